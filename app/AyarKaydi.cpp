@@ -1,0 +1,237 @@
+#include "app/AyarKaydi.h"
+
+#include "app/Baglanti.h"
+#include "app/Cp1254.h"
+#include "app/Genel.h"
+#include "components/MesajKutusu.h"
+#include "engine/Numeric.h"
+#include "engine/RunTimeError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+constexpr int kKonum[] = {0, 255, 256, 511, 766, 767, 768, 1023, 1278, 1533, 1788};
+constexpr int kGenislik[] = {255, 1, 255, 255, 1, 1, 255, 255, 255, 255, 10};
+} // namespace
+
+YapilandirmaKaydi::YapilandirmaKaydi() {
+    for (int a = 0; a < AlanSayisi; ++a)
+        alanlar_[a] = QByteArray(kGenislik[a], ' ');
+}
+
+int YapilandirmaKaydi::konum(Alan a) { return kKonum[a]; }
+int YapilandirmaKaydi::genislik(Alan a) { return kGenislik[a]; }
+
+void YapilandirmaKaydi::setAlan(Alan a, const QByteArray& deger) {
+    QByteArray b = deger.left(kGenislik[a]);
+    b.append(kGenislik[a] - b.size(), ' ');
+    alanlar_[a] = b;
+}
+
+QString YapilandirmaKaydi::metin(Alan a) const { return Cp1254::decode(bosluklariAt(alanlar_[a])); }
+
+YapilandirmaKaydi YapilandirmaKaydi::oku(const QByteArray& veri) {
+    if (veri.size() < Boyut)
+        hataVer(HataNo::AyarKaydi, QStringLiteral("kayıt eksik (%1 bayt, %2 olmalı)")
+                                       .arg(veri.size())
+                                       .arg(Boyut));
+    YapilandirmaKaydi k;
+    for (int a = 0; a < AlanSayisi; ++a)
+        k.alanlar_[a] = veri.mid(kKonum[a], kGenislik[a]);
+    return k;
+}
+
+QByteArray YapilandirmaKaydi::bayt() const {
+    QByteArray b;
+    b.reserve(Boyut);
+    for (const QByteArray& a : alanlar_)
+        b += a;
+    return b;
+}
+
+void YapilandirmaKaydi::coz() {
+    static const Alan sira[] = {Yedek2, Yedek3,  Yedek4,  VTTipi, VTKlasoru,
+                                VTDosyasi, Sunucu, Katalog, Yedek5};
+    for (Alan a : sira) {
+        QByteArray anahtar = alanlar_[Anahtar];
+        QByteArray deger = alanlar_[a];
+        const QByteArray acik = CozBayt(deger, anahtar);
+        setAlan(Anahtar, anahtar);
+        setAlan(a, acik);
+    }
+}
+
+QByteArray bosluklariAt(const QByteArray& b) {
+    qsizetype bas = 0, son = b.size();
+    while (bas < son && b.at(bas) == ' ')
+        ++bas;
+    while (son > bas && b.at(son - 1) == ' ')
+        --son;
+    return b.mid(bas, son - bas);
+}
+
+QByteArray CozBayt(QByteArray& metin, QByteArray& anahtar) {
+    metin = bosluklariAt(metin);
+    anahtar = bosluklariAt(anahtar);
+    if (!metin.isEmpty() && anahtar.isEmpty())
+        hataVer(HataNo::SifiraBolme, QStringLiteral("çözme anahtarı boş"));
+    QByteArray sonuc(metin.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < metin.size(); ++i)
+        sonuc[i] = static_cast<char>(metin.at(i) ^ anahtar.at(i % anahtar.size()));
+    return sonuc;
+}
+
+QString Coz(QString& metin, QString& anahtar) {
+    QByteArray m = Cp1254::encode(metin);
+    QByteArray a = Cp1254::encode(anahtar);
+    const QByteArray sonuc = CozBayt(m, a);
+    metin = Cp1254::decode(m);
+    anahtar = Cp1254::decode(a);
+    return Cp1254::decode(sonuc);
+}
+
+BaglantiAyarlari BaglantiAyarlari::oku() {
+    QSettings sistem(QSettings::IniFormat, QSettings::SystemScope,
+                     QStringLiteral("ulvDinamikRapor_VAV"), QStringLiteral("baglanti"));
+    auto deger = [&sistem](const char* ortam, const QString& anahtar) {
+        if (qEnvironmentVariableIsSet(ortam))
+            return qEnvironmentVariable(ortam);
+        return sistem.value(anahtar).toString();
+    };
+    BaglantiAyarlari a;
+    a.sqlKullanici = deger("DILEKCE_SQL_KULLANICI", QStringLiteral("SQLServer/Kullanici"));
+    a.sqlSifre = deger("DILEKCE_SQL_SIFRE", QStringLiteral("SQLServer/Sifre"));
+    a.accessSifre = deger("DILEKCE_ACCESS_SIFRE", QStringLiteral("Access/Sifre"));
+    return a;
+}
+
+int veritabaniTipi(const YapilandirmaKaydi& kayit) {
+    const QString tip = kayit.metin(YapilandirmaKaydi::VTTipi);
+    double d = 0;
+    if (!parseDecimal(tip, &d))
+        hataVer(HataNo::TurUyusmazligi,
+                QStringLiteral("bağlantı ayar dosyasındaki veritabanı türü geçersiz (\"%1\")")
+                    .arg(tip));
+    return roundedInt16(d);
+}
+
+QString baglantiMetni(int tip, const YapilandirmaKaydi& k, const BaglantiAyarlari& ayar) {
+    using K = YapilandirmaKaydi;
+    const QString sunucuGirisi = QStringLiteral("Data Source=") + k.metin(K::Sunucu) +
+                                 QStringLiteral(";User Id=") + ayar.sqlKullanici +
+                                 QStringLiteral(";Password=") + ayar.sqlSifre +
+                                 QStringLiteral(";Initial Catalog=") + k.metin(K::Katalog);
+    const QString dosyaYolu = k.metin(K::VTKlasoru) + k.metin(K::VTDosyasi);
+    switch (tip) {
+    case 1:
+        return QStringLiteral("Provider=SQLNCLI10;") + sunucuGirisi;
+    case 2:
+        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + dosyaYolu +
+               QStringLiteral(".mdb;Jet OLEDB:Database Password=") + ayar.accessSifre +
+               QStringLiteral(";Jet OLEDB:Engine Type=4;");
+    case 3:
+        return QStringLiteral("Provider=SQLite;Data Source=") + dosyaYolu + QStringLiteral(".db");
+    case 4:
+        return QStringLiteral("Provider=PostgreSQL;") + sunucuGirisi;
+    default:
+        return QString();
+    }
+}
+
+QString ayarDosyasiYolu() {
+    QString klasor = qEnvironmentVariable("windir");
+    if (klasor.isEmpty())
+        klasor = QStringLiteral("/etc/dilekce/");
+    if (!klasor.endsWith(QLatin1Char('\\')) && !klasor.endsWith(QLatin1Char('/')))
+        klasor += QLatin1Char('/');
+    return klasor + QStringLiteral("winh.stp");
+}
+
+bool BaglantiAyarla() {
+    const QString yol = ayarDosyasiYolu();
+    if (!QFileInfo(yol).isFile()) {
+        Bildir(QStringLiteral("Programın çalışması için gerekli olan dosyalardan biri "
+                              "bulunamıyor. \rLütfen sistem yöneticinize başvurun."));
+        return false;
+    }
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        hataVer(HataNo::AyarKaydi, dosya.errorString());
+    GenelDurum& g = Genel();
+    g.AyarKaydi = YapilandirmaKaydi::oku(dosya.read(YapilandirmaKaydi::Boyut));
+    dosya.close();
+    if (bosluklariAt(g.AyarKaydi.alan(YapilandirmaKaydi::Anahtar)).isEmpty())
+        hataVer(HataNo::AyarKaydi, QStringLiteral("kayıttaki çözme anahtarı boş"));
+    g.AyarKaydi.coz();
+
+    const int tip = veritabaniTipi(g.AyarKaydi);
+    const QString metin = baglantiMetni(tip, g.AyarKaydi, BaglantiAyarlari::oku());
+    if (!metin.isEmpty())
+        g.VTBaglanti.Open(metin, QString(), QString(), -1);
+    return true;
+}
+
+namespace {
+bool karisikUygun(const QByteArray& acik, const QByteArray& anahtar) {
+    if (acik.isEmpty())
+        return true;
+    const auto karisik = [&](qsizetype i) { return acik.at(i) ^ anahtar.at(i % anahtar.size()); };
+    return karisik(0) != ' ' && karisik(acik.size() - 1) != ' ';
+}
+
+QByteArray rastgeleAnahtar(quint32 tohum) {
+    static const char harfler[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QByteArray a;
+    for (int i = 0; i < 24; ++i) {
+        tohum = tohum * 1664525u + 1013904223u;
+        a += harfler[(tohum >> 8) % (sizeof(harfler) - 1)];
+    }
+    return a;
+}
+} // namespace
+
+YapilandirmaKaydi
+karisikKayitOlustur(QString anahtar,
+                    const QList<QPair<YapilandirmaKaydi::Alan, QString>>& degerler) {
+    using K = YapilandirmaKaydi;
+    QList<QPair<K::Alan, QByteArray>> acik;
+    for (const auto& [alan, deger] : degerler) {
+        bool ok = false;
+        const QByteArray b = Cp1254::encode(deger.trimmed(), &ok);
+        if (!ok)
+            hataVer(HataNo::AyarKaydi, QStringLiteral("\"%1\" Türkçe kod sayfasında yazılamıyor").arg(deger));
+        if (b.size() > K::genislik(alan))
+            hataVer(HataNo::AyarKaydi, QStringLiteral("\"%1\" alanına sığmıyor (en çok %2 karakter)")
+                                           .arg(deger)
+                                           .arg(K::genislik(alan)));
+        acik << qMakePair(alan, b);
+    }
+    bool anahtarOk = false;
+    QByteArray a = Cp1254::encode(anahtar.trimmed(), &anahtarOk);
+    if (!anahtarOk || a.size() > K::genislik(K::Anahtar))
+        hataVer(HataNo::AyarKaydi, QStringLiteral("anahtar geçersiz"));
+    const bool uydur = a.isEmpty();
+    for (quint32 deneme = 1; deneme <= 1000; ++deneme) {
+        if (uydur)
+            a = rastgeleAnahtar(deneme * 2654435761u);
+        bool hepsi = true;
+        for (const auto& [alan, b] : acik)
+            hepsi = hepsi && karisikUygun(b, a);
+        if (hepsi) {
+            K kayit;
+            kayit.setAlan(K::Anahtar, a);
+            for (auto [alan, b] : acik) {
+                QByteArray anahtarKopya = a;
+                kayit.setAlan(alan, CozBayt(b, anahtarKopya));
+            }
+            return kayit;
+        }
+        if (!uydur)
+            break;
+    }
+    hataVer(HataNo::AyarKaydi,
+            QStringLiteral("bu anahtarla bir değerin karıştırılmış hali boşlukla başlıyor ya da "
+                           "bitiyor; başka bir anahtar seçin"));
+}

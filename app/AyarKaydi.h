@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+// The configuration record "winh.stp": eleven fixed-width fields of single-byte Turkish
+// ANSI text, 1798 bytes in all. Every field but the key is scrambled with Coz.
+class YapilandirmaKaydi {
+public:
+    enum Alan {
+        Anahtar,
+        Yedek1,
+        Yedek2,
+        Yedek3,
+        Yedek4,
+        VTTipi,
+        VTDosyasi,
+        VTKlasoru,
+        Sunucu,
+        Katalog,
+        Yedek5,
+        AlanSayisi
+    };
+    static constexpr int Boyut = 1798;
+
+    YapilandirmaKaydi();
+
+    static int konum(Alan a);
+    static int genislik(Alan a);
+
+    // The raw bytes of one field, padded with spaces to its width.
+    const QByteArray& alan(Alan a) const { return alanlar_[a]; }
+    // Stores a value padded with spaces (or cut) to the field's width.
+    void setAlan(Alan a, const QByteArray& deger);
+    // A field's text without spaces at either end, decoded from the code page.
+    QString metin(Alan a) const;
+
+    // Reads the record from the first 1798 bytes; a shorter input is an error.
+    static YapilandirmaKaydi oku(const QByteArray& veri);
+    QByteArray bayt() const;
+
+    // Unscrambles fields 3, 4, 5, 6, 8, 7, 9, 10 and 11 in that order with the trimmed key.
+    void coz();
+
+private:
+    std::array<QByteArray, AlanSayisi> alanlar_;
+};
+
+// The scrambling function, its own inverse. Both arguments are trimmed of spaces at both
+// ends in place; the key is repeated over the text from its first character and each
+// character code (in the code page) is XORed with the key's. An empty key with a
+// non-empty text raises the division-by-zero error.
+QString Coz(QString& metin, QString& anahtar);
+QByteArray CozBayt(QByteArray& metin, QByteArray& anahtar);
+// Removes spaces (only spaces) at both ends.
+QByteArray bosluklariAt(const QByteArray& b);
+
+// The three connection settings. Administrators set them in the system settings file
+// (section "SQLServer": "Kullanici", "Sifre"; section "Access": "Sifre") or in the
+// environment (DILEKCE_SQL_KULLANICI, DILEKCE_SQL_SIFRE, DILEKCE_ACCESS_SIFRE), which wins.
+struct BaglantiAyarlari {
+    QString sqlKullanici;
+    QString sqlSifre;
+    QString accessSifre;
+
+    static BaglantiAyarlari oku();
+};
+
+// The connection string for the record's database type: 1 SQL Server, 2 Access,
+// 3 an SQLite file, 4 a PostgreSQL server; empty for any other type.
+QString baglantiMetni(int tip, const YapilandirmaKaydi& kayit, const BaglantiAyarlari& ayar);
+
+// The record's database type: the unscrambled VTTipi as a number; blank or not a number
+// is an error.
+int veritabaniTipi(const YapilandirmaKaydi& kayit);
+
+// Where the record lives: the folder in "windir" (a separator is added when the value
+// ends with neither '\' nor '/'), or /etc/dilekce/ when "windir" is not set.
+QString ayarDosyasiYolu();
+
+// Reads the record, unscrambles it and opens the shared connection. A missing file shows
+// the notice and returns false (the program ends); other failures raise errors.
+bool BaglantiAyarla();
+
+// Builds a scrambled record from plain values (fields not given stay blank). Values are
+// trimmed. Raises an error when a value does not fit its field or the code page, or when
+// its scrambled form would begin or end with a space (the reader trims those away); an
+// empty key makes one up that works.
+YapilandirmaKaydi karisikKayitOlustur(QString anahtar,
+                                      const QList<QPair<YapilandirmaKaydi::Alan, QString>>& degerler);

@@ -1,0 +1,42 @@
+#include "app/Genel.h"
+
+#include "mainwindow/frmMain.h"
+
+#include <QtGlobal>
+
+namespace {
+std::unique_ptr<GenelDurum>& ornek() {
+    static std::unique_ptr<GenelDurum> g;
+    return g;
+}
+} // namespace
+
+GenelDurum::GenelDurum() = default;
+
+GenelDurum::~GenelDurum() {
+    // Windows go first: they observe the document.
+    anaPencere_.reset();
+}
+
+frmMain& GenelDurum::AnaPencere() {
+    if (!anaPencere_)
+        anaPencere_ = std::make_unique<frmMain>();
+    return *anaPencere_;
+}
+
+void GenelDurum::raporuDegistir(std::unique_ptr<Rapor> yeni) { AktifRapor = std::move(yeni); }
+
+GenelDurum& Genel() {
+    Q_ASSERT(ornek());
+    return *ornek();
+}
+
+bool genelDurumVar() { return ornek() != nullptr; }
+
+GenelDurum& genelDurumuKur() {
+    ornek().reset();
+    ornek() = std::make_unique<GenelDurum>();
+    return *ornek();
+}
+
+void genelDurumuBirak() { ornek().reset(); }

@@ -1,0 +1,52 @@
+#include "app/Main.h"
+
+#include "app/AyarKaydi.h"
+#include "app/Genel.h"
+#include "components/Platform.h"
+#include "engine/RunTimeError.h"
+#include "mainwindow/frmMain.h"
+#include "settings/Varsayilanlar.h"
+
+QString komutSatiriYolu(const QStringList& argumanlar) {
+    QString yol = argumanlar.join(QLatin1Char(' '));
+    if (yol.startsWith(QLatin1Char('"')))
+        yol.remove(0, 1);
+    if (yol.endsWith(QLatin1Char('"')))
+        yol.chop(1);
+    return yol;
+}
+
+namespace {
+void hatayiGoster(const std::exception& e) { platform().plainMessage(hataMetni(e)); }
+} // namespace
+
+bool Main(const QStringList& argumanlar) {
+    GenelDurum& g = genelDurumuKur();
+    try {
+        g.ZoomOrani = 1.0f;
+        VarsayilanlariYukle();
+        g.SayfaGenisligi = 794;
+        g.SayfaYuksekligi = 1123;
+        g.AktifRapor = std::make_unique<Rapor>();
+        g.VTBaglanti.ConnectionTimeout = 60;
+        g.VTBaglanti.CommandTimeout = 0;
+        if (!BaglantiAyarla())
+            return false;
+        g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
+        g.DBFields = std::make_unique<colDBFields>();
+        g.OzelSahaID = 5000;
+        g.AnaPencere().Goster();
+    } catch (const std::exception& e) {
+        hatayiGoster(e);
+        return false;
+    }
+    // An error while opening the command-line file leaves the main window open.
+    try {
+        const QString yol = komutSatiriYolu(argumanlar);
+        if (!yol.isEmpty())
+            g.AnaPencere().DisaridanAc(yol);
+    } catch (const std::exception& e) {
+        hatayiGoster(e);
+    }
+    return true;
+}

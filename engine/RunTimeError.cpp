@@ -1,0 +1,61 @@
+#include "engine/RunTimeError.h"
+
+RunTimeError::RunTimeError(int number, QString description)
+    : number_(number), description_(std::move(description)),
+      what_(description_.toStdString()) {}
+
+QString hataAciklamasi(int number) {
+    switch (number) {
+    case HataNo::GecersizCagri:
+        return QStringLiteral("Geçersiz yordam çağrısı veya bağımsız değişken");
+    case HataNo::Tasma:
+        return QStringLiteral("Taşma");
+    case HataNo::AralikDisi:
+        return QStringLiteral("Alt simge aralık dışında");
+    case HataNo::SifiraBolme:
+        return QStringLiteral("Sıfıra bölme");
+    case HataNo::TurUyusmazligi:
+        return QStringLiteral("Tür uyuşmazlığı");
+    case HataNo::DosyaBulunamadi:
+        return QStringLiteral("Dosya bulunamadı");
+    case HataNo::DosyaGirisCikis:
+        return QStringLiteral("Dosya erişim hatası");
+    case HataNo::AnahtarVar:
+        return QStringLiteral("Bu anahtar koleksiyonda başka bir öğe için zaten kullanılıyor");
+    case HataNo::GecersizSablon:
+        return QStringLiteral("Bu geçerli bir dilekçe şablonu değil");
+    case HataNo::SablonSurumu:
+        return QStringLiteral("Şablon programın daha yeni bir sürümüyle kaydedilmiş");
+    case HataNo::AyarKaydi:
+        return QStringLiteral("Bağlantı ayar dosyası kullanılamıyor");
+    case HataNo::Baglanti:
+        return QStringLiteral("Veritabanı bağlantısı açılamadı");
+    case HataNo::Veritabani:
+        return QStringLiteral("Veritabanı işlemi başarısız oldu");
+    default:
+        return QStringLiteral("Uygulama tanımlı hata");
+    }
+}
+
+void hataVer(int number, const QString& detail) {
+    QString text = hataAciklamasi(number);
+    if (!detail.isEmpty())
+        text += QStringLiteral(": ") + detail;
+    throw RunTimeError(number, text);
+}
+
+int hataNumarasi(const std::exception& e) {
+    if (auto* r = dynamic_cast<const RunTimeError*>(&e))
+        return r->number();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return 7; // out of memory
+    return 51;    // internal error
+}
+
+QString hataMetni(const std::exception& e) {
+    if (auto* r = dynamic_cast<const RunTimeError*>(&e))
+        return r->description();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("Yetersiz bellek");
+    return QStringLiteral("İç hata: ") + QString::fromLocal8Bit(e.what());
+}

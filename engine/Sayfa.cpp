@@ -1,0 +1,27 @@
+#include "engine/Sayfa.h"
+
+#include "engine/Numeric.h"
+#include "engine/Rapor.h"
+
+void Sayfa::setSayfaNo(qint64 v) { sayfaNo_ = checkedInt16(v); }
+void Sayfa::setGenislik(qint64 v) { genislik_ = checkedInt16(v); }
+void Sayfa::setYukseklik(qint64 v) { yukseklik_ = checkedInt16(v); }
+
+Sayfa& Sayfalar::Add(qint64 SayfaNo, qint32 Orientation, qint64 Genislik, qint64 Yukseklik,
+                     const QString& Key) {
+    auto s = std::make_unique<Sayfa>(rapor_);
+    s->setSayfaNo(SayfaNo);
+    s->setOrientation(Orientation);
+    s->setGenislik(Genislik);
+    s->setYukseklik(Yukseklik);
+    return ekle(std::move(s), Key);
+}
+
+void Sayfalar::Remove(const QString& Key) { Remove(konum(Key)); }
+
+void Sayfalar::Remove(int index) {
+    Sayfa* giden = &Item(index);
+    if (rapor_)
+        rapor_->sayfaGidiyor(giden);
+    cikar(index);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Koleksiyon.h"
+#include "engine/Saha.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class Rapor;
+
+// A page: its number, orientation (1 portrait, 2 landscape), size in pixels and fields.
+class Sayfa {
+public:
+    explicit Sayfa(Rapor* rapor) : sahalar_(rapor) {}
+
+    ::Sahalar& Sahalar() { return sahalar_; }
+    const ::Sahalar& Sahalar() const { return sahalar_; }
+
+    qint16 SayfaNo() const { return sayfaNo_; }
+    void setSayfaNo(qint64 v);
+    qint32 Orientation() const { return orientation_; }
+    void setOrientation(qint32 v) { orientation_ = v; }
+    qint16 Genislik() const { return genislik_; }
+    void setGenislik(qint64 v);
+    qint16 Yukseklik() const { return yukseklik_; }
+    void setYukseklik(qint64 v);
+
+private:
+    friend class Rapor;
+    ::Sahalar sahalar_;
+    qint16 sayfaNo_ = 0;
+    qint32 orientation_ = 1;
+    qint16 genislik_ = 0;
+    qint16 yukseklik_ = 0;
+};
+
+class Sayfalar : public Koleksiyon<Sayfa> {
+public:
+    explicit Sayfalar(Rapor* rapor) : rapor_(rapor) {}
+
+    // Appends a page without fields; an empty key adds it without a key.
+    Sayfa& Add(qint64 SayfaNo, qint32 Orientation, qint64 Genislik, qint64 Yukseklik,
+               const QString& Key);
+    // Removes a page; when it (or a field on it) was active, nothing stays active.
+    void Remove(int index);
+    void Remove(const QString& Key);
+
+private:
+    friend class Rapor;
+    Rapor* rapor_;
+};

@@ -1,0 +1,17 @@
+#include "app/Genel.h"
+#include "app/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dilekce"));
+    QStringList argumanlar = QApplication::arguments();
+    argumanlar.removeFirst();
+    int sonuc = 1;
+    if (Main(argumanlar))
+        sonuc = QApplication::exec();
+    // Windows and the connection go before the application object.
+    genelDurumuBirak();
+    return sonuc;
+}

@@ -1,0 +1,394 @@
+#include "mainwindow/frmMain.h"
+
+#include "app/Genel.h"
+#include "components/MesajKutusu.h"
+#include "components/Platform.h"
+#include "storage/Belge.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* ikonDugmesi(QWidget* ebeveyn, const char* ad, const QString& ipucu,
+                         const char* ikon, bool secilebilir) {
+    auto* d = new QToolButton(ebeveyn);
+    d->setObjectName(QString::fromLatin1(ad));
+    d->setToolTip(ipucu);
+    d->setText(ipucu);
+    d->setIcon(QIcon::fromTheme(QString::fromLatin1(ikon)));
+    d->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    d->setAutoRaise(true);
+    d->setCheckable(secilebilir);
+    return d;
+}
+
+QComboBox* liste(QWidget* ebeveyn, const char* ad, bool duzenlenebilir, int genislik) {
+    auto* c = new QComboBox(ebeveyn);
+    c->setObjectName(QString::fromLatin1(ad));
+    c->setEditable(duzenlenebilir);
+    c->setMinimumWidth(genislik);
+    c->setMaximumWidth(genislik * 2);
+    return c;
+}
+
+QAction* menuOgesi(QMenu* menu, const char* ad, const QString& baslik,
+                   const QKeySequence& kisayol = QKeySequence()) {
+    QAction* a = menu->addAction(baslik);
+    a->setObjectName(QString::fromLatin1(ad));
+    if (!kisayol.isEmpty())
+        a->setShortcut(kisayol);
+    return a;
+}
+
+QAction* ayrac(QMenu* menu, const char* ad) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QString::fromLatin1(ad));
+    return a;
+}
+
+QFont sabitAralikliYazi() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
+} // namespace
+
+frmMain::frmMain() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Dilekçe Hazırlama"));
+    kontrolleriOlustur();
+    menuleriOlustur();
+}
+
+frmMain::~frmMain() = default;
+
+QString frmMain::baslikMetni(const QString& ad) {
+    return QStringLiteral("Dilekçe Hazırlama - [") + ad + QLatin1Char(']');
+}
+
+void frmMain::kontrolleriOlustur() {
+    // Preview bar: hidden except in preview.
+    picPreview = new QToolBar(QStringLiteral("Önizleme"), this);
+    picPreview->setObjectName(QStringLiteral("picPreview"));
+    picPreview->setMovable(false);
+    chkBorder2 = ikonDugmesi(picPreview, "chkBorder2", QStringLiteral("Sahaların Etrafına Çerçeve Çiz"),
+                             "view-grid", true);
+    cboZoom = liste(picPreview, "cboZoom", false, 70);
+    Label2 = new QLabel(QStringLiteral("%"), picPreview);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cmdClose = new QPushButton(QStringLiteral("Kapat"), picPreview);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    picPreview->addWidget(chkBorder2);
+    picPreview->addWidget(cboZoom);
+    picPreview->addWidget(Label2);
+    picPreview->addSeparator();
+    picPreview->addWidget(cmdClose);
+    addToolBar(Qt::TopToolBarArea, picPreview);
+    picPreview->hide();
+
+    // Main tool bar: two rows of controls and the field information at the right.
+    picMain = new QToolBar(QStringLiteral("Araçlar"), this);
+    picMain->setObjectName(QStringLiteral("picMain"));
+    picMain->setMovable(false);
+    auto* kap = new QWidget(picMain);
+    auto* satir1 = new QHBoxLayout;
+    auto* satir2 = new QHBoxLayout;
+    for (QHBoxLayout* s : {satir1, satir2}) {
+        s->setContentsMargins(0, 0, 0, 0);
+        s->setSpacing(2);
+    }
+
+    cmdNew = ikonDugmesi(kap, "cmdNew", QStringLiteral("Yeni Dilekçe"), "document-new", false);
+    cmdOpen = ikonDugmesi(kap, "cmdOpen", QStringLiteral("Döküman Aç"), "document-open", false);
+    cmdSave = ikonDugmesi(kap, "cmdSave", QStringLiteral("Döküman Kaydet"), "document-save", false);
+    Label1 = new QLabel(QStringLiteral("Dilekçe Adı"), kap);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtBaslik = new QLineEdit(kap);
+    txtBaslik->setObjectName(QStringLiteral("txtBaslik"));
+    txtBaslik->setMinimumWidth(180);
+    cboFontNames = liste(kap, "cboFontNames", false, 170);
+    cboFontSize = liste(kap, "cboFontSize", true, 55);
+    chkBold = ikonDugmesi(kap, "chkBold", QStringLiteral("Kalın"), "format-text-bold", true);
+    chkItalic = ikonDugmesi(kap, "chkItalic", QStringLiteral("Yana Yatık (İtalik)"),
+                            "format-text-italic", true);
+    chkUnderline = ikonDugmesi(kap, "chkUnderline", QStringLiteral("Altı Çizili"),
+                               "format-text-underline", true);
+    Frame2 = new QWidget(kap);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* hizalar = new QHBoxLayout(Frame2);
+    hizalar->setContentsMargins(0, 0, 0, 0);
+    hizalar->setSpacing(0);
+    chkLeftAlign = ikonDugmesi(Frame2, "chkLeftAlign", QStringLiteral("Sola Dayalı"),
+                               "format-justify-left", true);
+    chkCentered = ikonDugmesi(Frame2, "chkCentered", QStringLiteral("Ortada"),
+                              "format-justify-center", true);
+    chkRightAlign = ikonDugmesi(Frame2, "chkRightAlign", QStringLiteral("Sağa Dayalı"),
+                                "format-justify-right", true);
+    chkJustify = ikonDugmesi(Frame2, "chkJustify", QStringLiteral("Her İki Yana Dayalı"),
+                             "format-justify-fill", true);
+    for (QToolButton* d : {chkLeftAlign, chkCentered, chkRightAlign, chkJustify})
+        hizalar->addWidget(d);
+    chkBorder = ikonDugmesi(kap, "chkBorder", QStringLiteral("Sahaların Etrafına Çerçeve Çiz"),
+                            "view-grid", true);
+    cmdColor = ikonDugmesi(kap, "cmdColor", QStringLiteral("Renk"), "color-fill", false);
+    cboDrawStyle = liste(kap, "cboDrawStyle", false, 100);
+    cboDrawWidth = liste(kap, "cboDrawWidth", false, 45);
+
+    Frame3 = new QWidget(kap);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* araclar = new QHBoxLayout(Frame3);
+    araclar->setContentsMargins(0, 0, 0, 0);
+    araclar->setSpacing(0);
+    const struct {
+        const char* ipucu;
+        const char* ikon;
+    } sahaDugmeleri[] = {{"Resim Sahası Ekle", "insert-image"},
+                         {"Dikdörtgen Ekle", "draw-rectangle"},
+                         {"Çizgi Ekle", "draw-line"},
+                         {"Metin Sahası Ekle", "insert-text"}};
+    for (int i = 1; i <= 4; ++i) {
+        chkSahalar[i] = ikonDugmesi(Frame3, "chkSahalar", QString::fromUtf8(sahaDugmeleri[i - 1].ipucu),
+                                    sahaDugmeleri[i - 1].ikon, true);
+        chkSahalar[i]->setProperty("Index", i);
+        araclar->addWidget(chkSahalar[i]);
+    }
+    cmdDelete = ikonDugmesi(kap, "cmdDelete", QStringLiteral("Sahayı Sil"), "edit-delete", false);
+    chkLocked = ikonDugmesi(kap, "chkLocked", QStringLiteral("Sahaların Yerleşimi Değiştirilmesin"),
+                            "object-locked", true);
+    cmdPrev = new QPushButton(QStringLiteral("<"), kap);
+    cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
+    cmdPrev->setToolTip(QStringLiteral("Önceki Sayfa"));
+    cmdNext = new QPushButton(QStringLiteral(">"), kap);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setToolTip(QStringLiteral("Sonraki Sayfa"));
+    for (QPushButton* d : {cmdPrev, cmdNext})
+        d->setFixedWidth(28);
+    lblSayfaNo = new QLabel(kap);
+    lblSayfaNo->setObjectName(QStringLiteral("lblSayfaNo"));
+    lblSayfaNo->setMinimumWidth(60);
+    lblSayfaNo->setAlignment(Qt::AlignCenter);
+    cmdPreview = ikonDugmesi(kap, "cmdPreview", QStringLiteral("Önizle"), "document-print-preview", false);
+    cmdPrint = ikonDugmesi(kap, "cmdPrint", QStringLiteral("Yazdır"), "document-print", false);
+    lblCoor = new QLabel(kap);
+    lblCoor->setObjectName(QStringLiteral("lblCoor"));
+    lblCoor->setFont(sabitAralikliYazi());
+    lblCoor->setMinimumWidth(QFontMetrics(lblCoor->font()).horizontalAdvance(QString(26, QLatin1Char('0'))));
+    lblInfo = new QLabel(kap);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setFont(sabitAralikliYazi());
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInfo->setMinimumWidth(QFontMetrics(lblInfo->font()).horizontalAdvance(QString(24, QLatin1Char('0'))));
+    lblInfo->setMinimumHeight(QFontMetrics(lblInfo->font()).lineSpacing() * 3);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdOpen, cmdSave})
+        satir1->addWidget(w);
+    satir1->addSpacing(8);
+    satir1->addWidget(Label1);
+    satir1->addWidget(txtBaslik, 1);
+    satir1->addSpacing(8);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboFontNames, cboFontSize, chkBold, chkItalic,
+                                                      chkUnderline, Frame2, chkBorder, cmdColor})
+        satir1->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboDrawStyle, cboDrawWidth, Frame3, cmdDelete,
+                                                      chkLocked})
+        satir2->addWidget(w);
+    satir2->addSpacing(8);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdPrev, lblSayfaNo, cmdNext, cmdPreview, cmdPrint})
+        satir2->addWidget(w);
+    satir2->addSpacing(8);
+    satir2->addWidget(lblCoor);
+    satir2->addStretch(1);
+
+    auto* satirlar = new QVBoxLayout;
+    satirlar->setContentsMargins(0, 0, 0, 0);
+    satirlar->setSpacing(2);
+    satirlar->addLayout(satir1);
+    satirlar->addLayout(satir2);
+    auto* yatay = new QHBoxLayout(kap);
+    yatay->setContentsMargins(4, 2, 4, 2);
+    yatay->addLayout(satirlar, 1);
+    yatay->addSpacing(12);
+    yatay->addWidget(lblInfo);
+    picMain->addWidget(kap);
+    addToolBar(Qt::TopToolBarArea, picMain);
+
+    alan = new QMdiArea(this);
+    alan->setObjectName(QStringLiteral("alan"));
+    setCentralWidget(alan);
+}
+
+void frmMain::menuleriOlustur() {
+    mnuDosya = menuBar()->addMenu(QStringLiteral("&Dosya"));
+    mnuDosya->setObjectName(QStringLiteral("mnuDosya"));
+    mnuOpen = menuOgesi(mnuDosya, "mnuOpen", QStringLiteral("Aç ..."));
+    mnuOpen->setVisible(false);
+    mnuDBOpen = menuOgesi(mnuDosya, "mnuDBOpen", QStringLiteral("&Aç ..."), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuNew = menuOgesi(mnuDosya, "mnuNew", QStringLiteral("&Yeni"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuSep2 = ayrac(mnuDosya, "mnuSep2");
+    mnusave = menuOgesi(mnuDosya, "mnusave", QStringLiteral("&Kaydet"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    mnuSaveAs = menuOgesi(mnuDosya, "mnuSaveAs", QStringLiteral("Farklı Kaydet ..."));
+    mnuSaveAs->setVisible(false);
+    mnuDBSaveAs = menuOgesi(mnuDosya, "mnuDBSaveAs", QStringLiteral("&Farklı Kaydet"),
+                            QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuSep1 = ayrac(mnuDosya, "mnuSep1");
+    mnuExit = menuOgesi(mnuDosya, "mnuExit", QStringLiteral("&Çıkış"));
+    // Exit closes the main window, which asks the close confirmation.
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    mnuTools = menuBar()->addMenu(QStringLiteral("&Araçlar"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuSayfalar = menuOgesi(mnuTools, "mnuSayfalar", QStringLiteral("&Sayfalar..."));
+    mnuYerlesim = menuOgesi(mnuTools, "mnuYerlesim", QStringLiteral("&Yerleşim ..."));
+    mnuDefaults = menuOgesi(mnuTools, "mnuDefaults", QStringLiteral("&Varsayılan Değerler..."));
+
+    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    mnuEdit = menuOgesi(mnuPopUp, "mnuEdit", QStringLiteral("&Değiştir"));
+    ayrac(mnuPopUp, "mnuSep5");
+    mnuLeft = menuOgesi(mnuPopUp, "mnuLeft", QStringLiteral("So&la Dayalı"));
+    mnuCenter = menuOgesi(mnuPopUp, "mnuCenter", QStringLiteral("&Ortada"));
+    mnuRight = menuOgesi(mnuPopUp, "mnuRight", QStringLiteral("&Sağa Dayalı"));
+    mnuJustify = menuOgesi(mnuPopUp, "mnuJustify", QStringLiteral("&Her İki Yana Dayalı"));
+    ayrac(mnuPopUp, "mnuSep6");
+    mnuBold = menuOgesi(mnuPopUp, "mnuBold", QStringLiteral("&Kalın"));
+    mnuItalic = menuOgesi(mnuPopUp, "mnuItalic", QStringLiteral("&Yatık"));
+    mnuUnderline = menuOgesi(mnuPopUp, "mnuUnderline", QStringLiteral("&Altı Çizili"));
+    for (QAction* a : {mnuLeft, mnuCenter, mnuRight, mnuJustify, mnuBold, mnuItalic, mnuUnderline})
+        a->setCheckable(true);
+
+    mnuPopUp2 = new QMenu(QStringLiteral("PopUp2"), this);
+    mnuPopUp2->setObjectName(QStringLiteral("mnuPopUp2"));
+    mnuPicName = menuOgesi(mnuPopUp2, "mnuPicName", QStringLiteral("&Resim Seç..."));
+}
+
+void frmMain::Goster() {
+    if (!yuklendi_) {
+        yuklendi_ = true;
+        Form_Load();
+    }
+    showMaximized();
+}
+
+void frmMain::Form_Load() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    LoadFontNames();
+    LoadZoomValues();
+    LoadFontSizes();
+    LoadDrawWidths();
+    LoadDrawStyles();
+    EnableControls(false, 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
+        w->setEnabled(false);
+    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim})
+        a->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdPrev, cmdNext, txtBaslik})
+        w->setEnabled(false);
+    for (int i = 1; i <= 4; ++i)
+        chkSahalar[i]->setEnabled(false);
+}
+
+void frmMain::LoadFontNames() {
+    cboFontNames->clear();
+    cboFontNames->addItems(platform().screenFonts());
+}
+
+void frmMain::LoadZoomValues() {
+    Guncelleniyor = true;
+    cboZoom->clear();
+    cboZoom->addItems({QStringLiteral("150"), QStringLiteral("100"), QStringLiteral("75"),
+                       QStringLiteral("50"), QStringLiteral("40")});
+    cboZoom->setCurrentText(QStringLiteral("50"));
+    Guncelleniyor = false;
+}
+
+void frmMain::LoadFontSizes() {
+    cboFontSize->clear();
+    for (int boy : {6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 24, 28, 36, 48, 72})
+        cboFontSize->addItem(QString::number(boy));
+}
+
+void frmMain::LoadDrawWidths() {
+    cboDrawWidth->clear();
+    for (int i = 1; i <= 5; ++i)
+        cboDrawWidth->addItem(QString::number(i));
+}
+
+void frmMain::LoadDrawStyles() {
+    cboDrawStyle->clear();
+    cboDrawStyle->addItems({QStringLiteral("Katı"), QStringLiteral("Çizgili"),
+                            QStringLiteral("Nokta Nokta")});
+}
+
+void frmMain::EnableControls(bool enable, qint32 kind) {
+    if (kind < 1 || kind > 4)
+        return;
+    const bool metin = kind == 4;
+    const bool cizim = kind == 2 || kind == 3;
+    const bool resim = kind == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{chkLeftAlign, chkRightAlign, chkCentered,
+                                                      chkJustify, chkBold, chkUnderline, chkItalic,
+                                                      cboFontNames, cboFontSize})
+        w->setEnabled(metin && enable);
+    cmdColor->setEnabled(!resim && enable);
+    cmdDelete->setEnabled(enable);
+    cboDrawStyle->setEnabled(cizim && enable);
+    cboDrawWidth->setEnabled(cizim && enable);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    if (EvetHayirSor(QStringLiteral("Programdan çıkmak istediğinizden emin misiniz?")) ==
+        MesajSonucu::Hayir) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void frmMain::DisaridanAc(const QString& dosyaAdi) {
+    GenelDurum& g = Genel();
+    g.AktifDosya = dosyaAdi;
+    if (!DosyadanYukle()) {
+        g.AktifDosya.clear();
+        return;
+    }
+    yuklemeSonrasiYenile(g.AktifDosya);
+}
+
+void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdPreview, cmdPrint})
+        w->setEnabled(true);
+    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim})
+        a->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, txtBaslik, cmdPrev, cmdNext})
+        w->setEnabled(true);
+    mnuEdit->setEnabled(true);
+    for (int i = 1; i <= 4; ++i)
+        chkSahalar[i]->setEnabled(true);
+    setWindowTitle(baslikMetni(baslikAdi));
+    GenelDurum& g = Genel();
+    g.AktifRapor->Duzenle(0);
+    txtBaslik->setText(g.AktifRapor->RaporAdi());
+    sayfaEtiketiniGoster();
+    g.Degisti = false;
+}
+
+void frmMain::sayfaEtiketiniGoster() {
+    const Rapor& r = *Genel().AktifRapor;
+    const int no = r.AktifSayfa() ? r.AktifSayfa()->SayfaNo() : 0;
+    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
+}

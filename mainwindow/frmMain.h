@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+// The program's only top-level window: menus, the main tool bar, the preview bar and the
+// area that holds the design canvas.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // Loads the window (once) and shows it maximised.
+    void Goster();
+
+    // List loaders.
+    void LoadFontNames();
+    void LoadDrawWidths();
+    void LoadDrawStyles();
+    void LoadFontSizes();
+
+    // Enables the formatting controls that suit a field kind (1 picture, 2 rectangle,
+    // 3 line, 4 text); any other kind changes nothing.
+    void EnableControls(bool enable, qint32 kind);
+
+    // Opens the template file named on the command line.
+    void DisaridanAc(const QString& dosyaAdi);
+
+    // The window caption for a document name: "Dilekçe Hazırlama - [name]".
+    static QString baslikMetni(const QString& ad);
+
+    // Form-level flag: code is filling lists or showing a field's properties.
+    bool Guncelleniyor = false;
+
+    // Controls, named as the window's controls are named.
+    QToolBar* picMain = nullptr;
+    QToolBar* picPreview = nullptr;
+    QToolButton* chkBorder2 = nullptr;
+    QComboBox* cboZoom = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdOpen = nullptr;
+    QToolButton* cmdSave = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtBaslik = nullptr;
+    QComboBox* cboFontNames = nullptr;
+    QComboBox* cboFontSize = nullptr;
+    QToolButton* chkBold = nullptr;
+    QToolButton* chkItalic = nullptr;
+    QToolButton* chkUnderline = nullptr;
+    QWidget* Frame2 = nullptr;
+    QToolButton* chkLeftAlign = nullptr;
+    QToolButton* chkCentered = nullptr;
+    QToolButton* chkRightAlign = nullptr;
+    QToolButton* chkJustify = nullptr;
+    QToolButton* chkBorder = nullptr;
+    QToolButton* cmdColor = nullptr;
+    QComboBox* cboDrawStyle = nullptr;
+    QComboBox* cboDrawWidth = nullptr;
+    QWidget* Frame3 = nullptr;
+    std::array<QToolButton*, 5> chkSahalar{}; // indexes 1..4 are the field kinds
+    QToolButton* cmdDelete = nullptr;
+    QToolButton* chkLocked = nullptr;
+    QPushButton* cmdPrev = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QLabel* lblSayfaNo = nullptr;
+    QToolButton* cmdPreview = nullptr;
+    QToolButton* cmdPrint = nullptr;
+    QLabel* lblCoor = nullptr;
+    QLabel* lblInfo = nullptr;
+    QMdiArea* alan = nullptr;
+
+    QMenu* mnuDosya = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuDBOpen = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuSep2 = nullptr;
+    QAction* mnusave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuDBSaveAs = nullptr;
+    QAction* mnuSep1 = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuSayfalar = nullptr;
+    QAction* mnuYerlesim = nullptr;
+    QAction* mnuDefaults = nullptr;
+    QMenu* mnuPopUp = nullptr;
+    QAction* mnuEdit = nullptr;
+    QAction* mnuLeft = nullptr;
+    QAction* mnuCenter = nullptr;
+    QAction* mnuRight = nullptr;
+    QAction* mnuJustify = nullptr;
+    QAction* mnuBold = nullptr;
+    QAction* mnuItalic = nullptr;
+    QAction* mnuUnderline = nullptr;
+    QMenu* mnuPopUp2 = nullptr;
+    QAction* mnuPicName = nullptr;
+
+protected:
+    // The close confirmation.
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void kontrolleriOlustur();
+    void menuleriOlustur();
+    void Form_Load();
+    void LoadZoomValues();
+    void yuklemeSonrasiYenile(const QString& baslikAdi);
+    void sayfaEtiketiniGoster();
+
+    bool yuklendi_ = false;
+};

@@ -1,0 +1,126 @@
+// The message box component, its window and the platform seam.
+
+#include "components/MesajKutusu.h"
+#include "components/MesajKutusuPenceresi.h"
+#include "components/Platform.h"
+#include "tests/support/ModalYardimcisi.h"
+#include "tests/support/ScriptedPlatform.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TstComponents : public QObject {
+    Q_OBJECT
+private slots:
+    void gosterBicimleriSonuclari_data();
+    void gosterBicimleriSonuclari();
+    void pencereKapatilinca_data();
+    void pencereKapatilinca();
+    void satirSonlariSatirKirar();
+    void gosterPlatformaGider();
+    void dosyaSuzgeci_data();
+    void dosyaSuzgeci();
+};
+
+namespace {
+int pencereyleGoster(int form, std::function<void(MesajKutusuPenceresi*)> eylem) {
+    MesajKutusuPenceresi p(form, QStringLiteral("Soru"));
+    modalCevapla([&](QWidget* w) { eylem(qobject_cast<MesajKutusuPenceresi*>(w)); });
+    return p.exec();
+}
+} // namespace
+
+void TstComponents::gosterBicimleriSonuclari_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("dugme");
+    QTest::addColumn<QString>("yazi");
+    QTest::newRow("bilgi Tamam") << 1 << 1 << QStringLiteral("Tamam");
+    QTest::newRow("evet/hayır Evet") << 2 << 3 << QStringLiteral("&Evet");
+    QTest::newRow("evet/hayır Hayır") << 2 << 4 << QStringLiteral("&Hayır");
+    QTest::newRow("üçlü Evet") << 3 << 3 << QStringLiteral("&Evet");
+    QTest::newRow("üçlü Hayır") << 3 << 4 << QStringLiteral("&Hayır");
+    QTest::newRow("üçlü İptal") << 3 << 2 << QStringLiteral("İptal");
+}
+
+void TstComponents::gosterBicimleriSonuclari() {
+    QFETCH(int, form);
+    QFETCH(int, dugme);
+    QFETCH(QString, yazi);
+    const int sonuc = pencereyleGoster(form, [dugme, yazi](MesajKutusuPenceresi* p) {
+        QPushButton* d = p->dugme(dugme);
+        QVERIFY(d);
+        QCOMPARE(d->text(), yazi);
+        QTest::mouseClick(d, Qt::LeftButton);
+    });
+    QCOMPARE(sonuc, dugme);
+}
+
+void TstComponents::pencereKapatilinca_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("escape");
+    QTest::addColumn<int>("kapat");
+    // A notice closes as OK, a three-way question as Cancel; a Yes/No question ignores
+    // Escape and gives 0 (no answer) when the window system closes it anyway.
+    QTest::newRow("bilgi") << 1 << 1 << 1;
+    QTest::newRow("evet/hayır") << 2 << -1 << 0;
+    QTest::newRow("üçlü") << 3 << 2 << 2;
+}
+
+void TstComponents::pencereKapatilinca() {
+    QFETCH(int, form);
+    QFETCH(int, escape);
+    QFETCH(int, kapat);
+    int sonuc = pencereyleGoster(form, [](MesajKutusuPenceresi* p) {
+        QTest::keyClick(p, Qt::Key_Escape);
+        if (p->isVisible())
+            p->done(-1);
+    });
+    QCOMPARE(sonuc, escape);
+    sonuc = pencereyleGoster(form, [](MesajKutusuPenceresi* p) { p->close(); });
+    QCOMPARE(sonuc, kapat);
+}
+
+void TstComponents::satirSonlariSatirKirar() {
+    MesajKutusuPenceresi p(1, QStringLiteral("Birinci satır\rİkinci satır"));
+    QCOMPARE(p.mesajEtiketi()->text(), QStringLiteral("Birinci satır\nİkinci satır"));
+}
+
+void TstComponents::gosterPlatformaGider() {
+    ScopedPlatform sp;
+    sp.p.messageAnswers << 4 << 2;
+    QCOMPARE(EvetHayirSor(QStringLiteral("Emin misiniz?")), 4);
+    QCOMPARE(EvetHayirIptalSor(QStringLiteral("Kaydedilsin mi?")), 2);
+    Bildir(QStringLiteral("Bilgi"));
+    QCOMPARE(sp.p.calls.size(), 3);
+    QCOMPARE(sp.p.calls[0].form, 2);
+    QCOMPARE(sp.p.calls[1].form, 3);
+    QCOMPARE(sp.p.calls[2].form, 1);
+    QCOMPARE(sp.p.texts(QStringLiteral("message")),
+             QStringList({QStringLiteral("Emin misiniz?"), QStringLiteral("Kaydedilsin mi?"),
+                          QStringLiteral("Bilgi")}));
+    int sonuc = -1;
+    QVERIFY_THROWS_EXCEPTION(std::exception, MesajKutusu::Paylasilan().Goster(
+                                                 QVariant(), 0, QString(), 7, 0, 0, 0, 0, 0, 0, 0, 0, sonuc));
+}
+
+void TstComponents::dosyaSuzgeci_data() {
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("şablon") << QStringLiteral("ULV Rapor Dosyası (*.vyx)|*.vyx")
+                            << QStringLiteral("ULV Rapor Dosyası (*.vyx)");
+    QTest::newRow("resimler")
+        << QStringLiteral("Pictures (*.bmp;*.ico;*.jpg;*.gif)|*.bmp;*.ico;*.jpg;*.gif")
+        << QStringLiteral("Pictures (*.bmp *.ico *.jpg *.gif)");
+    QTest::newRow("iki süzgeç") << QStringLiteral("A|*.a|B dosyaları|*.b;*.c")
+                                << QStringLiteral("A (*.a);;B dosyaları (*.b *.c)");
+}
+
+void TstComponents::dosyaSuzgeci() {
+    QFETCH(QString, girdi);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFileFilter(girdi), qt);
+}
+
+QTEST_MAIN(TstComponents)
+#include "tst_components.moc"

@@ -1,0 +1,357 @@
+// The report engine's document model and template files.
+
+#include "engine/Numeric.h"
+#include "engine/Rapor.h"
+#include "engine/RunTimeError.h"
+#include "engine/SablonBicimi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Runs f and returns the number of the run-time error it raised, or 0.
+template <class F> int hataNo(F&& f) {
+    try {
+        f();
+    } catch (const RunTimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+Saha& metinEkle(Sayfa& s, const QString& ad, int x1 = 10, int y1 = 10, int x2 = 100,
+                int y2 = 40) {
+    return s.Sahalar().Add(SahaTipleri::Metin, 0, x1, y1, x2, y2, QStringLiteral("Arial"), 10,
+                           false, false, false, 1, 1, QString(), QString(), 0, ad, QString(), true);
+}
+
+// Every property of two documents, compared; returns the first difference.
+QString fark(const Rapor& a, const Rapor& b) {
+#define AYNI(ifade, ad)                                                                            \
+    if ((a.ifade) != (b.ifade))                                                                    \
+        return QStringLiteral(ad);
+    AYNI(RaporKodu(), "RaporKodu")
+    AYNI(RaporAdi(), "RaporAdi")
+    AYNI(Duzen(), "Duzen")
+    AYNI(Parametreler().Count(), "Parametreler.Count")
+    for (int i = 1; i <= a.Parametreler().Count(); ++i) {
+        AYNI(Parametreler().Item(i).ID(), "Parametre.ID")
+        AYNI(Parametreler().Item(i).Adi(), "Parametre.Adi")
+        AYNI(Parametreler().Item(i).Deger(), "Parametre.Deger")
+        AYNI(Parametreler().KeyOf(i), "Parametre anahtarı")
+    }
+    AYNI(Sayfalar().Count(), "Sayfalar.Count")
+    for (int i = 1; i <= a.Sayfalar().Count(); ++i) {
+        AYNI(Sayfalar().KeyOf(i), "Sayfa anahtarı")
+        AYNI(Sayfalar().Item(i).SayfaNo(), "SayfaNo")
+        AYNI(Sayfalar().Item(i).Orientation(), "Orientation")
+        AYNI(Sayfalar().Item(i).Genislik(), "Genislik")
+        AYNI(Sayfalar().Item(i).Yukseklik(), "Yukseklik")
+        AYNI(Sayfalar().Item(i).Sahalar().Count(), "Sahalar.Count")
+        for (int k = 1; k <= a.Sayfalar().Item(i).Sahalar().Count(); ++k) {
+#define SAHA(p) AYNI(Sayfalar().Item(i).Sahalar().Item(k).p(), #p)
+            SAHA(SahaTipi) SAHA(SahaAdi) SAHA(X1) SAHA(Y1) SAHA(X2) SAHA(Y2) SAHA(FontName)
+            SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic) SAHA(FontUnderline) SAHA(Alignment)
+            SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi) SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket)
+            SAHA(Gorunur)
+#undef SAHA
+            const SahaParametreleri* pa = a.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
+            const SahaParametreleri* pb = b.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
+            if (!pa != !pb)
+                return QStringLiteral("SahaParametreleri var/yok");
+            for (int j = 1; pa && j <= std::max(pa->Count(), pb->Count()); ++j) {
+                if (pa->Count() != pb->Count() || pa->KeyOf(j) != pb->KeyOf(j) ||
+                    pa->Item(j).Adi() != pb->Item(j).Adi() ||
+                    pa->Item(j).Yeri() != pb->Item(j).Yeri() ||
+                    pa->Item(j).Tip() != pb->Item(j).Tip())
+                    return QStringLiteral("SahaParametresi");
+            }
+        }
+    }
+#undef AYNI
+    return QString();
+}
+
+// A document that uses every property with awkward values.
+std::unique_ptr<Rapor> zenginRapor() {
+    auto r = std::make_unique<Rapor>();
+    r->setRaporKodu(2147483647);
+    r->setRaporAdi(QStringLiteral("İcra Takibi — \"Özel\" Şablon {ğüşıöç} @ \\ \t"));
+    r->setDuzen(1);
+    r->Parametreler().Add(10, QStringLiteral("Föy No"), QString(), QStringLiteral("Föy No"));
+    r->Parametreler().Add(5001, QStringLiteral(" Ek Saha "), QStringLiteral("değer"), QStringLiteral("Ek Saha"));
+    r->Parametreler().Add(-32768, QStringLiteral("anahtarsız"), QString(), QString());
+    Sayfa& s1 = r->Sayfalar().Add(1, 1, 794, 1123, QString());
+    Sayfa& s2 = r->Sayfalar().Add(2, 2, 1123, 794, QStringLiteral("ikinci"));
+    r->Sayfalar().Add(32767, 7, -32768, 32767, QString());
+    Saha& m = s1.Sahalar().Add(4, 0x123456, -32768, 32767, 0, -1, QStringLiteral("Times New Roman TUR"), 72,
+                               true, true, true, 5, 4, QStringLiteral("Sayın {Borçlu},\r\n@ {x"),
+                               QStringLiteral("Sayın @,\r\n@ {x"), -7, QStringLiteral("Metin1"),
+                               QString(), false);
+    m.SahaParametreleri().Add(1, QStringLiteral("Borçlu"), 7, QStringLiteral("Borçlu7"));
+    m.SahaParametreleri().Add(3, QStringLiteral("Borçlu"), 32767, QStringLiteral("Borçlu32767"));
+    Saha& bosListe = metinEkle(s1, QStringLiteral("Metin2"));
+    bosListe.SahaParametreleri(); // an empty collection, not "nothing"
+    bosListe.setIcerik(QString(QChar(1)) + QChar(0x1F) + QStringLiteral("\"\\/\u2028\U0001F600"));
+    s2.Sahalar().Add(1, 0, 1, 2, 3, 4, QString(), 0, false, false, false, 1, 1, QString(), QString(),
+                     0, QStringLiteral("Resim1"), QStringLiteral("/yol/ile boşluk/resim.jpg"), true);
+    s2.Sahalar().Add(3, 255, 300, 200, 100, 50, QString(), 2, false, false, false, 3, 1, QString(),
+                     QString(), 0, QStringLiteral("Cizgi1"), QString(), true);
+    s2.Sahalar().Add(2, 0xFFFFFF, 0, 0, 793, 1122, QString(), 1, false, false, false, 2, 99,
+                     QString(), QString(), 2147483647, QStringLiteral("Dortgen1"), QString(), true);
+    return r;
+}
+
+} // namespace
+
+class TstEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void yuvarlama_data();
+    void yuvarlama();
+    void koleksiyonHatalari();
+    void anahtarlarHarfDuyarsiz();
+    void onAltiBitSiniri();
+    void aktifNesneKaldirilinca();
+    void dosyaGidisDonus();
+    void dosyaBicimAdiVeSurumuIleBaslar();
+    void bozukDosyalar_data();
+    void bozukDosyalar();
+    void kesikDosyalar();
+    void cokBuyukDosya();
+    void yuklemeHatasiBelgeyiDegistirmez();
+    void kayitYarimKalirsaEskiDosyaKalir();
+};
+
+void TstEngine::yuvarlama_data() {
+    QTest::addColumn<double>("deger");
+    QTest::addColumn<int>("beklenen");
+    QTest::newRow("10.5") << 10.5 << 10;
+    QTest::newRow("11.5") << 11.5 << 12;
+    QTest::newRow("-2.5") << -2.5 << -2;
+    QTest::newRow("12.4") << 12.4 << 12;
+    QTest::newRow("0.5") << 0.5 << 0;
+    QTest::newRow("32767.4") << 32767.4 << 32767;
+}
+
+void TstEngine::yuvarlama() {
+    QFETCH(double, deger);
+    QFETCH(int, beklenen);
+    QCOMPARE(int(roundedInt16(deger)), beklenen);
+}
+
+void TstEngine::koleksiyonHatalari() {
+    Rapor r;
+    Sayfa& s = r.Sayfalar().Add(1, 1, 794, 1123, QString());
+    metinEkle(s, QStringLiteral("A"));
+    metinEkle(s, QStringLiteral("B"));
+    QCOMPARE(s.Sahalar().Item(2).SahaAdi(), QStringLiteral("B"));
+    QCOMPARE(hataNo([&] { s.Sahalar().Item(0); }), HataNo::AralikDisi);
+    QCOMPARE(hataNo([&] { s.Sahalar().Item(3); }), HataNo::AralikDisi);
+    QCOMPARE(hataNo([&] { s.Sahalar().Item(QStringLiteral("C")); }), HataNo::GecersizCagri);
+    QCOMPARE(hataNo([&] { metinEkle(s, QStringLiteral("A")); }), HataNo::AnahtarVar);
+    QCOMPARE(s.Sahalar().Count(), 2);
+    QCOMPARE(hataNo([&] { r.Sayfalar().Remove(2); }), HataNo::AralikDisi);
+    QCOMPARE(hataNo([&] { r.Parametreler().Remove(QStringLiteral("yok")); }), HataNo::GecersizCagri);
+
+    s.Sahalar().Remove(QStringLiteral("A"));
+    QCOMPARE(s.Sahalar().Count(), 1);
+    QCOMPARE(s.Sahalar().Item(1).SahaAdi(), QStringLiteral("B"));
+    // A removed key can be used again.
+    metinEkle(s, QStringLiteral("A"));
+    QCOMPARE(s.Sahalar().Item(2).SahaAdi(), QStringLiteral("A"));
+}
+
+void TstEngine::anahtarlarHarfDuyarsiz() {
+    Rapor r;
+    r.Parametreler().Add(1, QStringLiteral("Föy No"), QString(), QStringLiteral("Föy No"));
+    QCOMPARE(r.Parametreler().Item(QStringLiteral("FÖY NO")).ID(), qint16(1));
+    QCOMPARE(hataNo([&] {
+                 r.Parametreler().Add(2, QStringLiteral("föy no"), QString(), QStringLiteral("föy no"));
+             }),
+             HataNo::AnahtarVar);
+}
+
+void TstEngine::onAltiBitSiniri() {
+    Rapor r;
+    Sayfa& s = r.Sayfalar().Add(1, 1, 794, 1123, QString());
+    Saha& saha = metinEkle(s, QStringLiteral("A"), 5, 5, 50, 50);
+    QCOMPARE(hataNo([&] { saha.setX1(32768); }), HataNo::Tasma);
+    QCOMPARE(hataNo([&] { saha.setY2(-32769); }), HataNo::Tasma);
+    QCOMPARE(saha.X1(), qint16(5));
+    QCOMPARE(saha.Y2(), qint16(50));
+    saha.setX2(32767);
+    QCOMPARE(saha.X2(), qint16(32767));
+    QCOMPARE(hataNo([&] { metinEkle(s, QStringLiteral("B"), 0, 0, 40000, 10); }), HataNo::Tasma);
+    QCOMPARE(s.Sahalar().Count(), 1);
+    QCOMPARE(hataNo([&] { r.Sayfalar().Add(1, 1, 70000, 10, QString()); }), HataNo::Tasma);
+    QCOMPARE(r.Sayfalar().Count(), 1);
+}
+
+void TstEngine::aktifNesneKaldirilinca() {
+    Rapor r;
+    Sayfa& s1 = r.Sayfalar().Add(1, 1, 794, 1123, QString());
+    Sayfa& s2 = r.Sayfalar().Add(2, 1, 794, 1123, QString());
+    Saha& a = metinEkle(s1, QStringLiteral("A"));
+    metinEkle(s1, QStringLiteral("B"));
+    r.setAktifSayfa(&s1);
+    r.setAktifSaha(&a);
+    s1.Sahalar().Remove(QStringLiteral("B"));
+    QCOMPARE(r.AktifSaha(), &a);
+    s1.Sahalar().Remove(QStringLiteral("A"));
+    QVERIFY(r.AktifSaha() == nullptr);
+
+    Saha& c = metinEkle(s1, QStringLiteral("C"));
+    r.setAktifSaha(&c);
+    r.Sayfalar().Remove(2);
+    QCOMPARE(r.AktifSayfa(), &s1);
+    QCOMPARE(r.AktifSaha(), &c);
+    (void)s2;
+    r.Sayfalar().Remove(1);
+    QVERIFY(r.AktifSayfa() == nullptr);
+    QVERIFY(r.AktifSaha() == nullptr);
+}
+
+void TstEngine::dosyaGidisDonus() {
+    QTemporaryDir d;
+    auto r = zenginRapor();
+    r->setDosyaAdi(d.filePath(QStringLiteral("şablon dosyası.vyx")));
+    r->Kaydet(false, false);
+
+    Rapor okunan;
+    okunan.setDosyaAdi(d.filePath(QStringLiteral("şablon dosyası.vyx")));
+    okunan.Yukle(false, false, false);
+    QCOMPARE(fark(*r, okunan), QString());
+    // After a load the first page is active and no field is.
+    QCOMPARE(okunan.AktifSayfa(), &okunan.Sayfalar().Item(1));
+    QVERIFY(okunan.AktifSaha() == nullptr);
+
+    // Saving what was loaded gives the same bytes: nothing drifts from save to save.
+    QCOMPARE(SablonBicimi::yaz(okunan), SablonBicimi::yaz(*r));
+}
+
+void TstEngine::dosyaBicimAdiVeSurumuIleBaslar() {
+    const QByteArray veri = SablonBicimi::yaz(*zenginRapor());
+    QVERIFY(veri.startsWith("{\n  \"bicim\": \"DilekceSablonu\",\n  \"surum\": 1,\n"));
+    // Readable by a person: Turkish text is written as itself, not escaped.
+    QVERIFY(veri.contains(QStringLiteral("İcra Takibi").toUtf8()));
+}
+
+void TstEngine::bozukDosyalar_data() {
+    QTest::addColumn<QByteArray>("veri");
+    QTest::addColumn<int>("hata");
+    const QByteArray iyi = SablonBicimi::yaz(*zenginRapor());
+    auto degistir = [&iyi](const char* eski, const char* yeni) {
+        QByteArray b = iyi;
+        const qsizetype i = b.indexOf(eski);
+        Q_ASSERT(i >= 0);
+        return b.replace(i, qstrlen(eski), yeni);
+    };
+    const int G = HataNo::GecersizSablon;
+    QTest::newRow("boş") << QByteArray() << G;
+    QTest::newRow("ikili") << QByteArray("\x00\xff\xfe\x01garbage", 11) << G;
+    QTest::newRow("dizi") << QByteArray("[1,2,3]") << G;
+    QTest::newRow("başka JSON") << QByteArray("{\"a\": 1}") << G;
+    QTest::newRow("yanlış biçim adı") << degistir("DilekceSablonu", "BaskaBicim") << G;
+    QTest::newRow("yeni sürüm") << degistir("\"surum\": 1", "\"surum\": 2") << int(HataNo::SablonSurumu);
+    QTest::newRow("sürüm metin") << degistir("\"surum\": 1", "\"surum\": \"1\"") << G;
+    QTest::newRow("eksik özellik") << degistir("\"X1\": -32768,", "") << G;
+    QTest::newRow("yanlış tür") << degistir("\"FontBold\": true", "\"FontBold\": 1") << G;
+    QTest::newRow("16 bit dışı") << degistir("\"X1\": -32768", "\"X1\": -32769") << G;
+    QTest::newRow("kesirli") << degistir("\"Y1\": 32767", "\"Y1\": 3.5") << G;
+    QTest::newRow("çok büyük sayı") << degistir("\"Renk\": 1193046", "\"Renk\": 1e300") << G;
+    QTest::newRow("aynı saha adı") << degistir("\"Metin2\"", "\"Metin1\"") << G;
+    QTest::newRow("sayfa nesne değil") << degistir("\"Sayfalar\": [", "\"Sayfalar\": [1, ") << G;
+    QByteArray derin = QByteArray("{\"bicim\":\"DilekceSablonu\",\"surum\":1,\"x\":") +
+                       QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
+    QTest::newRow("çok derin") << derin << G;
+    QByteArray kalabalik = "{\"bicim\":\"DilekceSablonu\",\"surum\":1,\"x\":[[";
+    for (int i = 0; i < 2'100'000; ++i)
+        kalabalik += "{},";
+    kalabalik += "{}]]}";
+    QTest::newRow("çok fazla öğe") << kalabalik << G;
+}
+
+void TstEngine::bozukDosyalar() {
+    QFETCH(QByteArray, veri);
+    QFETCH(int, hata);
+    QCOMPARE(hataNo([&] { SablonBicimi::oku(veri); }), hata);
+}
+
+void TstEngine::kesikDosyalar() {
+    // Every cut of a valid file is refused, never half-read.
+    const QByteArray iyi = SablonBicimi::yaz(*zenginRapor());
+    for (qsizetype n = 0; n < iyi.size() - 2; n += 7)
+        QCOMPARE(hataNo([&] { SablonBicimi::oku(iyi.left(n)); }), HataNo::GecersizSablon);
+}
+
+void TstEngine::cokBuyukDosya() {
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("buyuk.vyx"));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(SablonBicimi::EnBuyukBoyut + 10)); // sparse: costs no disk
+    f.close();
+    QCOMPARE(hataNo([&] { SablonBicimi::dosyadanOku(yol); }), HataNo::GecersizSablon);
+    QCOMPARE(hataNo([&] { SablonBicimi::dosyadanOku(d.path()); }), HataNo::GecersizSablon);
+    QCOMPARE(hataNo([&] { SablonBicimi::dosyadanOku(d.filePath(QStringLiteral("yok.vyx"))); }),
+             HataNo::DosyaBulunamadi);
+}
+
+void TstEngine::yuklemeHatasiBelgeyiDegistirmez() {
+    QTemporaryDir d;
+    const QString bozuk = d.filePath(QStringLiteral("bozuk.vyx"));
+    QByteArray veri = SablonBicimi::yaz(*zenginRapor());
+    veri.replace("\"Dortgen1\"", "\"Cizgi1\""); // a duplicate name on the last page
+    QFile f(bozuk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(veri);
+    f.close();
+
+    auto r = zenginRapor();
+    auto once = zenginRapor();
+    r->setAktifSayfa(&r->Sayfalar().Item(2));
+    r->setDosyaAdi(bozuk);
+    QCOMPARE(hataNo([&] { r->Yukle(false, false, false); }), HataNo::GecersizSablon);
+    QCOMPARE(fark(*once, *r), QString());
+    QCOMPARE(r->AktifSayfa(), &r->Sayfalar().Item(2));
+}
+
+void TstEngine::kayitYarimKalirsaEskiDosyaKalir() {
+    // A full disk is simulated with a file size limit: writes past it fail.
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("sablon.vyx"));
+    auto kucuk = zenginRapor();
+    kucuk->setDosyaAdi(yol);
+    kucuk->Kaydet(false, false);
+    const QByteArray eski = SablonBicimi::yaz(*kucuk);
+
+    auto buyuk = zenginRapor();
+    Sayfa& s = buyuk->Sayfalar().Item(1);
+    for (int i = 0; i < 2000; ++i)
+        metinEkle(s, QStringLiteral("Ek%1").arg(i)).setIcerik(QString(200, QLatin1Char('x')));
+    buyuk->setDosyaAdi(yol);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eskiSinir{};
+    getrlimit(RLIMIT_FSIZE, &eskiSinir);
+    rlimit sinir = eskiSinir;
+    sinir.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &sinir), 0);
+    const int no = hataNo([&] { buyuk->Kaydet(false, false); });
+    setrlimit(RLIMIT_FSIZE, &eskiSinir);
+
+    QCOMPARE(no, HataNo::DosyaGirisCikis);
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), eski);
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("sablon.vyx")});
+}
+
+QTEST_GUILESS_MAIN(TstEngine)
+#include "tst_engine.moc"

@@ -1,0 +1,58 @@
+#include "tests/support/TestOrtami.h"
+
+#include "app/AyarKaydi.h"
+#include "app/Genel.h"
+#include "settings/Varsayilanlar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlDatabase>
+
+TestOrtami::TestOrtami() {
+    QDir(dir.path()).mkpath(QStringLiteral("win"));
+    QDir(dir.path()).mkpath(QStringLiteral("ayar/kullanici"));
+    QDir(dir.path()).mkpath(QStringLiteral("ayar/sistem"));
+    qputenv("HOME", dir.path().toLocal8Bit());
+    qputenv("windir", windir().toLocal8Bit());
+    for (const char* ad : {"DILEKCE_SQL_KULLANICI", "DILEKCE_SQL_SIFRE", "DILEKCE_ACCESS_SIFRE"})
+        qunsetenv(ad);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, yol(QStringLiteral("ayar/kullanici")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, yol(QStringLiteral("ayar/sistem")));
+}
+
+TestOrtami::~TestOrtami() { genelDurumuBirak(); }
+
+void TestOrtami::ayarYaz(int tip, const QString& klasor, const QString& dosya,
+                         const QString& sunucu, const QString& katalog, const QString& anahtar) {
+    using K = YapilandirmaKaydi;
+    const K kayit = karisikKayitOlustur(anahtar, {{K::VTTipi, QString::number(tip)},
+                                                  {K::VTDosyasi, dosya},
+                                                  {K::VTKlasoru, klasor},
+                                                  {K::Sunucu, sunucu},
+                                                  {K::Katalog, katalog}});
+    QFile f(QDir(windir()).filePath(QStringLiteral("winh.stp")));
+    f.open(QIODevice::WriteOnly);
+    f.write(kayit.bayt());
+}
+
+QString TestOrtami::sqliteAyari() {
+    const QString vt = yol(QStringLiteral("sablonlar.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-olustur"));
+        db.setDatabaseName(vt);
+        db.open();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-olustur"));
+    ayarYaz(3, dir.path() + QLatin1Char('/'), QStringLiteral("sablonlar"));
+    return vt;
+}
+
+void TestOrtami::genelDurumuHazirla() {
+    GenelDurum& g = genelDurumuKur();
+    VarsayilanlariYukle();
+    g.AktifRapor = std::make_unique<Rapor>();
+    g.DBFields = std::make_unique<colDBFields>();
+    g.OzelSahaID = 5000;
+}
