@@ -21,8 +21,12 @@ YapilandirmaKaydi::YapilandirmaKaydi() {
         alanlar_[a] = QByteArray(kGenislik[a], ' ');
 }
 
-int YapilandirmaKaydi::konum(Alan a) { return kKonum[a]; }
-int YapilandirmaKaydi::genislik(Alan a) { return kGenislik[a]; }
+int YapilandirmaKaydi::konum(Alan a) {
+    return kKonum[a];
+}
+int YapilandirmaKaydi::genislik(Alan a) {
+    return kGenislik[a];
+}
 
 void YapilandirmaKaydi::setAlan(Alan a, const QByteArray& deger) {
     QByteArray b = deger.left(kGenislik[a]);
@@ -30,13 +34,14 @@ void YapilandirmaKaydi::setAlan(Alan a, const QByteArray& deger) {
     alanlar_[a] = b;
 }
 
-QString YapilandirmaKaydi::metin(Alan a) const { return Cp1254::decode(bosluklariAt(alanlar_[a])); }
+QString YapilandirmaKaydi::metin(Alan a) const {
+    return Cp1254::decode(bosluklariAt(alanlar_[a]));
+}
 
 YapilandirmaKaydi YapilandirmaKaydi::oku(const QByteArray& veri) {
     if (veri.size() < Boyut)
-        hataVer(HataNo::AyarKaydi, QStringLiteral("kayıt eksik (%1 bayt, %2 olmalı)")
-                                       .arg(veri.size())
-                                       .arg(Boyut));
+        hataVer(HataNo::AyarKaydi,
+                QStringLiteral("kayıt eksik (%1 bayt, %2 olmalı)").arg(veri.size()).arg(Boyut));
     YapilandirmaKaydi k;
     for (int a = 0; a < AlanSayisi; ++a)
         k.alanlar_[a] = veri.mid(kKonum[a], kGenislik[a]);
@@ -52,7 +57,7 @@ QByteArray YapilandirmaKaydi::bayt() const {
 }
 
 void YapilandirmaKaydi::coz() {
-    static const Alan sira[] = {Yedek2, Yedek3,  Yedek4,  VTTipi, VTKlasoru,
+    static const Alan sira[] = {Yedek2,    Yedek3, Yedek4,  VTTipi, VTKlasoru,
                                 VTDosyasi, Sunucu, Katalog, Yedek5};
     for (Alan a : sira) {
         QByteArray anahtar = alanlar_[Anahtar];
@@ -201,11 +206,13 @@ karisikKayitOlustur(QString anahtar,
         bool ok = false;
         const QByteArray b = Cp1254::encode(deger.trimmed(), &ok);
         if (!ok)
-            hataVer(HataNo::AyarKaydi, QStringLiteral("\"%1\" Türkçe kod sayfasında yazılamıyor").arg(deger));
+            hataVer(HataNo::AyarKaydi,
+                    QStringLiteral("\"%1\" Türkçe kod sayfasında yazılamıyor").arg(deger));
         if (b.size() > K::genislik(alan))
-            hataVer(HataNo::AyarKaydi, QStringLiteral("\"%1\" alanına sığmıyor (en çok %2 karakter)")
-                                           .arg(deger)
-                                           .arg(K::genislik(alan)));
+            hataVer(HataNo::AyarKaydi,
+                    QStringLiteral("\"%1\" alanına sığmıyor (en çok %2 karakter)")
+                        .arg(deger)
+                        .arg(K::genislik(alan)));
         acik << qMakePair(alan, b);
     }
     bool anahtarOk = false;

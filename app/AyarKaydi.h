@@ -87,5 +87,6 @@ bool BaglantiAyarla();
 // trimmed. Raises an error when a value does not fit its field or the code page, or when
 // its scrambled form would begin or end with a space (the reader trims those away); an
 // empty key makes one up that works.
-YapilandirmaKaydi karisikKayitOlustur(QString anahtar,
-                                      const QList<QPair<YapilandirmaKaydi::Alan, QString>>& degerler);
+YapilandirmaKaydi
+karisikKayitOlustur(QString anahtar,
+                    const QList<QPair<YapilandirmaKaydi::Alan, QString>>& degerler);

@@ -109,7 +109,9 @@ QtBaglantiTanimi qtBaglantisi(const QString& baglantiMetni, int zamanAsimi) {
 
 VeritabaniBaglantisi::VeritabaniBaglantisi(QString ad) : ad_(std::move(ad)) {}
 
-VeritabaniBaglantisi::~VeritabaniBaglantisi() { kapat(); }
+VeritabaniBaglantisi::~VeritabaniBaglantisi() {
+    kapat();
+}
 
 void VeritabaniBaglantisi::kapat() {
     if (QSqlDatabase::contains(ad_)) {
@@ -122,7 +124,9 @@ bool VeritabaniBaglantisi::acik() const {
     return QSqlDatabase::contains(ad_) && QSqlDatabase::database(ad_, false).isOpen();
 }
 
-QSqlDatabase VeritabaniBaglantisi::db() const { return QSqlDatabase::database(ad_, false); }
+QSqlDatabase VeritabaniBaglantisi::db() const {
+    return QSqlDatabase::database(ad_, false);
+}
 
 void VeritabaniBaglantisi::Open(const QString& baglantiMetni, const QString& kullanici,
                                 const QString& sifre, int) {
@@ -133,7 +137,8 @@ void VeritabaniBaglantisi::Open(const QString& baglantiMetni, const QString& kul
         t.sifre = sifre;
     kapat();
     if (!QSqlDatabase::isDriverAvailable(t.surucu))
-        hataVer(HataNo::Baglanti, QStringLiteral("%1 veritabanı sürücüsü kurulu değil").arg(t.surucu));
+        hataVer(HataNo::Baglanti,
+                QStringLiteral("%1 veritabanı sürücüsü kurulu değil").arg(t.surucu));
     if (t.surucu == QLatin1String("QSQLITE") && !QFileInfo(t.veritabani).isFile())
         hataVer(HataNo::Baglanti,
                 QStringLiteral("veritabanı dosyası bulunamadı: %1").arg(t.veritabani));

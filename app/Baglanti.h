@@ -6,13 +6,13 @@
 
 // How an ADO-style connection string is opened with Qt's SQL drivers.
 struct QtBaglantiTanimi {
-    QString surucu;        // QODBC, QSQLITE, QPSQL
-    QString veritabani;    // database name or ODBC connection string
+    QString surucu;     // QODBC, QSQLITE, QPSQL
+    QString veritabani; // database name or ODBC connection string
     QString sunucu;
     int port = -1;
     QString kullanici;
     QString sifre;
-    QString secenekler;    // connect options
+    QString secenekler; // connect options
 };
 
 // "Key=Value;Key=Value;" -> map with lower-case keys; values may be quoted with " or '.

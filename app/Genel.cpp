@@ -24,14 +24,18 @@ frmMain& GenelDurum::AnaPencere() {
     return *anaPencere_;
 }
 
-void GenelDurum::raporuDegistir(std::unique_ptr<Rapor> yeni) { AktifRapor = std::move(yeni); }
+void GenelDurum::raporuDegistir(std::unique_ptr<Rapor> yeni) {
+    AktifRapor = std::move(yeni);
+}
 
 GenelDurum& Genel() {
     Q_ASSERT(ornek());
     return *ornek();
 }
 
-bool genelDurumVar() { return ornek() != nullptr; }
+bool genelDurumVar() {
+    return ornek() != nullptr;
+}
 
 GenelDurum& genelDurumuKur() {
     ornek().reset();
@@ -39,4 +43,6 @@ GenelDurum& genelDurumuKur() {
     return *ornek();
 }
 
-void genelDurumuBirak() { ornek().reset(); }
+void genelDurumuBirak() {
+    ornek().reset();
+}

@@ -50,5 +50,9 @@ GenelDurum& genelDurumuKur();
 void genelDurumuBirak();
 
 // The smaller and the larger of two 16-bit values; when they are equal both give a.
-inline qint16 Min(const qint16& a, const qint16& b) { return b < a ? b : a; }
-inline qint16 Max(const qint16& a, const qint16& b) { return b > a ? b : a; }
+inline qint16 Min(const qint16& a, const qint16& b) {
+    return b < a ? b : a;
+}
+inline qint16 Max(const qint16& a, const qint16& b) {
+    return b > a ? b : a;
+}

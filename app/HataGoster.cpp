@@ -5,8 +5,7 @@
 
 QString hataRaporuMetni(const QString& yer, int numara, const QString& aciklama) {
     return QStringLiteral("Hatanın oluştuğu yer : ") + yer + QLatin1Char('\r') +
-           QStringLiteral("Hata : ") + QString::number(numara) + QStringLiteral(" -> ") +
-           aciklama;
+           QStringLiteral("Hata : ") + QString::number(numara) + QStringLiteral(" -> ") + aciklama;
 }
 
 void HataGoster(const QString& yer, int numara, const QString& aciklama) {

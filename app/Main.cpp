@@ -17,7 +17,9 @@ QString komutSatiriYolu(const QStringList& argumanlar) {
 }
 
 namespace {
-void hatayiGoster(const std::exception& e) { platform().plainMessage(hataMetni(e)); }
+void hatayiGoster(const std::exception& e) {
+    platform().plainMessage(hataMetni(e));
+}
 } // namespace
 
 bool Main(const QStringList& argumanlar) {

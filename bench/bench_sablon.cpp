@@ -23,18 +23,18 @@ std::unique_ptr<Rapor> buyukRapor() {
         for (int k = 0; k < 200; ++k) {
             const int tip = k % 10 < 6 ? 4 : (k % 10 < 8 ? 2 : (k % 10 == 8 ? 3 : 1));
             const QString ad = QStringLiteral("Saha%1").arg(k);
-            Saha& f = sayfa.Sahalar().Add(tip, 0, 10 + k, 20 + k, 300 + k, 60 + k,
-                                          QStringLiteral("Times New Roman TUR"), 12, false, false,
-                                          false, 1, 4, QString(), QString(), 0, ad,
-                                          tip == 1 ? QStringLiteral("/resimler/antet.jpg") : QString(),
-                                          true);
+            Saha& f = sayfa.Sahalar().Add(
+                tip, 0, 10 + k, 20 + k, 300 + k, 60 + k, QStringLiteral("Times New Roman TUR"), 12,
+                false, false, false, 1, 4, QString(), QString(), 0, ad,
+                tip == 1 ? QStringLiteral("/resimler/antet.jpg") : QString(), true);
             if (tip != 4)
                 continue;
             // About 600 characters with 6 tokens.
             QString icerik, sablon;
             for (int t = 0; t < 6; ++t) {
-                const QString parca = QStringLiteral("Sayın müdürlüğünüzün yukarıda numarası yazılı "
-                                                     "dosyasında borçlu hakkında işlem yapılmasını ");
+                const QString parca =
+                    QStringLiteral("Sayın müdürlüğünüzün yukarıda numarası yazılı "
+                                   "dosyasında borçlu hakkında işlem yapılmasını ");
                 icerik += parca + QLatin1Char('{') + adlar[t % 4] + QLatin1Char('}');
                 sablon += parca;
                 f.SahaParametreleri().Add(1, adlar[t % 4], sablon.size() + 1,
@@ -54,7 +54,8 @@ void BM_SablonKaydet(benchmark::State& state) {
     r->setDosyaAdi(d.filePath(QStringLiteral("buyuk.vyx")));
     for (auto _ : state)
         r->Kaydet(false, false);
-    state.counters["dosya_bayt"] = double(QFileInfo(d.filePath(QStringLiteral("buyuk.vyx"))).size());
+    state.counters["dosya_bayt"] =
+        double(QFileInfo(d.filePath(QStringLiteral("buyuk.vyx"))).size());
 }
 BENCHMARK(BM_SablonKaydet)->Unit(benchmark::kMillisecond);
 

@@ -13,8 +13,8 @@ public:
     // the user's choice in Sonuc: 1 for a notice; 3 Yes, 4 No, 2 Cancel for questions.
     // The program passes no option collection and 0 for the title; the five style values
     // come with the form and select nothing beyond it.
-    void Goster(const QVariant& Secenekler, int Baslik, const QString& Mesaj, int Tip, int,
-                int s1, int s2, int s3, int s4, int s5, int, int, int& Sonuc);
+    void Goster(const QVariant& Secenekler, int Baslik, const QString& Mesaj, int Tip, int, int s1,
+                int s2, int s3, int s4, int s5, int, int, int& Sonuc);
 
 private:
     MesajKutusu() = default;

@@ -70,8 +70,7 @@ MesajKutusuPenceresi::MesajKutusuPenceresi(int form, const QString& mesaj, QWidg
     kok->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QPushButton* MesajKutusuPenceresi::dugmeEkle(const QString& yazi, int sonuc,
-                                             const char* nesneAdi) {
+QPushButton* MesajKutusuPenceresi::dugmeEkle(const QString& yazi, int sonuc, const char* nesneAdi) {
     auto* d = new QPushButton(yazi, this);
     d->setObjectName(QString::fromLatin1(nesneAdi));
     d->setProperty("sonuc", sonuc);

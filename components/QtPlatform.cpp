@@ -24,9 +24,13 @@ QString baslangicYolu(const FileDialogRequest& r) {
 }
 } // namespace
 
-QColor renktenQColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor renktenQColor(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
-int qColordanRenk(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+int qColordanRenk(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 void QtPlatform::plainMessage(const QString& text) {
     QMessageBox kutu(QMessageBox::NoIcon, kProgramAdi, MesajKutusuPenceresi::ekranMetni(text),
@@ -75,6 +79,10 @@ std::optional<int> QtPlatform::chooseColor(const QString& title, int initialColo
     return qColordanRenk(c);
 }
 
-QString QtPlatform::defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+QString QtPlatform::defaultPrinterName() {
+    return QPrinterInfo::defaultPrinterName();
+}
 
-QStringList QtPlatform::screenFonts() { return QFontDatabase::families(); }
+QStringList QtPlatform::screenFonts() {
+    return QFontDatabase::families();
+}

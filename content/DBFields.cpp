@@ -130,10 +130,11 @@ constexpr Giris kKatalog[] = {
 
 } // namespace
 
-colDBFields::colDBFields() { SahalariYukle(); }
+colDBFields::colDBFields() {
+    SahalariYukle();
+}
 
-clsDBField& colDBFields::Add(const QString& SahaAdi, qint16 SahaKodu, qint16 Seviye,
-                             QString& Key) {
+clsDBField& colDBFields::Add(const QString& SahaAdi, qint16 SahaKodu, qint16 Seviye, QString& Key) {
     if (SahaKodu >= 1)
         Key = QStringLiteral("k") + QString::number(SahaKodu);
     auto alan = std::make_unique<clsDBField>();
@@ -143,8 +144,12 @@ clsDBField& colDBFields::Add(const QString& SahaAdi, qint16 SahaKodu, qint16 Sev
     return ekle(std::move(alan), Key);
 }
 
-void colDBFields::Remove(int index) { cikar(index); }
-void colDBFields::Remove(const QString& key) { cikar(konum(key)); }
+void colDBFields::Remove(int index) {
+    cikar(index);
+}
+void colDBFields::Remove(const QString& key) {
+    cikar(konum(key));
+}
 
 void colDBFields::SahalariYukle() {
     Reserve(static_cast<int>(std::size(kKatalog)));

@@ -2,13 +2,34 @@
 
 #include "engine/RunTimeError.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+// Keys compare by the upper case of each character, without building upper-case copies.
+struct BuyukHarfHash {
+    size_t operator()(const QString& s) const noexcept {
+        size_t h = 1469598103934665603ull;
+        for (QChar c : s)
+            h = (h ^ c.toUpper().unicode()) * 1099511628211ull;
+        return h;
+    }
+};
+struct BuyukHarfEsit {
+    bool operator()(const QString& a, const QString& b) const noexcept {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a.at(i) != b.at(i) && a.at(i).toUpper() != b.at(i).toUpper())
+                return false;
+        return true;
+    }
+};
 
 // An ordered, 1-based collection that owns its items; an item may also be reached by a
 // key. Keys compare without regard to letter case, as the program's name checks do.
+// Small collections find keys by a scan; an index is built once they grow.
 // Errors: a position out of range, a missing key, or a key already present.
 template <class T> class Koleksiyon {
     struct Kayit {
@@ -30,15 +51,13 @@ public:
     }
 
     T& Item(const QString& anahtar) const {
-        auto it = anahtarlar_.constFind(anahtarBicimi(anahtar));
-        if (anahtar.isEmpty() || it == anahtarlar_.constEnd())
+        T* oge = bul(anahtar);
+        if (!oge)
             hataVer(HataNo::GecersizCagri, QStringLiteral("\"%1\" bulunamadı").arg(anahtar));
-        return **it;
+        return *oge;
     }
 
-    bool Contains(const QString& anahtar) const {
-        return !anahtar.isEmpty() && anahtarlar_.contains(anahtarBicimi(anahtar));
-    }
+    bool Contains(const QString& anahtar) const { return bul(anahtar) != nullptr; }
 
     // The key an item was added under (empty when it has none).
     QString KeyOf(int index) const {
@@ -71,13 +90,12 @@ public:
 protected:
     // Appends an item; an empty key adds it without a key.
     T& ekle(std::unique_ptr<T> oge, const QString& anahtar) {
-        const QString k = anahtarBicimi(anahtar);
-        if (!anahtar.isEmpty() && anahtarlar_.contains(k))
+        if (bul(anahtar))
             hataVer(HataNo::AnahtarVar, QStringLiteral("\"%1\"").arg(anahtar));
         T* p = oge.get();
         kayitlar_.push_back(Kayit{std::move(oge), anahtar});
-        if (!anahtar.isEmpty())
-            anahtarlar_.insert(k, p);
+        if (!anahtar.isEmpty() && !dizin_.empty())
+            dizin_.emplace(anahtar, p);
         return *p;
     }
 
@@ -86,9 +104,11 @@ protected:
         aralikKontrol(index);
         auto it = kayitlar_.begin() + (index - 1);
         if (!it->anahtar.isEmpty())
-            anahtarlar_.remove(anahtarBicimi(it->anahtar));
+            dizin_.erase(it->anahtar);
         std::unique_ptr<T> oge = std::move(it->oge);
         kayitlar_.erase(it);
+        if (!dizinli())
+            dizin_.clear();
         return oge;
     }
 
@@ -100,13 +120,28 @@ protected:
         return 0; // not reached: Item raised the error already
     }
 
-    void temizle() {
-        kayitlar_.clear();
-        anahtarlar_.clear();
-    }
-
 private:
-    static QString anahtarBicimi(const QString& anahtar) { return anahtar.toUpper(); }
+    static constexpr size_t kDizinSiniri = 8;
+
+    bool dizinli() const { return kayitlar_.size() > kDizinSiniri; }
+
+    T* bul(const QString& anahtar) const {
+        if (anahtar.isEmpty())
+            return nullptr;
+        if (dizinli()) {
+            if (dizin_.empty())
+                for (const Kayit& k : kayitlar_)
+                    if (!k.anahtar.isEmpty())
+                        dizin_.emplace(k.anahtar, k.oge.get());
+            auto it = dizin_.find(anahtar);
+            return it == dizin_.end() ? nullptr : it->second;
+        }
+        const BuyukHarfEsit esit;
+        for (const Kayit& k : kayitlar_)
+            if (esit(k.anahtar, anahtar))
+                return k.oge.get();
+        return nullptr;
+    }
 
     void aralikKontrol(int index) const {
         if (index < 1 || index > Count())
@@ -114,5 +149,6 @@ private:
     }
 
     std::vector<Kayit> kayitlar_;
-    QHash<QString, T*> anahtarlar_;
+    // Built on the first lookup once the collection is large, then kept up to date.
+    mutable std::unordered_map<QString, T*, BuyukHarfHash, BuyukHarfEsit> dizin_;
 };

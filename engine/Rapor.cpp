@@ -20,7 +20,9 @@ Rapor::Rapor()
 
 Rapor::~Rapor() = default;
 
-void Rapor::setAktifSayfa(Sayfa* sayfa) { aktifSayfa_ = sayfa; }
+void Rapor::setAktifSayfa(Sayfa* sayfa) {
+    aktifSayfa_ = sayfa;
+}
 
 void Rapor::sayfaGidiyor(const Sayfa* sayfa) {
     if (aktifSayfa_ == sayfa)

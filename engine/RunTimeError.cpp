@@ -1,8 +1,7 @@
 #include "engine/RunTimeError.h"
 
 RunTimeError::RunTimeError(int number, QString description)
-    : number_(number), description_(std::move(description)),
-      what_(description_.toStdString()) {}
+    : number_(number), description_(std::move(description)), what_(description_.toStdString()) {}
 
 QString hataAciklamasi(int number) {
     switch (number) {

@@ -23,19 +23,19 @@ private:
 // Error numbers the program raises. The low numbers keep the meaning they have in
 // classic BASIC run-times, so that error reports read the way users know them.
 namespace HataNo {
-constexpr int GecersizCagri = 5;     // invalid procedure call or argument
-constexpr int Tasma = 6;             // overflow
-constexpr int AralikDisi = 9;        // subscript out of range
-constexpr int SifiraBolme = 11;      // division by zero
-constexpr int TurUyusmazligi = 13;   // type mismatch
-constexpr int DosyaBulunamadi = 53;  // file not found
-constexpr int DosyaGirisCikis = 75;  // path/file access error
-constexpr int AnahtarVar = 457;      // key already in the collection
-constexpr int GecersizSablon = 31001;   // not a template or a damaged template
-constexpr int SablonSurumu = 31002;     // template written by a newer version
-constexpr int AyarKaydi = 31010;        // configuration record unusable
-constexpr int Baglanti = 31020;         // database connection failed
-constexpr int Veritabani = 31021;       // database statement failed
+constexpr int GecersizCagri = 5;      // invalid procedure call or argument
+constexpr int Tasma = 6;              // overflow
+constexpr int AralikDisi = 9;         // subscript out of range
+constexpr int SifiraBolme = 11;       // division by zero
+constexpr int TurUyusmazligi = 13;    // type mismatch
+constexpr int DosyaBulunamadi = 53;   // file not found
+constexpr int DosyaGirisCikis = 75;   // path/file access error
+constexpr int AnahtarVar = 457;       // key already in the collection
+constexpr int GecersizSablon = 31001; // not a template or a damaged template
+constexpr int SablonSurumu = 31002;   // template written by a newer version
+constexpr int AyarKaydi = 31010;      // configuration record unusable
+constexpr int Baglanti = 31020;       // database connection failed
+constexpr int Veritabani = 31021;     // database statement failed
 } // namespace HataNo
 
 // Standard descriptions for the numbered errors above.

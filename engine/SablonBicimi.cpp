@@ -5,11 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
-#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace SablonBicimi {
 
@@ -17,323 +16,684 @@ namespace SablonBicimi {
 
 namespace {
 
+// Writes the JSON text: the document's own values one per line, each parameter, page
+// and field on a line of its own, so that a person can read and compare files.
 class Yazici {
 public:
-    QByteArray cikti;
+    QByteArray b;
 
-    void nesneAc() { ac('{'); }
-    void nesneKapat() { kapat('}'); }
-    void diziAc(const char* ad) {
-        anahtar(ad);
-        ac('[');
+    // A member "name": value; `yeniSatir` puts it on a new line at the given depth.
+    void uye(const char* ad, int yeniSatir = -1) {
+        ayrac(yeniSatir);
+        b += '"';
+        b += ad;
+        b += "\": ";
     }
-    void diziKapat() { kapat(']'); }
-    void diziNesnesi() {
-        ayrac();
-        ac('{');
+    // An array element or object opening on a new line at the given depth.
+    void oge(int yeniSatir) { ayrac(yeniSatir); }
+    void ac(char c) {
+        b += c;
+        ilk_.push_back(true);
+    }
+    void kapat(char c, int yeniSatir = -1) {
+        ilk_.pop_back();
+        if (yeniSatir >= 0)
+            satir(yeniSatir);
+        b += c;
+    }
+    void sayi(qint64 v) { b += QByteArray::number(v); }
+    void mantiksal(bool v) { b += v ? "true" : "false"; }
+    void bos() { b += "null"; }
+
+    // A string in quotes: UTF-8 written straight from UTF-16, with JSON's escapes. A lone
+    // surrogate, which UTF-8 cannot hold, becomes U+FFFD.
+    void metin(const QString& v) {
+        static const char hex[] = "0123456789abcdef";
+        const qsizetype eski = b.size();
+        b.resize(eski + v.size() * 6 + 2);
+        char* o = b.data() + eski;
+        *o++ = '"';
+        const char16_t* p = reinterpret_cast<const char16_t*>(v.constData());
+        const char16_t* son = p + v.size();
+        while (p < son) {
+            char32_t c = *p++;
+            if (c < 0x80) {
+                if (c >= 0x20 && c != '"' && c != '\\') {
+                    *o++ = char(c);
+                    continue;
+                }
+                *o++ = '\\';
+                switch (c) {
+                case '"':
+                    *o++ = '"';
+                    break;
+                case '\\':
+                    *o++ = '\\';
+                    break;
+                case '\n':
+                    *o++ = 'n';
+                    break;
+                case '\r':
+                    *o++ = 'r';
+                    break;
+                case '\t':
+                    *o++ = 't';
+                    break;
+                default:
+                    *o++ = 'u';
+                    *o++ = '0';
+                    *o++ = '0';
+                    *o++ = hex[c >> 4];
+                    *o++ = hex[c & 15];
+                }
+            } else if (c < 0x800) {
+                *o++ = char(0xC0 | (c >> 6));
+                *o++ = char(0x80 | (c & 0x3F));
+            } else {
+                if (c >= 0xD800 && c <= 0xDFFF) {
+                    if (c <= 0xDBFF && p < son && *p >= 0xDC00 && *p <= 0xDFFF) {
+                        c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+                        *o++ = char(0xF0 | (c >> 18));
+                        *o++ = char(0x80 | ((c >> 12) & 0x3F));
+                        *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                        *o++ = char(0x80 | (c & 0x3F));
+                        continue;
+                    }
+                    c = 0xFFFD;
+                }
+                *o++ = char(0xE0 | (c >> 12));
+                *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                *o++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        *o++ = '"';
+        b.truncate(o - b.constData());
     }
 
-    void deger(const char* ad, qint64 v) {
-        anahtar(ad);
-        cikti += QByteArray::number(v);
+    void uyeSayi(const char* ad, qint64 v, int yeniSatir = -1) {
+        uye(ad, yeniSatir);
+        sayi(v);
     }
-    void deger(const char* ad, bool v) {
-        anahtar(ad);
-        cikti += v ? "true" : "false";
-    }
-    void deger(const char* ad, const QString& v) {
-        anahtar(ad);
+    void uyeMetin(const char* ad, const QString& v, int yeniSatir = -1) {
+        uye(ad, yeniSatir);
         metin(v);
     }
-    void bos(const char* ad) {
-        anahtar(ad);
-        cikti += "null";
+    void uyeMantiksal(const char* ad, bool v) {
+        uye(ad);
+        mantiksal(v);
     }
 
 private:
-    int girinti_ = 0;
-    bool ilk_ = true;
+    std::vector<bool> ilk_;
 
-    void ac(char c) {
-        cikti += c;
-        ++girinti_;
-        ilk_ = true;
+    void satir(int derinlik) {
+        b += '\n';
+        b.append(derinlik * 2, ' ');
     }
-    void kapat(char c) {
-        --girinti_;
-        if (!ilk_)
-            satirBasi();
-        cikti += c;
-        ilk_ = false;
-    }
-    void ayrac() {
-        if (!ilk_)
-            cikti += ',';
-        ilk_ = false;
-        satirBasi();
-    }
-    void satirBasi() {
-        cikti += '\n';
-        cikti.append(girinti_ * 2, ' ');
-    }
-    void anahtar(const char* ad) {
-        ayrac();
-        cikti += '"';
-        cikti += ad;
-        cikti += "\": ";
-    }
-    void metin(const QString& v) {
-        static const char hex[] = "0123456789abcdef";
-        const QByteArray u = v.toUtf8();
-        cikti += '"';
-        for (char ch : u) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (c == '"' || c == '\\') {
-                cikti += '\\';
-                cikti += ch;
-            } else if (c == '\n') {
-                cikti += "\\n";
-            } else if (c == '\r') {
-                cikti += "\\r";
-            } else if (c == '\t') {
-                cikti += "\\t";
-            } else if (c < 0x20) {
-                cikti += "\\u00";
-                cikti += hex[c >> 4];
-                cikti += hex[c & 15];
-            } else {
-                cikti += ch;
-            }
-        }
-        cikti += '"';
+    void ayrac(int yeniSatir) {
+        if (!ilk_.back())
+            b += yeniSatir >= 0 ? "," : ", ";
+        ilk_.back() = false;
+        if (yeniSatir >= 0)
+            satir(yeniSatir);
     }
 };
 
 void sahaYaz(Yazici& y, const Saha& s) {
-    y.diziNesnesi();
-    y.deger("SahaAdi", s.SahaAdi());
-    y.deger("SahaTipi", qint64(s.SahaTipi()));
-    y.deger("X1", qint64(s.X1()));
-    y.deger("Y1", qint64(s.Y1()));
-    y.deger("X2", qint64(s.X2()));
-    y.deger("Y2", qint64(s.Y2()));
-    y.deger("FontName", s.FontName());
-    y.deger("FontSize", qint64(s.FontSize()));
-    y.deger("FontBold", s.FontBold());
-    y.deger("FontItalic", s.FontItalic());
-    y.deger("FontUnderline", s.FontUnderline());
-    y.deger("Alignment", qint64(s.Alignment()));
-    y.deger("DrawWidth", qint64(s.DrawWidth()));
-    y.deger("Renk", qint64(s.Renk()));
-    y.deger("ResimAdi", s.ResimAdi());
-    y.deger("Icerik", s.Icerik());
-    y.deger("SablonMetin", s.SablonMetin());
-    y.deger("Etiket", qint64(s.Etiket()));
-    y.deger("Gorunur", s.Gorunur());
+    y.oge(3);
+    y.ac('{');
+    y.uyeMetin("SahaAdi", s.SahaAdi());
+    y.uyeSayi("SahaTipi", s.SahaTipi());
+    y.uyeSayi("X1", s.X1());
+    y.uyeSayi("Y1", s.Y1());
+    y.uyeSayi("X2", s.X2());
+    y.uyeSayi("Y2", s.Y2());
+    y.uyeMetin("FontName", s.FontName());
+    y.uyeSayi("FontSize", s.FontSize());
+    y.uyeMantiksal("FontBold", s.FontBold());
+    y.uyeMantiksal("FontItalic", s.FontItalic());
+    y.uyeMantiksal("FontUnderline", s.FontUnderline());
+    y.uyeSayi("Alignment", s.Alignment());
+    y.uyeSayi("DrawWidth", s.DrawWidth());
+    y.uyeSayi("Renk", s.Renk());
+    y.uyeMetin("ResimAdi", s.ResimAdi());
+    y.uyeSayi("Etiket", s.Etiket());
+    y.uyeMantiksal("Gorunur", s.Gorunur());
+    y.uyeMetin("Icerik", s.Icerik());
+    y.uyeMetin("SablonMetin", s.SablonMetin());
+    y.uye("SahaParametreleri");
     const ::SahaParametreleri* sp = s.SahaParametreleriVarsa();
     if (!sp) {
-        y.bos("SahaParametreleri");
+        y.bos();
     } else {
-        y.diziAc("SahaParametreleri");
+        y.ac('[');
         for (int i = 1; i <= sp->Count(); ++i) {
             const SahaParametresi& p = sp->Item(i);
-            y.diziNesnesi();
-            y.deger("Anahtar", sp->KeyOf(i));
-            y.deger("Tip", qint64(p.Tip()));
-            y.deger("Adi", p.Adi());
-            y.deger("Yeri", qint64(p.Yeri()));
-            y.nesneKapat();
+            y.oge(-1);
+            y.ac('{');
+            y.uyeMetin("Anahtar", sp->KeyOf(i));
+            y.uyeSayi("Tip", p.Tip());
+            y.uyeMetin("Adi", p.Adi());
+            y.uyeSayi("Yeri", p.Yeri());
+            y.kapat('}');
         }
-        y.diziKapat();
+        y.kapat(']');
     }
-    y.nesneKapat();
+    y.kapat('}');
 }
 
 } // namespace
 
 QByteArray yaz(const Rapor& r) {
     Yazici y;
-    y.cikti.reserve(64 * 1024);
-    y.nesneAc();
-    y.deger("bicim", QString::fromLatin1(Isim));
-    y.deger("surum", qint64(Surum));
-    y.deger("RaporKodu", qint64(r.RaporKodu()));
-    y.deger("RaporAdi", r.RaporAdi());
-    y.deger("Duzen", qint64(r.Duzen()));
-    y.diziAc("Parametreler");
+    y.b.reserve(256 * 1024);
+    y.ac('{');
+    y.uyeMetin("bicim", QString::fromLatin1(Isim), 1);
+    y.uyeSayi("surum", Surum, 1);
+    y.uyeSayi("RaporKodu", r.RaporKodu(), 1);
+    y.uyeMetin("RaporAdi", r.RaporAdi(), 1);
+    y.uyeSayi("Duzen", r.Duzen(), 1);
+    y.uye("Parametreler", 1);
+    y.ac('[');
     const ::Parametreler& ps = r.Parametreler();
     for (int i = 1; i <= ps.Count(); ++i) {
         const Parametre& p = ps.Item(i);
-        y.diziNesnesi();
-        y.deger("Anahtar", ps.KeyOf(i));
-        y.deger("ID", qint64(p.ID()));
-        y.deger("Adi", p.Adi());
-        y.deger("Deger", p.Deger());
-        y.nesneKapat();
+        y.oge(2);
+        y.ac('{');
+        y.uyeMetin("Anahtar", ps.KeyOf(i));
+        y.uyeSayi("ID", p.ID());
+        y.uyeMetin("Adi", p.Adi());
+        y.uyeMetin("Deger", p.Deger());
+        y.kapat('}');
     }
-    y.diziKapat();
-    y.diziAc("Sayfalar");
+    y.kapat(']', ps.Count() ? 1 : -1);
+    y.uye("Sayfalar", 1);
+    y.ac('[');
     const ::Sayfalar& ss = r.Sayfalar();
     for (int i = 1; i <= ss.Count(); ++i) {
         const Sayfa& s = ss.Item(i);
-        y.diziNesnesi();
-        y.deger("Anahtar", ss.KeyOf(i));
-        y.deger("SayfaNo", qint64(s.SayfaNo()));
-        y.deger("Orientation", qint64(s.Orientation()));
-        y.deger("Genislik", qint64(s.Genislik()));
-        y.deger("Yukseklik", qint64(s.Yukseklik()));
-        y.diziAc("Sahalar");
+        y.oge(2);
+        y.ac('{');
+        y.uyeMetin("Anahtar", ss.KeyOf(i));
+        y.uyeSayi("SayfaNo", s.SayfaNo());
+        y.uyeSayi("Orientation", s.Orientation());
+        y.uyeSayi("Genislik", s.Genislik());
+        y.uyeSayi("Yukseklik", s.Yukseklik());
+        y.uye("Sahalar");
+        y.ac('[');
         for (const Saha& saha : s.Sahalar())
             sahaYaz(y, saha);
-        y.diziKapat();
-        y.nesneKapat();
+        y.kapat(']', s.Sahalar().Count() ? 2 : -1);
+        y.kapat('}');
     }
-    y.diziKapat();
-    y.nesneKapat();
-    y.cikti += '\n';
-    return y.cikti;
+    y.kapat(']', ss.Count() ? 1 : -1);
+    y.kapat('}', 0);
+    y.b += '\n';
+    return y.b;
 }
 
 // ---------------------------------------------------------------- reading
 
 namespace {
 
-[[noreturn]] void bozuk(const QString& yer) { hataVer(HataNo::GecersizSablon, yer); }
-
-// Counts the objects and arrays outside strings and the deepest nesting, without
-// building anything, so that oversized structures are refused before parsing.
-void yapiyiDenetle(const QByteArray& veri) {
-    qint64 kaplar = 0;
-    int derinlik = 0;
-    bool dizgide = false, kacis = false;
-    for (char c : veri) {
-        if (dizgide) {
-            if (kacis)
-                kacis = false;
-            else if (c == '\\')
-                kacis = true;
-            else if (c == '"')
-                dizgide = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            dizgide = true;
-            break;
-        case '{':
-        case '[':
-            if (++derinlik > EnDerinIcIce)
-                bozuk(QStringLiteral("iç içe yapı çok derin"));
-            if (++kaplar > EnCokKap)
-                bozuk(QStringLiteral("çok fazla öğe"));
-            break;
-        case '}':
-        case ']':
-            --derinlik;
-            break;
-        default:
-            break;
-        }
-    }
+[[noreturn]] void bozuk(const QString& neden) {
+    hataVer(HataNo::GecersizSablon, neden);
 }
 
+// A strict reader of the format's JSON text, straight into the document: no tree is
+// built, every value is checked for its type and range as it is read, and the grammar
+// of the format bounds the nesting. Errors name the byte offset.
 class Okuyucu {
 public:
-    Okuyucu(const QJsonObject& o, QString yer) : o_(o), yer_(std::move(yer)) {}
+    explicit Okuyucu(const QByteArray& veri)
+        : bas_(veri.constData()), p_(bas_), son_(bas_ + veri.size()) {}
 
-    qint64 tamsayi(QLatin1StringView ad, qint64 enAz, qint64 enCok) const {
-        const QJsonValue v = o_.value(ad);
-        const double d = v.toDouble(std::nan(""));
-        if (!v.isDouble() || !(d >= double(enAz) && d <= double(enCok)) || d != std::floor(d))
-            hata(ad);
-        return static_cast<qint64>(d);
+    [[noreturn]] void hata(const char* neden) const {
+        bozuk(QStringLiteral("%1 (konum %2)").arg(QString::fromUtf8(neden)).arg(p_ - bas_));
     }
-    qint16 int16(QLatin1StringView ad) const { return qint16(tamsayi(ad, -32768, 32767)); }
-    qint32 int32(QLatin1StringView ad) const {
-        return qint32(tamsayi(ad, -2147483648ll, 2147483647ll));
+
+    void bosluk() {
+        while (p_ < son_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+            ++p_;
     }
-    QString metin(QLatin1StringView ad) const {
-        const QJsonValue v = o_.value(ad);
-        if (!v.isString())
-            hata(ad);
-        return v.toString();
+    bool gelirse(char c) {
+        bosluk();
+        if (p_ < son_ && *p_ == c) {
+            ++p_;
+            return true;
+        }
+        return false;
     }
-    bool mantiksal(QLatin1StringView ad) const {
-        const QJsonValue v = o_.value(ad);
-        if (!v.isBool())
-            hata(ad);
-        return v.toBool();
+    void bekle(char c) {
+        if (!gelirse(c))
+            hata("beklenmeyen karakter");
     }
-    bool bosMu(QLatin1StringView ad) const { return o_.value(ad).isNull(); }
-    QJsonArray dizi(QLatin1StringView ad) const {
-        const QJsonValue v = o_.value(ad);
-        if (!v.isArray())
-            hata(ad);
-        return v.toArray();
+    void sonaKadar() {
+        bosluk();
+        if (p_ != son_)
+            hata("fazladan metin");
     }
-    // The object at position i of an array, with its place for error texts.
-    static Okuyucu oge(const QJsonArray& a, qsizetype i, const QString& yer) {
-        const QString burasi = QStringLiteral("%1[%2]").arg(yer).arg(i + 1);
-        if (!a.at(i).isObject())
-            bozuk(burasi);
-        return Okuyucu(a.at(i).toObject(), burasi);
+
+    // An object: calls uye(name) for each member; uye reads the value.
+    template <class F> void nesne(F&& uye) {
+        bekle('{');
+        if (gelirse('}'))
+            return;
+        do {
+            const QByteArrayView ad = anahtar();
+            bekle(':');
+            uye(ad);
+        } while (gelirse(','));
+        bekle('}');
     }
-    const QString& yer() const { return yer_; }
+    // An array: calls oge() for each element; oge reads it.
+    template <class F> void dizi(F&& oge) {
+        bekle('[');
+        if (gelirse(']'))
+            return;
+        do
+            oge();
+        while (gelirse(','));
+        bekle(']');
+    }
+    bool bosMu() {
+        bosluk();
+        if (son_ - p_ >= 4 && std::memcmp(p_, "null", 4) == 0) {
+            p_ += 4;
+            return true;
+        }
+        return false;
+    }
+
+    qint64 tamsayi(qint64 enAz, qint64 enCok) {
+        bosluk();
+        bool eksi = false;
+        if (p_ < son_ && *p_ == '-') {
+            eksi = true;
+            ++p_;
+        }
+        qint64 v = 0;
+        int hane = 0;
+        while (p_ < son_ && *p_ >= '0' && *p_ <= '9') {
+            if (++hane > 12)
+                hata("sayı çok büyük");
+            v = v * 10 + (*p_++ - '0');
+        }
+        if (hane == 0)
+            hata("sayı bekleniyordu");
+        if (p_ < son_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E'))
+            hata("tamsayı bekleniyordu");
+        v = eksi ? -v : v;
+        if (v < enAz || v > enCok)
+            hata("sayı aralık dışında");
+        return v;
+    }
+    qint16 int16() { return qint16(tamsayi(-32768, 32767)); }
+    qint32 int32() { return qint32(tamsayi(-2147483648ll, 2147483647ll)); }
+
+    bool mantiksal() {
+        bosluk();
+        if (son_ - p_ >= 4 && std::memcmp(p_, "true", 4) == 0) {
+            p_ += 4;
+            return true;
+        }
+        if (son_ - p_ >= 5 && std::memcmp(p_, "false", 5) == 0) {
+            p_ += 5;
+            return false;
+        }
+        hata("true ya da false bekleniyordu");
+    }
+
+    QString metin() {
+        bosluk();
+        if (p_ >= son_ || *p_ != '"')
+            hata("metin bekleniyordu");
+        ++p_;
+        QString sonuc;
+        for (;;) {
+            const char* bas = p_;
+            while (p_ < son_ && *p_ != '"' && *p_ != '\\' &&
+                   static_cast<unsigned char>(*p_) >= 0x20)
+                ++p_;
+            if (p_ >= son_)
+                hata("metin bitmeden dosya bitti");
+            if (sonuc.isEmpty() && *p_ == '"') {
+                sonuc = QString::fromUtf8(bas, p_ - bas);
+                ++p_;
+                return sonuc;
+            }
+            sonuc += QString::fromUtf8(bas, p_ - bas);
+            if (*p_ == '"') {
+                ++p_;
+                return sonuc;
+            }
+            if (*p_ != '\\')
+                hata("metinde denetim karakteri");
+            ++p_;
+            kacis(sonuc);
+        }
+    }
+
+    // A member name: plain ASCII between quotes.
+    QByteArrayView anahtar() {
+        bosluk();
+        if (p_ >= son_ || *p_ != '"')
+            hata("üye adı bekleniyordu");
+        const char* bas = ++p_;
+        while (p_ < son_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20)
+            ++p_;
+        if (p_ >= son_ || *p_ != '"')
+            hata("üye adı geçersiz");
+        return QByteArrayView(bas, p_++ - bas);
+    }
 
 private:
-    [[noreturn]] void hata(QLatin1StringView ad) const {
-        bozuk((yer_.isEmpty() ? QString() : yer_ + QLatin1Char('.')) + QString(ad) +
-              QStringLiteral(" geçersiz"));
+    char16_t dortHex() {
+        if (son_ - p_ < 4)
+            hata("kaçış dizisi eksik");
+        char16_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = *p_++;
+            v <<= 4;
+            if (c >= '0' && c <= '9')
+                v |= c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v |= c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v |= c - 'A' + 10;
+            else
+                hata("kaçış dizisi geçersiz");
+        }
+        return v;
     }
-    QJsonObject o_;
-    QString yer_;
+    void kacis(QString& s) {
+        if (p_ >= son_)
+            hata("kaçış dizisi eksik");
+        switch (*p_++) {
+        case '"':
+            s += QLatin1Char('"');
+            break;
+        case '\\':
+            s += QLatin1Char('\\');
+            break;
+        case '/':
+            s += QLatin1Char('/');
+            break;
+        case 'b':
+            s += QLatin1Char('\b');
+            break;
+        case 'f':
+            s += QLatin1Char('\f');
+            break;
+        case 'n':
+            s += QLatin1Char('\n');
+            break;
+        case 'r':
+            s += QLatin1Char('\r');
+            break;
+        case 't':
+            s += QLatin1Char('\t');
+            break;
+        case 'u':
+            s += QChar(dortHex());
+            break;
+        default:
+            hata("kaçış dizisi geçersiz");
+        }
+    }
+
+    const char* bas_;
+    const char* p_;
+    const char* son_;
 };
 
-void sahaOku(Sahalar& sahalar, const Okuyucu& o) {
-    using L = QLatin1StringView;
-    Saha& s = sahalar.Add(o.int32(L("SahaTipi")), o.int32(L("Renk")), o.int16(L("X1")),
-                          o.int16(L("Y1")), o.int16(L("X2")), o.int16(L("Y2")),
-                          o.metin(L("FontName")), o.int16(L("FontSize")),
-                          o.mantiksal(L("FontBold")), o.mantiksal(L("FontUnderline")),
-                          o.mantiksal(L("FontItalic")), o.int16(L("DrawWidth")),
-                          o.int32(L("Alignment")), o.metin(L("Icerik")),
-                          o.metin(L("SablonMetin")), o.int32(L("Etiket")), o.metin(L("SahaAdi")),
-                          o.metin(L("ResimAdi")), o.mantiksal(L("Gorunur")));
-    if (o.bosMu(L("SahaParametreleri")))
-        return;
-    const QJsonArray a = o.dizi(L("SahaParametreleri"));
-    const QString yer = o.yer() + QStringLiteral(".SahaParametreleri");
-    ::SahaParametreleri& sp = s.SahaParametreleri();
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const Okuyucu p = Okuyucu::oge(a, i, yer);
-        sp.Add(p.int32(L("Tip")), p.metin(L("Adi")), p.int16(L("Yeri")), p.metin(L("Anahtar")));
+// Which members an object has read, so that a missing or repeated member is refused.
+class Uyeler {
+public:
+    template <size_t N>
+    Uyeler(Okuyucu& o, const QByteArrayView (&adlar)[N]) : o_(o), adlar_(adlar), sayi_(int(N)) {
+        static_assert(N < 32);
+    }
+    // The index of a member name; unknown and repeated names are errors.
+    int sira(QByteArrayView ad) {
+        // Members usually come in the written order: try the next one first.
+        const int sonraki = okunanSayisi();
+        if (sonraki < sayi_ && ad == adlar_[sonraki] && !(gorulen_ & (1u << sonraki))) {
+            gorulen_ |= 1u << sonraki;
+            return sonraki;
+        }
+        for (int i = 0; i < sayi_; ++i) {
+            if (ad == adlar_[i]) {
+                if (gorulen_ & (1u << i))
+                    o_.hata("üye iki kez yazılmış");
+                gorulen_ |= 1u << i;
+                return i;
+            }
+        }
+        o_.hata("bilinmeyen üye");
+    }
+    void tamamMi() const { tamamMiHaric(-1); }
+    // Every member but one has been read.
+    void tamamMiHaric(int haric) const {
+        quint32 gereken = (1u << sayi_) - 1;
+        if (haric >= 0)
+            gereken &= ~(1u << haric);
+        if ((gorulen_ & gereken) != gereken)
+            o_.hata("eksik üye");
+    }
+    int okunanSayisi() const { return qPopulationCount(gorulen_); }
+
+private:
+    Okuyucu& o_;
+    const QByteArrayView* adlar_;
+    int sayi_;
+    quint32 gorulen_ = 0;
+};
+
+template <class F> void sahaParametreleriOku(Okuyucu& o, F&& ekle) {
+    o.dizi([&] {
+        qint32 tip = 0;
+        qint16 yeri = 0;
+        QString adi, anahtar;
+        static constexpr QByteArrayView kAdlar[] = {"Anahtar", "Tip", "Adi", "Yeri"};
+        Uyeler u(o, kAdlar);
+        o.nesne([&](QByteArrayView ad) {
+            switch (u.sira(ad)) {
+            case 0:
+                anahtar = o.metin();
+                break;
+            case 1:
+                tip = o.int32();
+                break;
+            case 2:
+                adi = o.metin();
+                break;
+            default:
+                yeri = o.int16();
+                break;
+            }
+        });
+        u.tamamMi();
+        ekle(tip, std::move(adi), yeri, std::move(anahtar));
+    });
+}
+
+void sahaOku(Okuyucu& o, Sahalar& sahalar) {
+    qint32 tip = 0, alignment = 0, renk = 0, etiket = 0;
+    qint16 x1 = 0, y1 = 0, x2 = 0, y2 = 0, fontSize = 0, drawWidth = 0;
+    bool bold = false, italic = false, underline = false, gorunur = false;
+    QString ad, fontName, resimAdi, icerik, sablon;
+    // The references, read before the field exists; "nothing" when the member is null.
+    struct Referans {
+        qint32 tip;
+        QString adi;
+        qint16 yeri;
+        QString anahtar;
+    };
+    std::optional<std::vector<Referans>> referanslar;
+    static constexpr QByteArrayView kAdlar[] = {"SahaAdi",
+                                                "SahaTipi",
+                                                "X1",
+                                                "Y1",
+                                                "X2",
+                                                "Y2",
+                                                "FontName",
+                                                "FontSize",
+                                                "FontBold",
+                                                "FontItalic",
+                                                "FontUnderline",
+                                                "Alignment",
+                                                "DrawWidth",
+                                                "Renk",
+                                                "ResimAdi",
+                                                "Etiket",
+                                                "Gorunur",
+                                                "Icerik",
+                                                "SablonMetin",
+                                                "SahaParametreleri"};
+    Uyeler u(o, kAdlar);
+    o.nesne([&](QByteArrayView uye) {
+        switch (u.sira(uye)) {
+        case 0:
+            ad = o.metin();
+            break;
+        case 1:
+            tip = o.int32();
+            break;
+        case 2:
+            x1 = o.int16();
+            break;
+        case 3:
+            y1 = o.int16();
+            break;
+        case 4:
+            x2 = o.int16();
+            break;
+        case 5:
+            y2 = o.int16();
+            break;
+        case 6:
+            fontName = o.metin();
+            break;
+        case 7:
+            fontSize = o.int16();
+            break;
+        case 8:
+            bold = o.mantiksal();
+            break;
+        case 9:
+            italic = o.mantiksal();
+            break;
+        case 10:
+            underline = o.mantiksal();
+            break;
+        case 11:
+            alignment = o.int32();
+            break;
+        case 12:
+            drawWidth = o.int16();
+            break;
+        case 13:
+            renk = o.int32();
+            break;
+        case 14:
+            resimAdi = o.metin();
+            break;
+        case 15:
+            etiket = o.int32();
+            break;
+        case 16:
+            gorunur = o.mantiksal();
+            break;
+        case 17:
+            icerik = o.metin();
+            break;
+        case 18:
+            sablon = o.metin();
+            break;
+        default:
+            if (!o.bosMu()) {
+                referanslar.emplace();
+                sahaParametreleriOku(o, [&](qint32 t, QString a, qint16 y, QString k) {
+                    referanslar->push_back({t, std::move(a), y, std::move(k)});
+                });
+            }
+            break;
+        }
+    });
+    u.tamamMi();
+    Saha& s = sahalar.Add(tip, renk, x1, y1, x2, y2, fontName, fontSize, bold, underline, italic,
+                          drawWidth, alignment, icerik, sablon, etiket, ad, resimAdi, gorunur);
+    if (referanslar) {
+        ::SahaParametreleri& sp = s.SahaParametreleri();
+        sp.Reserve(int(referanslar->size()));
+        for (const Referans& r : *referanslar)
+            sp.Add(r.tip, r.adi, r.yeri, r.anahtar);
     }
 }
 
-void icerikOku(Rapor& r, const Okuyucu& kok) {
-    using L = QLatin1StringView;
-    r.setRaporKodu(kok.int32(L("RaporKodu")));
-    r.setRaporAdi(kok.metin(L("RaporAdi")));
-    r.setDuzen(quint8(kok.tamsayi(L("Duzen"), 0, 255)));
+void sayfaOku(Okuyucu& o, Rapor& r) {
+    qint16 no = 0, genislik = 0, yukseklik = 0;
+    qint32 yon = 0;
+    QString anahtar;
+    // The page is added when its fields begin, so they can be added straight to it.
+    Sayfa* sayfa = nullptr;
+    static constexpr QByteArrayView kAdlar[] = {"Anahtar",  "SayfaNo",   "Orientation",
+                                                "Genislik", "Yukseklik", "Sahalar"};
+    Uyeler u(o, kAdlar);
+    o.nesne([&](QByteArrayView uye) {
+        const int i = u.sira(uye);
+        if (sayfa && i != 5)
+            o.hata("Sahalar sayfanın son üyesi olmalı");
+        switch (i) {
+        case 0:
+            anahtar = o.metin();
+            break;
+        case 1:
+            no = o.int16();
+            break;
+        case 2:
+            yon = o.int32();
+            break;
+        case 3:
+            genislik = o.int16();
+            break;
+        case 4:
+            yukseklik = o.int16();
+            break;
+        default:
+            u.tamamMiHaric(5);
+            sayfa = &r.Sayfalar().Add(no, yon, genislik, yukseklik, anahtar);
+            o.dizi([&] { sahaOku(o, sayfa->Sahalar()); });
+            break;
+        }
+    });
+    u.tamamMi();
+}
 
-    const QJsonArray ps = kok.dizi(L("Parametreler"));
-    for (qsizetype i = 0; i < ps.size(); ++i) {
-        const Okuyucu p = Okuyucu::oge(ps, i, QStringLiteral("Parametreler"));
-        r.Parametreler().Add(p.int16(L("ID")), p.metin(L("Adi")), p.metin(L("Deger")),
-                             p.metin(L("Anahtar")));
-    }
-    const QJsonArray ss = kok.dizi(L("Sayfalar"));
-    for (qsizetype i = 0; i < ss.size(); ++i) {
-        const Okuyucu so = Okuyucu::oge(ss, i, QStringLiteral("Sayfalar"));
-        Sayfa& sayfa =
-            r.Sayfalar().Add(so.int16(L("SayfaNo")), so.int32(L("Orientation")),
-                             so.int16(L("Genislik")), so.int16(L("Yukseklik")),
-                             so.metin(L("Anahtar")));
-        const QJsonArray sahalar = so.dizi(L("Sahalar"));
-        const QString yer = so.yer() + QStringLiteral(".Sahalar");
-        for (qsizetype k = 0; k < sahalar.size(); ++k)
-            sahaOku(sayfa.Sahalar(), Okuyucu::oge(sahalar, k, yer));
-    }
+void parametreOku(Okuyucu& o, Rapor& r) {
+    qint16 id = 0;
+    QString anahtar, adi, deger;
+    static constexpr QByteArrayView kAdlar[] = {"Anahtar", "ID", "Adi", "Deger"};
+    Uyeler u(o, kAdlar);
+    o.nesne([&](QByteArrayView uye) {
+        switch (u.sira(uye)) {
+        case 0:
+            anahtar = o.metin();
+            break;
+        case 1:
+            id = o.int16();
+            break;
+        case 2:
+            adi = o.metin();
+            break;
+        default:
+            deger = o.metin();
+            break;
+        }
+    });
+    u.tamamMi();
+    r.Parametreler().Add(id, adi, deger, anahtar);
 }
 
 } // namespace
@@ -341,24 +701,51 @@ void icerikOku(Rapor& r, const Okuyucu& kok) {
 std::unique_ptr<Rapor> oku(const QByteArray& veri) {
     if (veri.size() > EnBuyukBoyut)
         bozuk(QStringLiteral("dosya çok büyük"));
-    yapiyiDenetle(veri);
-    QJsonParseError hata;
-    const QJsonDocument belge = QJsonDocument::fromJson(veri, &hata);
-    if (hata.error != QJsonParseError::NoError || !belge.isObject())
-        bozuk(QStringLiteral("okunamayan metin (konum %1)").arg(hata.offset));
-    const QJsonObject kokNesne = belge.object();
-    if (kokNesne.value(QLatin1StringView("bicim")).toString() != QLatin1StringView(Isim))
-        bozuk(QStringLiteral("biçim adı yok"));
-    const Okuyucu kok(kokNesne, QString());
-    const qint64 surum = kok.tamsayi(QLatin1StringView("surum"), 1, 2147483647ll);
-    if (surum > Surum)
-        hataVer(HataNo::SablonSurumu, QStringLiteral("sürüm %1").arg(surum));
-
+    Okuyucu o(veri);
     auto rapor = std::make_unique<Rapor>();
+    static constexpr QByteArrayView kAdlar[] = {"bicim", "surum",        "RaporKodu", "RaporAdi",
+                                                "Duzen", "Parametreler", "Sayfalar"};
+    Uyeler u(o, kAdlar);
     try {
-        icerikOku(*rapor, kok);
+        o.nesne([&](QByteArrayView uye) {
+            // The name and the version come first, so that nothing else is read from a
+            // file that is not a template of a version this program knows.
+            const int sira = u.okunanSayisi();
+            const int i = u.sira(uye);
+            if (sira < 2 && i != sira)
+                o.hata("biçim adı ve sürümü başta olmalı");
+            switch (i) {
+            case 0:
+                if (o.metin() != QLatin1StringView(Isim))
+                    o.hata("biçim adı yanlış");
+                break;
+            case 1: {
+                const qint64 surum = o.tamsayi(1, 999999);
+                if (surum > Surum)
+                    hataVer(HataNo::SablonSurumu, QStringLiteral("sürüm %1").arg(surum));
+                break;
+            }
+            case 2:
+                rapor->setRaporKodu(o.int32());
+                break;
+            case 3:
+                rapor->setRaporAdi(o.metin());
+                break;
+            case 4:
+                rapor->setDuzen(quint8(o.tamsayi(0, 255)));
+                break;
+            case 5:
+                o.dizi([&] { parametreOku(o, *rapor); });
+                break;
+            default:
+                o.dizi([&] { sayfaOku(o, *rapor); });
+                break;
+            }
+        });
+        u.tamamMi();
+        o.sonaKadar();
     } catch (const RunTimeError& e) {
-        if (e.number() == HataNo::GecersizSablon)
+        if (e.number() == HataNo::GecersizSablon || e.number() == HataNo::SablonSurumu)
             throw;
         bozuk(e.description()); // a duplicate key or a value out of range
     }
@@ -385,11 +772,13 @@ std::unique_ptr<Rapor> dosyadanOku(const QString& yol) {
         hataVer(HataNo::DosyaBulunamadi, yol);
     if (!bilgi.isFile())
         bozuk(QStringLiteral("dosya değil"));
+    if (bilgi.size() > EnBuyukBoyut)
+        bozuk(QStringLiteral("dosya çok büyük"));
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         hataVer(HataNo::DosyaGirisCikis, dosya.errorString());
-    // Reading one byte beyond the limit tells an oversized file without reading all of it.
-    const QByteArray veri = dosya.read(EnBuyukBoyut + 1);
+    // Reading one byte beyond the limit also catches a file that grew meanwhile.
+    const QByteArray veri = dosya.read(qMin(dosya.size(), EnBuyukBoyut) + 1);
     if (veri.size() > EnBuyukBoyut)
         bozuk(QStringLiteral("dosya çok büyük"));
     return oku(veri);

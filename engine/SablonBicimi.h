@@ -12,15 +12,26 @@ class Rapor;
 //   {
 //     "bicim": "DilekceSablonu",
 //     "surum": 1,
-//     "RaporKodu": 0, "RaporAdi": "...", "Duzen": 1,
-//     "Parametreler": [ { "Anahtar": ..., "ID": ..., "Adi": ..., "Deger": ... } ],
-//     "Sayfalar": [ { "Anahtar": ..., "SayfaNo": ..., "Orientation": ..., "Genislik": ...,
-//                     "Yukseklik": ..., "Sahalar": [ { "SahaAdi": ..., "SahaTipi": ..., ... ,
-//                     "SahaParametreleri": null | [ { "Anahtar", "Tip", "Adi", "Yeri" } ] } ] } ]
+//     "RaporKodu": 0,
+//     "RaporAdi": "...",
+//     "Duzen": 1,
+//     "Parametreler": [
+//       {"Anahtar": ..., "ID": ..., "Adi": ..., "Deger": ...}
+//     ],
+//     "Sayfalar": [
+//       {"Anahtar": ..., "SayfaNo": ..., "Orientation": ..., "Genislik": ..., "Yukseklik": ...,
+//        "Sahalar": [
+//         {"SahaAdi": ..., "SahaTipi": ..., ..., "SahaParametreleri": null or
+//          [{"Anahtar": ..., "Tip": ..., "Adi": ..., "Yeri": ...}]}
+//       ]}
+//     ]
 //   }
 //
-// Reading checks the marker, the version, every type and every range, and refuses files
-// that are too large or too deeply nested before parsing them, so that a damaged or
+// Members may come in any order, except that "bicim" and "surum" open the file and
+// "Sahalar" closes its page; unknown, missing or repeated members are errors.
+//
+// Reading checks the marker and the version first, then every member, type and range in
+// one pass over the text, and refuses files above a size limit, so that a damaged or
 // hostile file costs bounded time and memory and never yields a half-read document.
 namespace SablonBicimi {
 
@@ -28,9 +39,6 @@ inline constexpr const char* Isim = "DilekceSablonu";
 inline constexpr int Surum = 1;
 // Largest template accepted, in bytes.
 inline constexpr qint64 EnBuyukBoyut = 32ll * 1024 * 1024;
-// Most objects and arrays a template may hold, and the deepest nesting of the format.
-inline constexpr qint64 EnCokKap = 2'000'000;
-inline constexpr int EnDerinIcIce = 8;
 
 QByteArray yaz(const Rapor& rapor);
 std::unique_ptr<Rapor> oku(const QByteArray& veri);

@@ -3,12 +3,24 @@
 #include "engine/Numeric.h"
 #include "engine/Rapor.h"
 
-void Saha::setX1(qint64 v) { x1_ = checkedInt16(v); }
-void Saha::setY1(qint64 v) { y1_ = checkedInt16(v); }
-void Saha::setX2(qint64 v) { x2_ = checkedInt16(v); }
-void Saha::setY2(qint64 v) { y2_ = checkedInt16(v); }
-void Saha::setFontSize(qint64 v) { fontSize_ = checkedInt16(v); }
-void Saha::setDrawWidth(qint64 v) { drawWidth_ = checkedInt16(v); }
+void Saha::setX1(qint64 v) {
+    x1_ = checkedInt16(v);
+}
+void Saha::setY1(qint64 v) {
+    y1_ = checkedInt16(v);
+}
+void Saha::setX2(qint64 v) {
+    x2_ = checkedInt16(v);
+}
+void Saha::setY2(qint64 v) {
+    y2_ = checkedInt16(v);
+}
+void Saha::setFontSize(qint64 v) {
+    fontSize_ = checkedInt16(v);
+}
+void Saha::setDrawWidth(qint64 v) {
+    drawWidth_ = checkedInt16(v);
+}
 
 ::SahaParametreleri& Saha::SahaParametreleri() {
     if (!parametreler_)
@@ -44,8 +56,12 @@ Saha& Sahalar::Add(qint32 SahaTipi, qint32 Renk, qint64 X1, qint64 Y1, qint64 X2
     return ekle(std::move(s), SahaAdi);
 }
 
-void Sahalar::Remove(const QString& SahaAdi) { kaldir(konum(SahaAdi)); }
-void Sahalar::Remove(int index) { kaldir(index); }
+void Sahalar::Remove(const QString& SahaAdi) {
+    kaldir(konum(SahaAdi));
+}
+void Sahalar::Remove(int index) {
+    kaldir(index);
+}
 
 void Sahalar::kaldir(int index) {
     const Saha* giden = &Item(index);

@@ -3,9 +3,15 @@
 #include "engine/Numeric.h"
 #include "engine/Rapor.h"
 
-void Sayfa::setSayfaNo(qint64 v) { sayfaNo_ = checkedInt16(v); }
-void Sayfa::setGenislik(qint64 v) { genislik_ = checkedInt16(v); }
-void Sayfa::setYukseklik(qint64 v) { yukseklik_ = checkedInt16(v); }
+void Sayfa::setSayfaNo(qint64 v) {
+    sayfaNo_ = checkedInt16(v);
+}
+void Sayfa::setGenislik(qint64 v) {
+    genislik_ = checkedInt16(v);
+}
+void Sayfa::setYukseklik(qint64 v) {
+    yukseklik_ = checkedInt16(v);
+}
 
 Sayfa& Sayfalar::Add(qint64 SayfaNo, qint32 Orientation, qint64 Genislik, qint64 Yukseklik,
                      const QString& Key) {
@@ -17,7 +23,9 @@ Sayfa& Sayfalar::Add(qint64 SayfaNo, qint32 Orientation, qint64 Genislik, qint64
     return ekle(std::move(s), Key);
 }
 
-void Sayfalar::Remove(const QString& Key) { Remove(konum(Key)); }
+void Sayfalar::Remove(const QString& Key) {
+    Remove(konum(Key));
+}
 
 void Sayfalar::Remove(int index) {
     Sayfa* giden = &Item(index);

@@ -1,5 +1,5 @@
-#include "app/Genel.h"
 #include "app/Main.h"
+#include "app/Genel.h"
 
 #include <QApplication>
 

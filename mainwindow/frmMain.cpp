@@ -22,8 +22,8 @@
 
 namespace {
 
-QToolButton* ikonDugmesi(QWidget* ebeveyn, const char* ad, const QString& ipucu,
-                         const char* ikon, bool secilebilir) {
+QToolButton* ikonDugmesi(QWidget* ebeveyn, const char* ad, const QString& ipucu, const char* ikon,
+                         bool secilebilir) {
     auto* d = new QToolButton(ebeveyn);
     d->setObjectName(QString::fromLatin1(ad));
     d->setToolTip(ipucu);
@@ -86,8 +86,8 @@ void frmMain::kontrolleriOlustur() {
     picPreview = new QToolBar(QStringLiteral("Önizleme"), this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->setMovable(false);
-    chkBorder2 = ikonDugmesi(picPreview, "chkBorder2", QStringLiteral("Sahaların Etrafına Çerçeve Çiz"),
-                             "view-grid", true);
+    chkBorder2 = ikonDugmesi(picPreview, "chkBorder2",
+                             QStringLiteral("Sahaların Etrafına Çerçeve Çiz"), "view-grid", true);
     cboZoom = liste(picPreview, "cboZoom", false, 70);
     Label2 = new QLabel(QStringLiteral("%"), picPreview);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -135,8 +135,8 @@ void frmMain::kontrolleriOlustur() {
     hizalar->setSpacing(0);
     chkLeftAlign = ikonDugmesi(Frame2, "chkLeftAlign", QStringLiteral("Sola Dayalı"),
                                "format-justify-left", true);
-    chkCentered = ikonDugmesi(Frame2, "chkCentered", QStringLiteral("Ortada"),
-                              "format-justify-center", true);
+    chkCentered =
+        ikonDugmesi(Frame2, "chkCentered", QStringLiteral("Ortada"), "format-justify-center", true);
     chkRightAlign = ikonDugmesi(Frame2, "chkRightAlign", QStringLiteral("Sağa Dayalı"),
                                 "format-justify-right", true);
     chkJustify = ikonDugmesi(Frame2, "chkJustify", QStringLiteral("Her İki Yana Dayalı"),
@@ -162,8 +162,9 @@ void frmMain::kontrolleriOlustur() {
                          {"Çizgi Ekle", "draw-line"},
                          {"Metin Sahası Ekle", "insert-text"}};
     for (int i = 1; i <= 4; ++i) {
-        chkSahalar[i] = ikonDugmesi(Frame3, "chkSahalar", QString::fromUtf8(sahaDugmeleri[i - 1].ipucu),
-                                    sahaDugmeleri[i - 1].ikon, true);
+        chkSahalar[i] =
+            ikonDugmesi(Frame3, "chkSahalar", QString::fromUtf8(sahaDugmeleri[i - 1].ipucu),
+                        sahaDugmeleri[i - 1].ikon, true);
         chkSahalar[i]->setProperty("Index", i);
         araclar->addWidget(chkSahalar[i]);
     }
@@ -182,17 +183,20 @@ void frmMain::kontrolleriOlustur() {
     lblSayfaNo->setObjectName(QStringLiteral("lblSayfaNo"));
     lblSayfaNo->setMinimumWidth(60);
     lblSayfaNo->setAlignment(Qt::AlignCenter);
-    cmdPreview = ikonDugmesi(kap, "cmdPreview", QStringLiteral("Önizle"), "document-print-preview", false);
+    cmdPreview =
+        ikonDugmesi(kap, "cmdPreview", QStringLiteral("Önizle"), "document-print-preview", false);
     cmdPrint = ikonDugmesi(kap, "cmdPrint", QStringLiteral("Yazdır"), "document-print", false);
     lblCoor = new QLabel(kap);
     lblCoor->setObjectName(QStringLiteral("lblCoor"));
     lblCoor->setFont(sabitAralikliYazi());
-    lblCoor->setMinimumWidth(QFontMetrics(lblCoor->font()).horizontalAdvance(QString(26, QLatin1Char('0'))));
+    lblCoor->setMinimumWidth(
+        QFontMetrics(lblCoor->font()).horizontalAdvance(QString(26, QLatin1Char('0'))));
     lblInfo = new QLabel(kap);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setFont(sabitAralikliYazi());
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInfo->setMinimumWidth(QFontMetrics(lblInfo->font()).horizontalAdvance(QString(24, QLatin1Char('0'))));
+    lblInfo->setMinimumWidth(
+        QFontMetrics(lblInfo->font()).horizontalAdvance(QString(24, QLatin1Char('0'))));
     lblInfo->setMinimumHeight(QFontMetrics(lblInfo->font()).lineSpacing() * 3);
 
     for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdOpen, cmdSave})
@@ -204,11 +208,12 @@ void frmMain::kontrolleriOlustur() {
     for (QWidget* w : std::initializer_list<QWidget*>{cboFontNames, cboFontSize, chkBold, chkItalic,
                                                       chkUnderline, Frame2, chkBorder, cmdColor})
         satir1->addWidget(w);
-    for (QWidget* w : std::initializer_list<QWidget*>{cboDrawStyle, cboDrawWidth, Frame3, cmdDelete,
-                                                      chkLocked})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cboDrawStyle, cboDrawWidth, Frame3, cmdDelete, chkLocked})
         satir2->addWidget(w);
     satir2->addSpacing(8);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdPrev, lblSayfaNo, cmdNext, cmdPreview, cmdPrint})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdPrev, lblSayfaNo, cmdNext, cmdPreview, cmdPrint})
         satir2->addWidget(w);
     satir2->addSpacing(8);
     satir2->addWidget(lblCoor);
@@ -237,10 +242,13 @@ void frmMain::menuleriOlustur() {
     mnuDosya->setObjectName(QStringLiteral("mnuDosya"));
     mnuOpen = menuOgesi(mnuDosya, "mnuOpen", QStringLiteral("Aç ..."));
     mnuOpen->setVisible(false);
-    mnuDBOpen = menuOgesi(mnuDosya, "mnuDBOpen", QStringLiteral("&Aç ..."), QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuNew = menuOgesi(mnuDosya, "mnuNew", QStringLiteral("&Yeni"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuDBOpen = menuOgesi(mnuDosya, "mnuDBOpen", QStringLiteral("&Aç ..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuNew =
+        menuOgesi(mnuDosya, "mnuNew", QStringLiteral("&Yeni"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     mnuSep2 = ayrac(mnuDosya, "mnuSep2");
-    mnusave = menuOgesi(mnuDosya, "mnusave", QStringLiteral("&Kaydet"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    mnusave = menuOgesi(mnuDosya, "mnusave", QStringLiteral("&Kaydet"),
+                        QKeySequence(Qt::CTRL | Qt::Key_K));
     mnuSaveAs = menuOgesi(mnuDosya, "mnuSaveAs", QStringLiteral("Farklı Kaydet ..."));
     mnuSaveAs->setVisible(false);
     mnuDBSaveAs = menuOgesi(mnuDosya, "mnuDBSaveAs", QStringLiteral("&Farklı Kaydet"),
@@ -292,7 +300,8 @@ void frmMain::Form_Load() {
     LoadDrawWidths();
     LoadDrawStyles();
     EnableControls(false, 4);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
         w->setEnabled(false);
     for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim})
         a->setEnabled(false);
@@ -330,8 +339,8 @@ void frmMain::LoadDrawWidths() {
 
 void frmMain::LoadDrawStyles() {
     cboDrawStyle->clear();
-    cboDrawStyle->addItems({QStringLiteral("Katı"), QStringLiteral("Çizgili"),
-                            QStringLiteral("Nokta Nokta")});
+    cboDrawStyle->addItems(
+        {QStringLiteral("Katı"), QStringLiteral("Çizgili"), QStringLiteral("Nokta Nokta")});
 }
 
 void frmMain::EnableControls(bool enable, qint32 kind) {
@@ -374,7 +383,8 @@ void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
         w->setEnabled(true);
     for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim})
         a->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, txtBaslik, cmdPrev, cmdNext})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkLocked, chkBorder, txtBaslik, cmdPrev, cmdNext})
         w->setEnabled(true);
     mnuEdit->setEnabled(true);
     for (int i = 1; i <= 4; ++i)

@@ -47,8 +47,12 @@ bool ayarMantiksal(const QString& metin) {
     return sayi(metin) != 0.0;
 }
 
-qint16 ayarInt16(const QString& metin) { return roundedInt16(sayi(metin)); }
-qint32 ayarInt32(const QString& metin) { return roundedInt32(sayi(metin)); }
+qint16 ayarInt16(const QString& metin) {
+    return roundedInt16(sayi(metin));
+}
+qint32 ayarInt32(const QString& metin) {
+    return roundedInt32(sayi(metin));
+}
 
 void VarsayilanlariYukle() {
     const QString D = QStringLiteral("Defaults");
@@ -61,8 +65,9 @@ void VarsayilanlariYukle() {
         try {
             return donustur(metin);
         } catch (const RunTimeError& e) {
-            throw RunTimeError(e.number(), QStringLiteral("Ayar okunamadı (%1\\%2): %3")
-                                               .arg(bolum, ad, e.description()));
+            throw RunTimeError(
+                e.number(),
+                QStringLiteral("Ayar okunamadı (%1\\%2): %3").arg(bolum, ad, e.description()));
         }
     };
     VarsayilanDegerler v;

@@ -72,10 +72,14 @@ private slots:
 void TstApp::cozIkiKezAyniMetin_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("anahtar");
-    QTest::newRow("kısa anahtar") << "Sunucu Adı İçinde Boşluk" << "ab";
-    QTest::newRow("uzun anahtar") << "x" << "ÇokUzunBirAnahtarŞĞİ";
-    QTest::newRow("Türkçe") << "ığüşöçİĞÜŞÖÇ" << "Anahtar";
-    QTest::newRow("boş metin") << "" << "k";
+    QTest::newRow("kısa anahtar") << "Sunucu Adı İçinde Boşluk"
+                                  << "ab";
+    QTest::newRow("uzun anahtar") << "x"
+                                  << "ÇokUzunBirAnahtarŞĞİ";
+    QTest::newRow("Türkçe") << "ığüşöçİĞÜŞÖÇ"
+                            << "Anahtar";
+    QTest::newRow("boş metin") << ""
+                               << "k";
 }
 
 void TstApp::cozIkiKezAyniMetin() {
@@ -91,8 +95,8 @@ void TstApp::cozAnahtarTekrariVeKirpma() {
     // Key repeated from its first character; only the first characters of a longer key.
     QString m = QStringLiteral("  AAAA "), a = QStringLiteral(" \x01\x02 ");
     QCOMPARE(Coz(m, a), QStringLiteral("@C@C"));
-    QCOMPARE(m, QStringLiteral("AAAA"));      // trimmed in place
-    QCOMPARE(a, QStringLiteral("\x01\x02"));  // trimmed in place
+    QCOMPARE(m, QStringLiteral("AAAA"));     // trimmed in place
+    QCOMPARE(a, QStringLiteral("\x01\x02")); // trimmed in place
     QString m2 = QStringLiteral("A"), a2 = QStringLiteral("\x01\x02\x03");
     QCOMPARE(Coz(m2, a2), QStringLiteral("@"));
     // An empty key over a text is the division-by-zero error.
@@ -133,8 +137,9 @@ void TstApp::kayitDuzeni() {
     QCOMPARE(K::konum(K::VTTipi), 767);
     QCOMPARE(K::konum(K::Katalog), 1533);
 
-    const K k = kayit(QStringLiteral("Gizli Anahtar"),
-                      {{K::VTTipi, QStringLiteral("1")}, {K::Sunucu, QStringLiteral("SUNUCU\\SQL")}});
+    const K k =
+        kayit(QStringLiteral("Gizli Anahtar"),
+              {{K::VTTipi, QStringLiteral("1")}, {K::Sunucu, QStringLiteral("SUNUCU\\SQL")}});
     const QByteArray b = k.bayt();
     QCOMPARE(b.size(), 1798);
     QCOMPARE(b.left(13), QByteArray("Gizli Anahtar"));
@@ -154,7 +159,8 @@ void TstApp::aracinYazdigiKayitOkunur() {
                {QStringLiteral("--tip"), QStringLiteral("2"), QStringLiteral("--klasor"),
                 QStringLiteral("C:\\Veri\\Büro Şablonları\\"), QStringLiteral("--dosya"),
                 QStringLiteral("  şablon  "), QStringLiteral("--sunucu"), QStringLiteral("SQL01"),
-                QStringLiteral("--katalog"), QStringLiteral("İcra"), QStringLiteral("--cikti"), yol});
+                QStringLiteral("--katalog"), QStringLiteral("İcra"), QStringLiteral("--cikti"),
+                yol});
     QVERIFY(arac.waitForFinished(10000));
     QCOMPARE(arac.exitCode(), 0);
     QFile f(yol);
@@ -175,7 +181,8 @@ void TstApp::aracinYazdigiKayitOkunur() {
     QProcess uzun;
     uzun.start(QStringLiteral(DILEKCE_AYAR_ARACI),
                {QStringLiteral("--tip"), QStringLiteral("3"), QStringLiteral("--dosya"),
-                QString(300, QLatin1Char('x')), QStringLiteral("--cikti"), o.yol(QStringLiteral("uzun.stp"))});
+                QString(300, QLatin1Char('x')), QStringLiteral("--cikti"),
+                o.yol(QStringLiteral("uzun.stp"))});
     QVERIFY(uzun.waitForFinished(10000));
     QCOMPARE(uzun.exitCode(), 1);
     QVERIFY(!QFile::exists(o.yol(QStringLiteral("uzun.stp"))));
@@ -189,24 +196,42 @@ void TstApp::baglantiMetinleri_data() {
     QTest::addColumn<QString>("katalog");
     QTest::addColumn<QString>("beklenen");
     QTest::newRow("SQL Server")
-        << 1 << "" << "" << "  SUNUCU\\SQL2008 " << " İcra Takip "
+        << 1 << ""
+        << ""
+        << "  SUNUCU\\SQL2008 "
+        << " İcra Takip "
         << "Provider=SQLNCLI10;Data Source=SUNUCU\\SQL2008;User Id=ChbLvvvyqtvv;Password=hvkpaz2;"
            "Initial Catalog=İcra Takip";
-    QTest::newRow("Access")
-        << 2 << "C:\\Veri\\" << "sablon" << "" << ""
-        << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Veri\\sablon.mdb;"
-           "Jet OLEDB:Database Password=HVKPAZ2;Jet OLEDB:Engine Type=4;";
+    QTest::newRow("Access") << 2 << "C:\\Veri\\"
+                            << "sablon"
+                            << ""
+                            << ""
+                            << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Veri\\sablon.mdb;"
+                               "Jet OLEDB:Database Password=HVKPAZ2;Jet OLEDB:Engine Type=4;";
     QTest::newRow("Access, klasör ayraçsız")
-        << 2 << "C:\\Veri" << "sablon" << "" << ""
+        << 2 << "C:\\Veri"
+        << "sablon"
+        << ""
+        << ""
         << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Verisablon.mdb;"
            "Jet OLEDB:Database Password=HVKPAZ2;Jet OLEDB:Engine Type=4;";
-    QTest::newRow("SQLite") << 3 << "/var/lib/dilekçe/" << "şablonlar" << "" << ""
+    QTest::newRow("SQLite") << 3 << "/var/lib/dilekçe/"
+                            << "şablonlar"
+                            << ""
+                            << ""
                             << "Provider=SQLite;Data Source=/var/lib/dilekçe/şablonlar.db";
     QTest::newRow("PostgreSQL")
-        << 4 << "" << "" << "db.buro:5433" << "dilekce"
+        << 4 << ""
+        << ""
+        << "db.buro:5433"
+        << "dilekce"
         << "Provider=PostgreSQL;Data Source=db.buro:5433;User Id=ChbLvvvyqtvv;Password=hvkpaz2;"
            "Initial Catalog=dilekce";
-    QTest::newRow("bilinmeyen tür") << 7 << "" << "" << "" << "" << "";
+    QTest::newRow("bilinmeyen tür") << 7 << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
 }
 
 void TstApp::baglantiMetinleri() {
@@ -256,21 +281,34 @@ void TstApp::qtSurucusuneCeviri_data() {
     QTest::addColumn<QString>("sifre");
     QTest::newRow("SQL Server")
         << "Provider=SQLNCLI10;Data Source=SUNUCU\\SQL;User Id=u;Password=p;Initial Catalog=İcra"
-        << "QODBC" << "DRIVER={FreeTDS};SERVER={SUNUCU\\SQL};DATABASE={İcra};ClientCharset=UTF-8"
-        << "" << -1 << "u" << "p";
+        << "QODBC"
+        << "DRIVER={FreeTDS};SERVER={SUNUCU\\SQL};DATABASE={İcra};ClientCharset=UTF-8"
+        << "" << -1 << "u"
+        << "p";
     QTest::newRow("SQL Server, port")
         << "Provider=SQLNCLI10;Data Source=10.0.0.5,1433;User Id=u;Password=p;Initial Catalog=a;b"
-        << "QODBC" << "DRIVER={FreeTDS};SERVER={10.0.0.5};PORT=1433;DATABASE={a};ClientCharset=UTF-8"
-        << "" << -1 << "u" << "p";
+        << "QODBC"
+        << "DRIVER={FreeTDS};SERVER={10.0.0.5};PORT=1433;DATABASE={a};ClientCharset=UTF-8"
+        << "" << -1 << "u"
+        << "p";
     QTest::newRow("Access")
         << "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/veri/s}b.mdb;Jet OLEDB:Database "
            "Password=HVKPAZ2;Jet OLEDB:Engine Type=4;"
-        << "QODBC" << "DRIVER={MDBTools};DBQ={/veri/s}}b.mdb}" << "" << -1 << "" << "HVKPAZ2";
-    QTest::newRow("SQLite") << "Provider=SQLite;Data Source=/v/ş.db" << "QSQLITE" << "/v/ş.db"
-                            << "" << -1 << "" << "";
+        << "QODBC"
+        << "DRIVER={MDBTools};DBQ={/veri/s}}b.mdb}"
+        << "" << -1 << ""
+        << "HVKPAZ2";
+    QTest::newRow("SQLite") << "Provider=SQLite;Data Source=/v/ş.db"
+                            << "QSQLITE"
+                            << "/v/ş.db"
+                            << "" << -1 << ""
+                            << "";
     QTest::newRow("PostgreSQL")
         << "Provider=PostgreSQL;Data Source=db:5433;User Id=u;Password=p;Initial Catalog=c"
-        << "QPSQL" << "c" << "db" << 5433 << "u" << "p";
+        << "QPSQL"
+        << "c"
+        << "db" << 5433 << "u"
+        << "p";
 }
 
 void TstApp::qtSurucusuneCeviri() {
@@ -333,9 +371,10 @@ void TstApp::komutSatiri() {
 void TstApp::hataGosterMetni() {
     TestOrtami o;
     HataGoster(QStringLiteral("frmMain.mnuOpen_Click"), 53, QStringLiteral("Dosya bulunamadı"));
-    QCOMPARE(o.p.texts(QStringLiteral("plain")),
-             QStringList{QStringLiteral("Hatanın oluştuğu yer : frmMain.mnuOpen_Click\rHata : 53 -> "
-                                        "Dosya bulunamadı")});
+    QCOMPARE(
+        o.p.texts(QStringLiteral("plain")),
+        QStringList{QStringLiteral("Hatanın oluştuğu yer : frmMain.mnuOpen_Click\rHata : 53 -> "
+                                   "Dosya bulunamadı")});
 }
 
 void TstApp::minMax() {
@@ -351,21 +390,34 @@ void TstApp::baslangicHatalari_data() {
     QTest::addColumn<QString>("ayarDegeri");
     QTest::addColumn<QString>("bildirim");
     QTest::addColumn<QString>("mesajParcasi");
-    QTest::newRow("dosya yok") << QByteArray() << "" << "" << kEksikDosya << "";
-    QTest::newRow("kısa kayıt") << QByteArray(100, 'x') << "" << "" << "" << "kayıt eksik";
+    QTest::newRow("dosya yok") << QByteArray() << ""
+                               << "" << kEksikDosya << "";
+    QTest::newRow("kısa kayıt") << QByteArray(100, 'x') << ""
+                                << ""
+                                << ""
+                                << "kayıt eksik";
     QTest::newRow("boş tür")
-        << kayit(QStringLiteral("a"), {{K::VTDosyasi, QStringLiteral("x")}}).bayt() << "" << ""
-        << "" << "veritabanı türü geçersiz";
-    QTest::newRow("boş anahtar") << QByteArray(1798, ' ').replace(767, 1, "1") << "" << ""
-                                 << "" << "anahtarı boş";
+        << kayit(QStringLiteral("a"), {{K::VTDosyasi, QStringLiteral("x")}}).bayt() << ""
+        << ""
+        << ""
+        << "veritabanı türü geçersiz";
+    QTest::newRow("boş anahtar") << QByteArray(1798, ' ').replace(767, 1, "1") << ""
+                                 << ""
+                                 << ""
+                                 << "anahtarı boş";
     QTest::newRow("açılamayan SQLite")
         << kayit(QStringLiteral("a"), {{K::VTTipi, QStringLiteral("3")},
                                        {K::VTKlasoru, QStringLiteral("/yok/")},
                                        {K::VTDosyasi, QStringLiteral("vt")}})
                .bayt()
-        << "" << "" << "" << "veritabanı dosyası bulunamadı: /yok/vt.db";
-    QTest::newRow("dönüşmeyen ayar") << QByteArray("iyi") << "Defaults/DrawWidth" << "kalın"
-                                     << "" << "Defaults\\DrawWidth";
+        << ""
+        << ""
+        << ""
+        << "veritabanı dosyası bulunamadı: /yok/vt.db";
+    QTest::newRow("dönüşmeyen ayar") << QByteArray("iyi") << "Defaults/DrawWidth"
+                                     << "kalın"
+                                     << ""
+                                     << "Defaults\\DrawWidth";
 }
 
 void TstApp::baslangicHatalari() {
@@ -410,7 +462,8 @@ void TstApp::baglantiAcilamazsaSifreGorunmez() {
     QVERIFY(!sonuc);
     const QStringList m = o.p.texts(QStringLiteral("plain"));
     QCOMPARE(m.size(), 1);
-    QVERIFY2(m.first().startsWith(QStringLiteral("Veritabanı bağlantısı açılamadı")), qPrintable(m.first()));
+    QVERIFY2(m.first().startsWith(QStringLiteral("Veritabanı bağlantısı açılamadı")),
+             qPrintable(m.first()));
     QVERIFY(!m.first().contains(QStringLiteral("CokGizliSifre42")));
 }
 

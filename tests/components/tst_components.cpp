@@ -100,8 +100,9 @@ void TstComponents::gosterPlatformaGider() {
              QStringList({QStringLiteral("Emin misiniz?"), QStringLiteral("Kaydedilsin mi?"),
                           QStringLiteral("Bilgi")}));
     int sonuc = -1;
-    QVERIFY_THROWS_EXCEPTION(std::exception, MesajKutusu::Paylasilan().Goster(
-                                                 QVariant(), 0, QString(), 7, 0, 0, 0, 0, 0, 0, 0, 0, sonuc));
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             MesajKutusu::Paylasilan().Goster(QVariant(), 0, QString(), 7, 0, 0, 0,
+                                                              0, 0, 0, 0, 0, sonuc));
 }
 
 void TstComponents::dosyaSuzgeci_data() {
@@ -109,9 +110,9 @@ void TstComponents::dosyaSuzgeci_data() {
     QTest::addColumn<QString>("qt");
     QTest::newRow("şablon") << QStringLiteral("ULV Rapor Dosyası (*.vyx)|*.vyx")
                             << QStringLiteral("ULV Rapor Dosyası (*.vyx)");
-    QTest::newRow("resimler")
-        << QStringLiteral("Pictures (*.bmp;*.ico;*.jpg;*.gif)|*.bmp;*.ico;*.jpg;*.gif")
-        << QStringLiteral("Pictures (*.bmp *.ico *.jpg *.gif)");
+    QTest::newRow("resimler") << QStringLiteral(
+                                     "Pictures (*.bmp;*.ico;*.jpg;*.gif)|*.bmp;*.ico;*.jpg;*.gif")
+                              << QStringLiteral("Pictures (*.bmp *.ico *.jpg *.gif)");
     QTest::newRow("iki süzgeç") << QStringLiteral("A|*.a|B dosyaları|*.b;*.c")
                                 << QStringLiteral("A (*.a);;B dosyaları (*.b *.c)");
 }

@@ -66,8 +66,9 @@ void TstContent::anahtarlaErisim() {
     colDBFields k;
     QCOMPARE(k.Item(QStringLiteral("k19")).SahaAdi, QStringLiteral("İcra Müdürlüğü"));
     QCOMPARE(k.Item(QStringLiteral("k19")).Seviye, qint16(3));
-    QCOMPARE(k.Item(QStringLiteral("k101")).SahaAdi,
-             QStringLiteral("Seçilen Borçlu Adı Soyadı + Borçlu adresi + Nüfus Bilgileri (Altalta)"));
+    QCOMPARE(
+        k.Item(QStringLiteral("k101")).SahaAdi,
+        QStringLiteral("Seçilen Borçlu Adı Soyadı + Borçlu adresi + Nüfus Bilgileri (Altalta)"));
     QVERIFY_THROWS_EXCEPTION(RunTimeError, k.Item(QStringLiteral("k13")));
     QVERIFY_THROWS_EXCEPTION(RunTimeError, k.Item(QStringLiteral("Genel Bilgiler")));
     QVERIFY_THROWS_EXCEPTION(RunTimeError, k.Item(117));

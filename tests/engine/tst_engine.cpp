@@ -24,8 +24,7 @@ template <class F> int hataNo(F&& f) {
     return 0;
 }
 
-Saha& metinEkle(Sayfa& s, const QString& ad, int x1 = 10, int y1 = 10, int x2 = 100,
-                int y2 = 40) {
+Saha& metinEkle(Sayfa& s, const QString& ad, int x1 = 10, int y1 = 10, int x2 = 100, int y2 = 40) {
     return s.Sahalar().Add(SahaTipleri::Metin, 0, x1, y1, x2, y2, QStringLiteral("Arial"), 10,
                            false, false, false, 1, 1, QString(), QString(), 0, ad, QString(), true);
 }
@@ -55,13 +54,16 @@ QString fark(const Rapor& a, const Rapor& b) {
         AYNI(Sayfalar().Item(i).Sahalar().Count(), "Sahalar.Count")
         for (int k = 1; k <= a.Sayfalar().Item(i).Sahalar().Count(); ++k) {
 #define SAHA(p) AYNI(Sayfalar().Item(i).Sahalar().Item(k).p(), #p)
-            SAHA(SahaTipi) SAHA(SahaAdi) SAHA(X1) SAHA(Y1) SAHA(X2) SAHA(Y2) SAHA(FontName)
-            SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic) SAHA(FontUnderline) SAHA(Alignment)
-            SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi) SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket)
-            SAHA(Gorunur)
+            SAHA(SahaTipi)
+            SAHA(SahaAdi) SAHA(X1) SAHA(Y1) SAHA(X2) SAHA(Y2) SAHA(FontName) SAHA(FontSize)
+                SAHA(FontBold) SAHA(FontItalic) SAHA(FontUnderline) SAHA(Alignment) SAHA(DrawWidth)
+                    SAHA(Renk) SAHA(ResimAdi) SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket)
+                        SAHA(Gorunur)
 #undef SAHA
-            const SahaParametreleri* pa = a.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
-            const SahaParametreleri* pb = b.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
+                            const SahaParametreleri* pa =
+                                a.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
+            const SahaParametreleri* pb =
+                b.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
             if (!pa != !pb)
                 return QStringLiteral("SahaParametreleri var/yok");
             for (int j = 1; pa && j <= std::max(pa->Count(), pb->Count()); ++j) {
@@ -84,22 +86,24 @@ std::unique_ptr<Rapor> zenginRapor() {
     r->setRaporAdi(QStringLiteral("İcra Takibi — \"Özel\" Şablon {ğüşıöç} @ \\ \t"));
     r->setDuzen(1);
     r->Parametreler().Add(10, QStringLiteral("Föy No"), QString(), QStringLiteral("Föy No"));
-    r->Parametreler().Add(5001, QStringLiteral(" Ek Saha "), QStringLiteral("değer"), QStringLiteral("Ek Saha"));
+    r->Parametreler().Add(5001, QStringLiteral(" Ek Saha "), QStringLiteral("değer"),
+                          QStringLiteral("Ek Saha"));
     r->Parametreler().Add(-32768, QStringLiteral("anahtarsız"), QString(), QString());
     Sayfa& s1 = r->Sayfalar().Add(1, 1, 794, 1123, QString());
     Sayfa& s2 = r->Sayfalar().Add(2, 2, 1123, 794, QStringLiteral("ikinci"));
     r->Sayfalar().Add(32767, 7, -32768, 32767, QString());
-    Saha& m = s1.Sahalar().Add(4, 0x123456, -32768, 32767, 0, -1, QStringLiteral("Times New Roman TUR"), 72,
-                               true, true, true, 5, 4, QStringLiteral("Sayın {Borçlu},\r\n@ {x"),
-                               QStringLiteral("Sayın @,\r\n@ {x"), -7, QStringLiteral("Metin1"),
-                               QString(), false);
+    Saha& m = s1.Sahalar().Add(
+        4, 0x123456, -32768, 32767, 0, -1, QStringLiteral("Times New Roman TUR"), 72, true, true,
+        true, 5, 4, QStringLiteral("Sayın {Borçlu},\r\n@ {x"), QStringLiteral("Sayın @,\r\n@ {x"),
+        -7, QStringLiteral("Metin1"), QString(), false);
     m.SahaParametreleri().Add(1, QStringLiteral("Borçlu"), 7, QStringLiteral("Borçlu7"));
     m.SahaParametreleri().Add(3, QStringLiteral("Borçlu"), 32767, QStringLiteral("Borçlu32767"));
     Saha& bosListe = metinEkle(s1, QStringLiteral("Metin2"));
     bosListe.SahaParametreleri(); // an empty collection, not "nothing"
     bosListe.setIcerik(QString(QChar(1)) + QChar(0x1F) + QStringLiteral("\"\\/\u2028\U0001F600"));
-    s2.Sahalar().Add(1, 0, 1, 2, 3, 4, QString(), 0, false, false, false, 1, 1, QString(), QString(),
-                     0, QStringLiteral("Resim1"), QStringLiteral("/yol/ile boşluk/resim.jpg"), true);
+    s2.Sahalar().Add(1, 0, 1, 2, 3, 4, QString(), 0, false, false, false, 1, 1, QString(),
+                     QString(), 0, QStringLiteral("Resim1"),
+                     QStringLiteral("/yol/ile boşluk/resim.jpg"), true);
     s2.Sahalar().Add(3, 255, 300, 200, 100, 50, QString(), 2, false, false, false, 3, 1, QString(),
                      QString(), 0, QStringLiteral("Cizgi1"), QString(), true);
     s2.Sahalar().Add(2, 0xFFFFFF, 0, 0, 793, 1122, QString(), 1, false, false, false, 2, 99,
@@ -123,6 +127,8 @@ private slots:
     void bozukDosyalar_data();
     void bozukDosyalar();
     void kesikDosyalar();
+    void rastgeleBozulmalar();
+    void yalnizVekilKarakter();
     void cokBuyukDosya();
     void yuklemeHatasiBelgeyiDegistirmez();
     void kayitYarimKalirsaEskiDosyaKalir();
@@ -157,7 +163,8 @@ void TstEngine::koleksiyonHatalari() {
     QCOMPARE(hataNo([&] { metinEkle(s, QStringLiteral("A")); }), HataNo::AnahtarVar);
     QCOMPARE(s.Sahalar().Count(), 2);
     QCOMPARE(hataNo([&] { r.Sayfalar().Remove(2); }), HataNo::AralikDisi);
-    QCOMPARE(hataNo([&] { r.Parametreler().Remove(QStringLiteral("yok")); }), HataNo::GecersizCagri);
+    QCOMPARE(hataNo([&] { r.Parametreler().Remove(QStringLiteral("yok")); }),
+             HataNo::GecersizCagri);
 
     s.Sahalar().Remove(QStringLiteral("A"));
     QCOMPARE(s.Sahalar().Count(), 1);
@@ -172,7 +179,8 @@ void TstEngine::anahtarlarHarfDuyarsiz() {
     r.Parametreler().Add(1, QStringLiteral("Föy No"), QString(), QStringLiteral("Föy No"));
     QCOMPARE(r.Parametreler().Item(QStringLiteral("FÖY NO")).ID(), qint16(1));
     QCOMPARE(hataNo([&] {
-                 r.Parametreler().Add(2, QStringLiteral("föy no"), QString(), QStringLiteral("föy no"));
+                 r.Parametreler().Add(2, QStringLiteral("föy no"), QString(),
+                                      QStringLiteral("föy no"));
              }),
              HataNo::AnahtarVar);
 }
@@ -238,6 +246,8 @@ void TstEngine::dosyaGidisDonus() {
 void TstEngine::dosyaBicimAdiVeSurumuIleBaslar() {
     const QByteArray veri = SablonBicimi::yaz(*zenginRapor());
     QVERIFY(veri.startsWith("{\n  \"bicim\": \"DilekceSablonu\",\n  \"surum\": 1,\n"));
+    // One line per field.
+    QCOMPARE(veri.count("\n      {\"SahaAdi\": "), 5);
     // Readable by a person: Turkish text is written as itself, not escaped.
     QVERIFY(veri.contains(QStringLiteral("İcra Takibi").toUtf8()));
 }
@@ -258,7 +268,8 @@ void TstEngine::bozukDosyalar_data() {
     QTest::newRow("dizi") << QByteArray("[1,2,3]") << G;
     QTest::newRow("başka JSON") << QByteArray("{\"a\": 1}") << G;
     QTest::newRow("yanlış biçim adı") << degistir("DilekceSablonu", "BaskaBicim") << G;
-    QTest::newRow("yeni sürüm") << degistir("\"surum\": 1", "\"surum\": 2") << int(HataNo::SablonSurumu);
+    QTest::newRow("yeni sürüm") << degistir("\"surum\": 1", "\"surum\": 2")
+                                << int(HataNo::SablonSurumu);
     QTest::newRow("sürüm metin") << degistir("\"surum\": 1", "\"surum\": \"1\"") << G;
     QTest::newRow("eksik özellik") << degistir("\"X1\": -32768,", "") << G;
     QTest::newRow("yanlış tür") << degistir("\"FontBold\": true", "\"FontBold\": 1") << G;
@@ -288,6 +299,41 @@ void TstEngine::kesikDosyalar() {
     const QByteArray iyi = SablonBicimi::yaz(*zenginRapor());
     for (qsizetype n = 0; n < iyi.size() - 2; n += 7)
         QCOMPARE(hataNo([&] { SablonBicimi::oku(iyi.left(n)); }), HataNo::GecersizSablon);
+}
+
+void TstEngine::rastgeleBozulmalar() {
+    // Random damage either still reads as a template or raises the template error; it
+    // never crashes or raises anything else.
+    const QByteArray iyi = SablonBicimi::yaz(*zenginRapor());
+    QRandomGenerator rnd(20261216);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray b = iyi;
+        const int degisiklik = 1 + rnd.bounded(4);
+        for (int k = 0; k < degisiklik; ++k) {
+            const qsizetype yer = rnd.bounded(b.size());
+            switch (rnd.bounded(3)) {
+            case 0:
+                b[yer] = char(rnd.bounded(256));
+                break;
+            case 1:
+                b.remove(yer, 1 + rnd.bounded(8));
+                break;
+            default:
+                b.insert(yer, "{[\"\\,:-9"[rnd.bounded(10)]);
+                break;
+            }
+        }
+        const int no = hataNo([&] { SablonBicimi::oku(b); });
+        QVERIFY2(no == 0 || no == HataNo::GecersizSablon || no == HataNo::SablonSurumu,
+                 qPrintable(QString::number(no)));
+    }
+}
+
+void TstEngine::yalnizVekilKarakter() {
+    // UTF-8 cannot hold a lone surrogate: it is written as U+FFFD and the file stays valid.
+    Rapor r;
+    r.setRaporAdi(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"));
+    QCOMPARE(SablonBicimi::oku(SablonBicimi::yaz(r))->RaporAdi(), QStringLiteral("a\uFFFDb"));
 }
 
 void TstEngine::cokBuyukDosya() {

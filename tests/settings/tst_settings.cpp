@@ -38,7 +38,8 @@ void TstSettings::bosDepoVarsayilanlari() {
 
 void TstSettings::saklananDegerler() {
     TestOrtami o;
-    ayarYaz(QStringLiteral("Defaults"), QStringLiteral("FontName"), QStringLiteral("Verdana, Geniş"));
+    ayarYaz(QStringLiteral("Defaults"), QStringLiteral("FontName"),
+            QStringLiteral("Verdana, Geniş"));
     ayarYaz(QStringLiteral("Defaults"), QStringLiteral("FontSize"), QStringLiteral("12.5"));
     ayarYaz(QStringLiteral("Defaults"), QStringLiteral("FontBold"), QStringLiteral("1"));
     ayarYaz(QStringLiteral("Defaults"), QStringLiteral("FontItalic"), QStringLiteral("True"));
@@ -80,7 +81,8 @@ void TstSettings::donusumler() {
 void TstSettings::depoDosyasiVeAdlari() {
     TestOrtami o;
     ayarYaz(QStringLiteral("Options"), QStringLiteral("Unit"), QStringLiteral("2"));
-    QSettings s(o.yol(QStringLiteral("ayar/kullanici/ulvDinamikRapor_VAV.ini")), QSettings::IniFormat);
+    QSettings s(o.yol(QStringLiteral("ayar/kullanici/ulvDinamikRapor_VAV.ini")),
+                QSettings::IniFormat);
     QCOMPARE(s.value(QStringLiteral("Options/Unit")).toString(), QStringLiteral("2"));
 }
 
@@ -88,10 +90,14 @@ void TstSettings::donusmeyenDegerHataVerir_data() {
     QTest::addColumn<QString>("anahtar");
     QTest::addColumn<QString>("deger");
     QTest::addColumn<int>("hata");
-    QTest::newRow("sözcük boyut") << "FontSize" << "büyük" << int(HataNo::TurUyusmazligi);
-    QTest::newRow("boş metin") << "DrawWidth" << "" << int(HataNo::TurUyusmazligi);
-    QTest::newRow("16 bit dışı") << "FontSize" << "40000" << int(HataNo::Tasma);
-    QTest::newRow("mantıksal değil") << "FontBold" << "evet" << int(HataNo::TurUyusmazligi);
+    QTest::newRow("sözcük boyut") << "FontSize"
+                                  << "büyük" << int(HataNo::TurUyusmazligi);
+    QTest::newRow("boş metin") << "DrawWidth"
+                               << "" << int(HataNo::TurUyusmazligi);
+    QTest::newRow("16 bit dışı") << "FontSize"
+                                 << "40000" << int(HataNo::Tasma);
+    QTest::newRow("mantıksal değil") << "FontBold"
+                                     << "evet" << int(HataNo::TurUyusmazligi);
 }
 
 void TstSettings::donusmeyenDegerHataVerir() {

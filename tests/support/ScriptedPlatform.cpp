@@ -65,4 +65,6 @@ void ScriptedPlatform::clear() {
 }
 
 ScopedPlatform::ScopedPlatform() : previous_(setPlatform(&p)) {}
-ScopedPlatform::~ScopedPlatform() { setPlatform(previous_); }
+ScopedPlatform::~ScopedPlatform() {
+    setPlatform(previous_);
+}

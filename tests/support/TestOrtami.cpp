@@ -17,11 +17,15 @@ TestOrtami::TestOrtami() {
     qputenv("windir", windir().toLocal8Bit());
     for (const char* ad : {"DILEKCE_SQL_KULLANICI", "DILEKCE_SQL_SIFRE", "DILEKCE_ACCESS_SIFRE"})
         qunsetenv(ad);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, yol(QStringLiteral("ayar/kullanici")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, yol(QStringLiteral("ayar/sistem")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       yol(QStringLiteral("ayar/kullanici")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                       yol(QStringLiteral("ayar/sistem")));
 }
 
-TestOrtami::~TestOrtami() { genelDurumuBirak(); }
+TestOrtami::~TestOrtami() {
+    genelDurumuBirak();
+}
 
 void TestOrtami::ayarYaz(int tip, const QString& klasor, const QString& dosya,
                          const QString& sunucu, const QString& katalog, const QString& anahtar) {
@@ -39,7 +43,8 @@ void TestOrtami::ayarYaz(int tip, const QString& klasor, const QString& dosya,
 QString TestOrtami::sqliteAyari() {
     const QString vt = yol(QStringLiteral("sablonlar.db"));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-olustur"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-olustur"));
         db.setDatabaseName(vt);
         db.open();
         db.close();

@@ -31,7 +31,8 @@ void sqliteOlustur(const QString& yol) {
         return;
     QDir().mkpath(QFileInfo(yol).absolutePath());
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("olustur"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("olustur"));
         db.setDatabaseName(yol);
         if (!db.open())
             hataVer(HataNo::Baglanti, db.lastError().text());
@@ -46,14 +47,27 @@ int main(int argc, char* argv[]) {
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Dilekçe Hazırlama bağlantı ayar dosyasını yazar."));
     p.addHelpOption();
-    const QCommandLineOption anahtar(QStringLiteral("anahtar"), QStringLiteral("Çözme anahtarı (boşsa uydurulur)."), QStringLiteral("metin"));
-    const QCommandLineOption tip(QStringLiteral("tip"), QStringLiteral("Veritabanı türü: 1 SQL Server, 2 Access, 3 SQLite, 4 PostgreSQL."), QStringLiteral("sayı"));
-    const QCommandLineOption sunucu(QStringLiteral("sunucu"), QStringLiteral("Sunucu adı."), QStringLiteral("ad"));
-    const QCommandLineOption katalog(QStringLiteral("katalog"), QStringLiteral("Veritabanı adı."), QStringLiteral("ad"));
-    const QCommandLineOption klasor(QStringLiteral("klasor"), QStringLiteral("Veritabanı dosyasının klasörü (ayraçla biter)."), QStringLiteral("yol"));
-    const QCommandLineOption dosya(QStringLiteral("dosya"), QStringLiteral("Veritabanı dosyasının uzantısız adı."), QStringLiteral("ad"));
-    const QCommandLineOption cikti(QStringLiteral("cikti"), QStringLiteral("Yazılacak dosya."), QStringLiteral("yol"));
-    const QCommandLineOption olustur(QStringLiteral("sqlite-olustur"), QStringLiteral("SQLite veritabanı dosyasını da oluştur."));
+    const QCommandLineOption anahtar(QStringLiteral("anahtar"),
+                                     QStringLiteral("Çözme anahtarı (boşsa uydurulur)."),
+                                     QStringLiteral("metin"));
+    const QCommandLineOption tip(
+        QStringLiteral("tip"),
+        QStringLiteral("Veritabanı türü: 1 SQL Server, 2 Access, 3 SQLite, 4 PostgreSQL."),
+        QStringLiteral("sayı"));
+    const QCommandLineOption sunucu(QStringLiteral("sunucu"), QStringLiteral("Sunucu adı."),
+                                    QStringLiteral("ad"));
+    const QCommandLineOption katalog(QStringLiteral("katalog"), QStringLiteral("Veritabanı adı."),
+                                     QStringLiteral("ad"));
+    const QCommandLineOption klasor(
+        QStringLiteral("klasor"), QStringLiteral("Veritabanı dosyasının klasörü (ayraçla biter)."),
+        QStringLiteral("yol"));
+    const QCommandLineOption dosya(QStringLiteral("dosya"),
+                                   QStringLiteral("Veritabanı dosyasının uzantısız adı."),
+                                   QStringLiteral("ad"));
+    const QCommandLineOption cikti(QStringLiteral("cikti"), QStringLiteral("Yazılacak dosya."),
+                                   QStringLiteral("yol"));
+    const QCommandLineOption olustur(QStringLiteral("sqlite-olustur"),
+                                     QStringLiteral("SQLite veritabanı dosyasını da oluştur."));
     p.addOptions({anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur});
     p.process(app);
 
@@ -63,19 +77,19 @@ int main(int argc, char* argv[]) {
 
     using K = YapilandirmaKaydi;
     try {
-        const K kayit = karisikKayitOlustur(p.value(anahtar),
-                                            {{K::VTTipi, tipMetni},
-                                             {K::VTDosyasi, p.value(dosya)},
-                                             {K::VTKlasoru, p.value(klasor)},
-                                             {K::Sunucu, p.value(sunucu)},
-                                             {K::Katalog, p.value(katalog)}});
+        const K kayit = karisikKayitOlustur(p.value(anahtar), {{K::VTTipi, tipMetni},
+                                                               {K::VTDosyasi, p.value(dosya)},
+                                                               {K::VTKlasoru, p.value(klasor)},
+                                                               {K::Sunucu, p.value(sunucu)},
+                                                               {K::Katalog, p.value(katalog)}});
         const QString yol = p.isSet(cikti) ? p.value(cikti) : ayarDosyasiYolu();
         QDir().mkpath(QFileInfo(yol).absolutePath());
         QSaveFile f(yol);
         if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
             return hata(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
         if (p.isSet(olustur) && tipMetni == QLatin1String("3"))
-            sqliteOlustur(p.value(klasor).trimmed() + p.value(dosya).trimmed() + QStringLiteral(".db"));
+            sqliteOlustur(p.value(klasor).trimmed() + p.value(dosya).trimmed() +
+                          QStringLiteral(".db"));
     } catch (const RunTimeError& e) {
         return hata(e.description());
     }

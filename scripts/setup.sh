@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what the designer needs to build, run and test on Debian 12, and the
+# system-wide connection settings file. Run as root (or with sudo available).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+paketler=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
+  tdsodbc odbc-mdbtools unixodbc
+  libbenchmark-dev
+  postgresql
+  fonts-dejavu-core
+)
+
+yetkili() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+eksik=()
+for p in "${paketler[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
+done
+if [ "${#eksik[@]}" -gt 0 ]; then
+  echo "Kuruluyor: ${eksik[*]}"
+  yetkili env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  yetkili env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${eksik[@]}" >/dev/null
+fi
+
+# Connection settings for SQL Server and Access databases (administrators edit this file).
+hedef=/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini
+if [ ! -f "$hedef" ]; then
+  yetkili install -D -m 0644 config/baglanti.ini "$hedef"
+fi

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds everything and runs all tests headless, with a throw-away PostgreSQL server
+# for the database tests. The server is stopped however the tests end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+pgdir=$(mktemp -d /tmp/dilekce-pg.XXXXXX)
+port=$(( 20000 + RANDOM % 20000 ))
+if [ "$(id -u)" -eq 0 ]; then
+  chown postgres "$pgdir"
+  pg() { runuser -u postgres -- "$@"; }
+else
+  pg() { "$@"; }
+fi
+durdur() {
+  pg "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap durdur EXIT
+pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U dilekce -E UTF8 --locale=C.UTF-8 >/dev/null
+pg "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
+  -o "-k $pgdir -p $port -c listen_addresses=127.0.0.1" start >/dev/null
+pg "$pgbin/createdb" -h 127.0.0.1 -p "$port" -U dilekce dilekce_test
+
+export DILEKCE_TEST_PG_PORT=$port DILEKCE_TEST_PG_USER=dilekce DILEKCE_TEST_PG_DB=dilekce_test
+export DILEKCE_PG_ZORUNLU=1
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j 2 "$@"
