@@ -1,5 +1,6 @@
 #include "engine/Rapor.h"
 
+#include "engine/Boyama.h"
 #include "engine/SablonBicimi.h"
 
 #include <QFile>
@@ -99,4 +100,12 @@ void Rapor::Duzenle(int) {
         if (!sayfada)
             aktifSaha_ = nullptr;
     }
+}
+
+void Rapor::SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const {
+    Boyama::sayfaBoya(sayfa, yuzey, zoom);
+}
+
+void Rapor::SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom) const {
+    Boyama::sahaBoya(saha, yuzey, zoom);
 }

@@ -5,6 +5,8 @@
 #include "engine/Sayfa.h"
 
 #include <QSqlDatabase>
+
+class QPainter;
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -53,6 +55,10 @@ public:
     void Kaydet(bool veritabanina, bool tumu);
     // Whether the database holds a template with the given code.
     bool Mevcutmu(bool veritabaninda, qint32 kod, int secenek);
+
+    // Paint a page, or one field, at page pixels times the zoom, over what is there.
+    void SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const;
+    void SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom) const;
 
     // Brings the document in line after a load or a parameter removal: the active page is
     // a page of the document and the active field, if any, a field of that page.

@@ -1,21 +1,23 @@
 #include "mainwindow/frmMain.h"
 
 #include "app/Genel.h"
+#include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
-#include "storage/Belge.h"
+#include "engine/RunTimeError.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,7 +30,8 @@ QToolButton* ikonDugmesi(QWidget* ebeveyn, const char* ad, const QString& ipucu,
     d->setObjectName(QString::fromLatin1(ad));
     d->setToolTip(ipucu);
     d->setText(ipucu);
-    d->setIcon(QIcon::fromTheme(QString::fromLatin1(ikon)));
+    const QString ikonAdi = QString::fromLatin1(ikon);
+    d->setIcon(QIcon::fromTheme(ikonAdi, QIcon(QStringLiteral(":/ikonlar/%1.svg").arg(ikonAdi))));
     d->setToolButtonStyle(Qt::ToolButtonIconOnly);
     d->setAutoRaise(true);
     d->setCheckable(secilebilir);
@@ -73,6 +76,7 @@ frmMain::frmMain() {
     setWindowTitle(QStringLiteral("Dilekçe Hazırlama"));
     kontrolleriOlustur();
     menuleriOlustur();
+    komutlariBagla();
 }
 
 frmMain::~frmMain() = default;
@@ -232,9 +236,32 @@ void frmMain::kontrolleriOlustur() {
     picMain->addWidget(kap);
     addToolBar(Qt::TopToolBarArea, picMain);
 
-    alan = new QMdiArea(this);
+    // The area that holds the canvas: a desk that scrolls when the page is larger.
+    alan = new QScrollArea(this);
     alan->setObjectName(QStringLiteral("alan"));
+    alan->setWidgetResizable(true);
+    alan->setFrameShape(QFrame::NoFrame);
+    masa = new QWidget;
+    masa->setObjectName(QStringLiteral("masa"));
+    masa->setAutoFillBackground(true);
+    QPalette renkler = masa->palette();
+    renkler.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    masa->setPalette(renkler);
+    alan->setWidget(masa);
     setCentralWidget(alan);
+    tuval_ = new frmEdit(*this, masa);
+
+    hizalamaGrubu = new QButtonGroup(this);
+    hizalamaGrubu->setExclusive(true);
+    qint32 deger = 1;
+    for (QToolButton* d : {chkLeftAlign, chkCentered, chkRightAlign, chkJustify}) {
+        hizalamaGrubu->addButton(d, deger);
+        connect(d, &QToolButton::toggled, this, [this, deger](bool secili) {
+            if (secili)
+                hizalamaSecenegiSecildi(deger);
+        });
+        ++deger;
+    }
 }
 
 void frmMain::menuleriOlustur() {
@@ -368,33 +395,150 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void frmMain::DisaridanAc(const QString& dosyaAdi) {
-    GenelDurum& g = Genel();
-    g.AktifDosya = dosyaAdi;
-    if (!DosyadanYukle()) {
-        g.AktifDosya.clear();
-        return;
-    }
-    yuklemeSonrasiYenile(g.AktifDosya);
+QSize frmMain::istemciBoyutu() const { return alan->viewport()->size(); }
+
+void frmMain::tuvalYeriDegisti(const QRect& yer) {
+    // The same margin after the canvas as before it, at most a few pixels, so that a
+    // centred page needs no scroll bar and a large one scrolls to its far edge.
+    const int marjX = qMin(yer.left(), 8);
+    const int marjY = qMin(yer.top(), 8);
+    masa->setMinimumSize(yer.right() + 1 + marjX, yer.bottom() + 1 + marjY);
 }
 
-void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdPreview, cmdPrint})
-        w->setEnabled(true);
-    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim})
-        a->setEnabled(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{chkLocked, chkBorder, txtBaslik, cmdPrev, cmdNext})
-        w->setEnabled(true);
-    mnuEdit->setEnabled(true);
-    for (int i = 1; i <= 4; ++i)
-        chkSahalar[i]->setEnabled(true);
-    setWindowTitle(baslikMetni(baslikAdi));
+void frmMain::etiketeYaz(QLabel* etiket, const QString& metin) {
+    QString s = metin;
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    etiket->setText(s);
+}
+
+void frmMain::komutlariBagla() {
+    connect(mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
+    connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
+    connect(mnusave, &QAction::triggered, this, &frmMain::mnusave_Click);
+    connect(mnuSaveAs, &QAction::triggered, this, &frmMain::mnuSaveAs_Click);
+    connect(cmdNew, &QToolButton::clicked, this, &frmMain::mnuNew_Click);
+    connect(cmdSave, &QToolButton::clicked, this, &frmMain::mnusave_Click);
+    connect(mnuLeft, &QAction::triggered, this, &frmMain::mnuLeft_Click);
+    connect(mnuCenter, &QAction::triggered, this, &frmMain::mnuCenter_Click);
+    connect(mnuRight, &QAction::triggered, this, &frmMain::mnuRight_Click);
+    connect(mnuJustify, &QAction::triggered, this, &frmMain::mnuJustify_Click);
+    // Menu shortcuts win over the text boxes' own use of the same keys (Ctrl+A).
+    for (QWidget* kutu : std::initializer_list<QWidget*>{txtBaslik, cboFontSize})
+        kutu->installEventFilter(this);
+    if (cboFontSize->lineEdit())
+        cboFontSize->lineEdit()->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::ShortcutOverride) {
+        const auto* tus = static_cast<QKeyEvent*>(olay);
+        const QKeySequence dizi(tus->keyCombination());
+        for (QAction* a : {mnuDBOpen, mnuNew, mnusave, mnuDBSaveAs})
+            if (a->shortcut() == dizi) {
+                olay->ignore();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(nesne, olay);
+}
+
+void frmMain::hizala(qint32 deger) {
     GenelDurum& g = Genel();
-    g.AktifRapor->Duzenle(0);
-    txtBaslik->setText(g.AktifRapor->RaporAdi());
-    sayfaEtiketiniGoster();
-    g.Degisti = false;
+    Saha* s = g.AktifRapor->AktifSaha();
+    if (!s)
+        return;
+    const bool degisti = s->Alignment() != deger;
+    s->setAlignment(deger);
+    // The page already shows an unchanged alignment: no redraw needed for it.
+    if (degisti)
+        tuval_->SayfaCiz(false, false);
+    g.Degisti = true;
+}
+
+void frmMain::hizalamaSecenegiSecildi(qint32 deger) {
+    switch (deger) {
+    case 1: mnuLeft_Click(); break;
+    case 2: mnuCenter_Click(); break;
+    case 3: mnuRight_Click(); break;
+    default: mnuJustify_Click(); break;
+    }
+}
+
+void frmMain::hizalamaMenusunuGoster(qint32 alignment) {
+    QAction* menuler[] = {mnuLeft, mnuCenter, mnuRight, mnuJustify};
+    for (QAction* a : menuler)
+        a->setChecked(false);
+    if (alignment < 1 || alignment > 4)
+        return;
+    menuler[alignment - 1]->setChecked(true);
+    hizalamaGrubu->button(alignment)->setChecked(true);
+}
+
+void frmMain::yaziBicimleriniGoster(bool bold, bool italic, bool underline, bool menuler) {
+    chkBold->setChecked(bold);
+    chkItalic->setChecked(italic);
+    chkUnderline->setChecked(underline);
+    if (menuler) {
+        mnuBold->setChecked(bold);
+        mnuItalic->setChecked(italic);
+        mnuUnderline->setChecked(underline);
+    }
+}
+
+void frmMain::ArrangeControlsForParam(Saha* saha) {
+    Guncelleniyor = true;
+    try {
+        if (!saha) {
+            lblInfo->clear();
+            EnableControls(false, 4);
+            Guncelleniyor = false;
+            return;
+        }
+        const qint32 tip = saha->SahaTipi();
+        switch (tip) {
+        case SahaTipleri::Resim:
+            cboDrawStyle->setCurrentIndex(-1);
+            cboDrawWidth->setCurrentIndex(-1);
+            break;
+        case SahaTipleri::Dortgen:
+        case SahaTipleri::Cizgi: {
+            if (saha->FontSize() < 0 || saha->FontSize() >= cboDrawStyle->count())
+                throw RunTimeError(HataNo::GecersizCagri, QString());
+            cboDrawStyle->setCurrentIndex(saha->FontSize());
+            const int genislik = cboDrawWidth->findText(QString::number(saha->DrawWidth()));
+            if (genislik < 0)
+                throw RunTimeError(HataNo::GecersizCagri, QString());
+            cboDrawWidth->setCurrentIndex(genislik);
+            break;
+        }
+        case SahaTipleri::Metin: {
+            yaziBicimleriniGoster(saha->FontBold(), saha->FontItalic(), saha->FontUnderline(), false);
+            hizalamaGrubu->setExclusive(false);
+            for (QAbstractButton* d : hizalamaGrubu->buttons())
+                d->setChecked(false);
+            hizalamaGrubu->setExclusive(true);
+            cboFontSize->setCurrentText(QString::number(saha->FontSize()));
+            Guncelleniyor = true;
+            const int yazi = cboFontNames->findText(saha->FontName());
+            // A font that is not installed shows the first one instead; the field keeps its own.
+            cboFontNames->setCurrentIndex(yazi >= 0 ? yazi : (cboFontNames->count() ? 0 : -1));
+            cboDrawStyle->setCurrentIndex(-1);
+            cboDrawWidth->setCurrentIndex(-1);
+            Guncelleniyor = false;
+            if (QAbstractButton* d = hizalamaGrubu->button(saha->Alignment()))
+                d->setChecked(true);
+            break;
+        }
+        default:
+            break;
+        }
+        EnableControls(true, tip);
+        etiketeYaz(lblInfo, tuval_->InfoOlustur(saha->X1(), saha->Y1(), saha->X2(), saha->Y2(),
+                                               saha->SahaAdi()));
+    } catch (const std::exception&) {
+        // Showing the properties is best effort: a value the controls cannot show ends it.
+    }
+    Guncelleniyor = false;
 }
 
 void frmMain::sayfaEtiketiniGoster() {

@@ -4,10 +4,13 @@
 #include <array>
 
 class QAction;
+class QButtonGroup;
 class QComboBox;
+class QScrollArea;
+class Saha;
+class frmEdit;
 class QLabel;
 class QLineEdit;
-class QMdiArea;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -35,8 +38,37 @@ public:
     // 3 line, 4 text); any other kind changes nothing.
     void EnableControls(bool enable, qint32 kind);
 
+    // Shows a field's properties (or none) in the tool bar and the information label.
+    void ArrangeControlsForParam(Saha* saha);
+
+    // Document commands.
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnusave_Click();
+    void mnuSaveAs_Click();
     // Opens the template file named on the command line.
     void DisaridanAc(const QString& dosyaAdi);
+
+    // Formatting commands on the active field.
+    void mnuLeft_Click() { hizala(1); }
+    void mnuCenter_Click() { hizala(2); }
+    void mnuRight_Click() { hizala(3); }
+    void mnuJustify_Click() { hizala(4); }
+
+    // The canvas, a single shared child window.
+    frmEdit& Tuval() { return *tuval_; }
+    // The size of the area that holds the canvas, in pixels.
+    QSize istemciBoyutu() const;
+    // The canvas was placed: the area grows so that all of it can be scrolled to.
+    void tuvalYeriDegisti(const QRect& yer);
+
+    // The alignment menu items and options show an alignment (1..4); selecting an option
+    // runs its command as a user's choice does. Other values check nothing.
+    void hizalamaMenusunuGoster(qint32 alignment);
+    // The style boxes (and, with `menuler`, the pop-up menu's checks) show a field's style.
+    void yaziBicimleriniGoster(bool bold, bool italic, bool underline, bool menuler);
+    // The page label: the active page's number, " / " and the number of pages.
+    void sayfaEtiketiniGoster();
 
     // The window caption for a document name: "Dilekçe Hazırlama - [name]".
     static QString baslikMetni(const QString& ad);
@@ -81,7 +113,9 @@ public:
     QToolButton* cmdPrint = nullptr;
     QLabel* lblCoor = nullptr;
     QLabel* lblInfo = nullptr;
-    QMdiArea* alan = nullptr;
+    QButtonGroup* hizalamaGrubu = nullptr;
+    QScrollArea* alan = nullptr;
+    QWidget* masa = nullptr;
 
     QMenu* mnuDosya = nullptr;
     QAction* mnuOpen = nullptr;
@@ -112,14 +146,22 @@ public:
 protected:
     // The close confirmation.
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void kontrolleriOlustur();
     void menuleriOlustur();
     void Form_Load();
     void LoadZoomValues();
+    void komutlariBagla();
     void yuklemeSonrasiYenile(const QString& baslikAdi);
-    void sayfaEtiketiniGoster();
+    // The save-changes question; false when the user cancelled the calling command.
+    bool degisiklikleriSor();
+    void hizala(qint32 deger);
+    void hizalamaSecenegiSecildi(qint32 deger);
+    // Shows text with carriage-return line breaks in a label.
+    static void etiketeYaz(QLabel* etiket, const QString& metin);
 
+    frmEdit* tuval_ = nullptr;
     bool yuklendi_ = false;
 };

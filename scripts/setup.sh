@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 paketler=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   tdsodbc odbc-mdbtools unixodbc
   libbenchmark-dev
   postgresql

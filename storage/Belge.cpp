@@ -2,6 +2,10 @@
 
 #include "app/Genel.h"
 #include "components/MesajKutusu.h"
+#include "components/Platform.h"
+#include "engine/RunTimeError.h"
+
+#include <QFileInfo>
 
 bool DosyadanYukle() {
     GenelDurum& g = Genel();
@@ -15,5 +19,24 @@ bool DosyadanYukle() {
     } catch (const std::exception&) {
         Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil."));
         return false;
+    }
+}
+
+void DosyayaKaydet(bool soru, const QString& raporAdi) {
+    GenelDurum& g = Genel();
+    if (g.AktifDosya.isEmpty())
+        return;
+    try {
+        if (soru && QFileInfo(g.AktifDosya).isFile() &&
+            EvetHayirSor(g.AktifDosya + QStringLiteral(" adlı bir dosya zaten var. Üzerine "
+                                                       "kaydetmek istiyor musunuz ?")) ==
+                MesajSonucu::Hayir)
+            return;
+        g.AktifRapor->setDosyaAdi(g.AktifDosya);
+        g.AktifRapor->setRaporAdi(raporAdi);
+        g.AktifRapor->Kaydet(false, false);
+        g.Degisti = false;
+    } catch (const std::exception& e) {
+        Bildir(hataMetni(e));
     }
 }

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <QString>
+
+// The file filter of the template dialogs.
+inline const QString SablonSuzgeci = QStringLiteral("ULV Rapor Dosyası (*.vyx)|*.vyx");
+
 // Loads the file AktifDosya into a fresh document and makes it AktifRapor. On failure
 // the notice "Bu geçerli bir rapor dosyası değil." is shown, the open document stays and
 // the result is false.
 bool DosyadanYukle();
+
+// Saves AktifRapor to the file AktifDosya under the given template name. With `soru` an
+// existing file is overwritten only after the user agrees. Errors are shown as a notice
+// with their description; Degisti is cleared only by a completed save.
+void DosyayaKaydet(bool soru, const QString& raporAdi);

@@ -1,0 +1,264 @@
+#include "canvas/frmEdit.h"
+
+#include "app/Genel.h"
+#include "app/HataGoster.h"
+#include "canvas/Birimler.h"
+#include "engine/Boyama.h"
+#include "engine/Numeric.h"
+#include "mainwindow/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace {
+const QColor kCerceve(0, 0, 255);     // blue frame around text fields
+const QColor kAktif(192, 255, 255);   // light cyan background of the active field
+const QColor kResimCerceve(255, 0, 0); // red frame of the active picture
+} // namespace
+
+// ---------------------------------------------------------------- picture box
+
+ResimKutusu::ResimKutusu(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pic"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QColor ResimKutusu::arkaPlanRengi() const { return palette().color(QPalette::Base); }
+
+void ResimKutusu::boyutAyarla(const QSize& boyut) {
+    if (goruntu_.size() != boyut)
+        goruntu_ = QImage(boyut, QImage::Format_RGB32);
+    goruntu_.fill(arkaPlanRengi());
+    setFixedSize(boyut);
+}
+
+void ResimKutusu::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect(), goruntu_, e->rect());
+}
+
+void ResimKutusu::mousePressEvent(QMouseEvent* e) { emit fareBasildi(e); }
+void ResimKutusu::mouseMoveEvent(QMouseEvent* e) { emit fareOynadi(e); }
+void ResimKutusu::mouseReleaseEvent(QMouseEvent* e) { emit fareBirakildi(e); }
+void ResimKutusu::mouseDoubleClickEvent(QMouseEvent* e) { emit ciftTiklandi(e); }
+void ResimKutusu::keyPressEvent(QKeyEvent* e) { emit tusBasildi(e); }
+void ResimKutusu::keyReleaseEvent(QKeyEvent* e) { emit tusBirakildi(e); }
+
+// ---------------------------------------------------------------- canvas
+
+frmEdit::frmEdit(frmMain& ana, QWidget* parent) : QWidget(parent), ana_(ana) {
+    setObjectName(QStringLiteral("frmEdit"));
+    pic = new ResimKutusu(this);
+    pic->move(0, 0);
+    connect(pic, &ResimKutusu::fareOynadi, this, &frmEdit::pic_MouseMove);
+    hide();
+}
+
+QRect frmEdit::olcekliKutu(int x1, int y1, int x2, int y2, float zoom) {
+    auto o = [zoom](int v) { return qRound(v * zoom); };
+    return QRect(QPoint(o(x1), o(y1)), QPoint(o(x2), o(y2))).normalized();
+}
+
+void frmEdit::SayfaCiz(bool Boyutlandir, bool IsaretleriCiz) {
+    try {
+        sayfaCiz(Boyutlandir, IsaretleriCiz);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmedit.SayfaCiz"), e);
+    }
+}
+
+void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
+    GenelDurum& g = Genel();
+    pic->goruntu().fill(pic->arkaPlanRengi());
+    hide();
+    Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    if (sayfa) {
+        if (boyutlandir)
+            yerlestir();
+        if (isEnabled() || isaretleriCiz) {
+            if (ana_.chkBorder->isChecked())
+                SahalarinEtrafinaCerceveCiz(false);
+            AktifSahaIcinArkaPlanAyarla();
+        }
+        QPainter p(&pic->goruntu());
+        g.AktifRapor->SayfayiCiz(*sayfa, p, g.ZoomOrani);
+    }
+    pic->update();
+    show();
+}
+
+void frmEdit::yerlestir() {
+    GenelDurum& g = Genel();
+    const Sayfa& sayfa = *g.AktifRapor->AktifSayfa();
+    const double tppX = Birimler::twipsPerPixelX();
+    const double tppY = Birimler::twipsPerPixelY();
+    const QSize istemci = ana_.istemciBoyutu();
+    const Birimler::TuvalYeri y = Birimler::tuvalYeri(
+        sayfa.Genislik(), sayfa.Yukseklik(), g.ZoomOrani, qRound(istemci.width() * tppX),
+        qRound(istemci.height() * tppY), tppX, tppY);
+    const QRect yer(qRound(y.sol / tppX), qRound(y.ust / tppY), qRound(y.genislik / tppX),
+                    qRound(y.yukseklik / tppY));
+    setGeometry(yer);
+    pic->boyutAyarla(yer.size());
+    ana_.tuvalYeriDegisti(yer);
+}
+
+void frmEdit::cerceveCiz(QPainter& p, const Saha& s, float zoom) {
+    const QRect r = olcekliKutu(s.X1(), s.Y1(), s.X2(), s.Y2(), zoom);
+    p.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+}
+
+void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
+    try {
+        GenelDurum& g = Genel();
+        const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+        if (!sayfa)
+            return;
+        QPainter p(&pic->goruntu());
+        p.setPen(QPen(Sil ? pic->arkaPlanRengi() : kCerceve, 1));
+        p.setBrush(Qt::NoBrush);
+        for (const Saha& s : sayfa->Sahalar())
+            if (s.SahaTipi() == SahaTipleri::Metin)
+                cerceveCiz(p, s, g.ZoomOrani);
+        pic->update();
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.SahalarinEtrafinaCerceveCiz"), e);
+    }
+}
+
+void frmEdit::AktifSahaIcinArkaPlanAyarla() {
+    GenelDurum& g = Genel();
+    const Saha* s = g.AktifRapor->AktifSaha();
+    if (!s)
+        return;
+    const float z = g.ZoomOrani;
+    const bool cerceve = ana_.chkBorder->isChecked();
+    QPainter p(&pic->goruntu());
+    switch (s->SahaTipi()) {
+    case SahaTipleri::Metin:
+        p.fillRect(olcekliKutu(s->X1(), s->Y1(), s->X2(), s->Y2(), z), kAktif);
+        if (cerceve) {
+            p.setPen(QPen(kCerceve, 1));
+            cerceveCiz(p, *s, z);
+        }
+        break;
+    case SahaTipleri::Resim:
+        if (cerceve) {
+            p.setPen(QPen(kResimCerceve, 2));
+            p.setBrush(Qt::NoBrush);
+            const QRect r = olcekliKutu(s->X1(), s->Y1(), s->X2() + 1, s->Y2() + 1, z);
+            p.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+        }
+        break;
+    case SahaTipleri::Dortgen:
+    case SahaTipleri::Cizgi:
+        p.fillRect(olcekliKutu(s->X1(), s->Y1(), s->X2(), s->Y2(), z), kAktif);
+        break;
+    default:
+        break;
+    }
+    pic->update();
+}
+
+void frmEdit::SahaDegisti(Saha* YeniSaha) {
+    try {
+        GenelDurum& g = Genel();
+        if (Saha* eski = g.AktifRapor->AktifSaha()) {
+            const float z = g.ZoomOrani;
+            {
+                QPainter p(&pic->goruntu());
+                p.fillRect(olcekliKutu(eski->X1(), eski->Y1(), eski->X2(), eski->Y2(), z),
+                           pic->arkaPlanRengi());
+                if (ana_.chkBorder->isChecked() && eski->SahaTipi() == SahaTipleri::Metin) {
+                    p.setPen(QPen(kCerceve, 1));
+                    cerceveCiz(p, *eski, z);
+                }
+                g.AktifRapor->SahayiCiz(*eski, p, z);
+            }
+            pic->update();
+        }
+        g.AktifRapor->setAktifSaha(YeniSaha);
+        ana_.ArrangeControlsForParam(YeniSaha);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.SahaDegisti"), e);
+    }
+}
+
+QString frmEdit::KoordinatMetni(float X, float Y) const {
+    switch (Genel().Varsayilanlar.Unit) {
+    case 1:
+        return QStringLiteral("Sol: ") +
+               Birimler::solaDoldur(Birimler::cmMetni(Birimler::pikseldenCmX(X)), 5) +
+               QStringLiteral(" - Üst: ") +
+               Birimler::solaDoldur(Birimler::cmMetni(Birimler::pikseldenCmY(Y)), 5);
+    case 2:
+        return QStringLiteral("Sol: ") + Birimler::solaDoldur(QString::number(X), 4) +
+               QStringLiteral(" - Üst:") + Birimler::solaDoldur(QString::number(Y), 4);
+    default:
+        return QString();
+    }
+}
+
+QString frmEdit::InfoOlustur(qint16 X1, qint16 Y1, qint16 X2, qint16 Y2, const QString& Ad) const {
+    try {
+        QString metin = QLatin1Char('[') + Ad + QLatin1Char(']');
+        const qint16 w = checkedInt16(qint64(X2) - X1 + 1);
+        const qint16 h = checkedInt16(qint64(Y2) - Y1 + 1);
+        QString sol, ust, gen, yuk;
+        switch (Genel().Varsayilanlar.Unit) {
+        case 1:
+            metin += QStringLiteral(" 'cm'");
+            sol = Birimler::cmMetni(Birimler::pikseldenCmX(X1));
+            gen = Birimler::cmMetni(Birimler::pikseldenCmX(w));
+            ust = Birimler::cmMetni(Birimler::pikseldenCmY(Y1));
+            yuk = Birimler::cmMetni(Birimler::pikseldenCmY(h));
+            break;
+        case 2:
+            metin += QStringLiteral(" 'pixel'");
+            sol = QString::number(X1);
+            ust = QString::number(Y1);
+            gen = QString::number(w);
+            yuk = QString::number(h);
+            break;
+        default:
+            return metin;
+        }
+        using Birimler::solaDoldur;
+        return metin + QLatin1Char('\r') + QStringLiteral("Sol: ") + solaDoldur(sol, 5) +
+               QLatin1Char(' ') + QStringLiteral("Üst: ") + solaDoldur(ust, 5) + QLatin1Char('\r') +
+               QStringLiteral("Gen: ") + solaDoldur(gen, 5) + QLatin1Char(' ') +
+               QStringLiteral("Yük: ") + solaDoldur(yuk, 5);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.InfoOlustur"), e);
+        return QString();
+    }
+}
+
+void frmEdit::ArrangeAllignMenuChecks() {
+    try {
+        const Saha* s = Genel().AktifRapor->AktifSaha();
+        if (!s)
+            return;
+        ana_.hizalamaMenusunuGoster(s->Alignment());
+        ana_.yaziBicimleriniGoster(s->FontBold(), s->FontItalic(), s->FontUnderline(), true);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.ArrengeAllignMenuChecks"), e);
+    }
+}
+
+void frmEdit::pic_MouseMove(QMouseEvent* e) {
+    try {
+        const QPointF nokta = e->position();
+        ana_.lblCoor->setText(KoordinatMetni(float(nokta.x()), float(nokta.y())));
+        SonFareX = roundedInt16(nokta.x());
+        SonFareY = roundedInt16(nokta.y());
+    } catch (const std::exception& ex) {
+        HataGoster(QStringLiteral("frmEdit.pic_MouseMove"), ex);
+    }
+}
