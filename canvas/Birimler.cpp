@@ -18,15 +18,26 @@ double dpi(bool yatay) {
 }
 } // namespace
 
-double twipsPerPixelX() { return 1440.0 / dpi(true); }
-double twipsPerPixelY() { return 1440.0 / dpi(false); }
-double pikseldenCmX(double piksel) { return piksel * twipsPerPixelX() / TwipsPerCm; }
-double pikseldenCmY(double piksel) { return piksel * twipsPerPixelY() / TwipsPerCm; }
+double twipsPerPixelX() {
+    return 1440.0 / dpi(true);
+}
+double twipsPerPixelY() {
+    return 1440.0 / dpi(false);
+}
+double pikseldenCmX(double piksel) {
+    return piksel * twipsPerPixelX() / TwipsPerCm;
+}
+double pikseldenCmY(double piksel) {
+    return piksel * twipsPerPixelY() / TwipsPerCm;
+}
 
-QString cmMetni(double cm) { return QLocale().toString(cm, 'f', 2); }
+QString cmMetni(double cm) {
+    return QLocale().toString(cm, 'f', 2);
+}
 
 QString solaDoldur(const QString& metin, int genislik) {
-    return metin.size() >= genislik ? metin : QString(genislik - metin.size(), QLatin1Char(' ')) + metin;
+    return metin.size() >= genislik ? metin
+                                    : QString(genislik - metin.size(), QLatin1Char(' ')) + metin;
 }
 
 TuvalYeri tuvalYeri(int sayfaGenislikPx, int sayfaYukseklikPx, float zoom, int anaGenislikTwips,

@@ -15,8 +15,8 @@
 #include <QToolButton>
 
 namespace {
-const QColor kCerceve(0, 0, 255);     // blue frame around text fields
-const QColor kAktif(192, 255, 255);   // light cyan background of the active field
+const QColor kCerceve(0, 0, 255);      // blue frame around text fields
+const QColor kAktif(192, 255, 255);    // light cyan background of the active field
 const QColor kResimCerceve(255, 0, 0); // red frame of the active picture
 } // namespace
 
@@ -29,7 +29,9 @@ ResimKutusu::ResimKutusu(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QColor ResimKutusu::arkaPlanRengi() const { return palette().color(QPalette::Base); }
+QColor ResimKutusu::arkaPlanRengi() const {
+    return palette().color(QPalette::Base);
+}
 
 void ResimKutusu::boyutAyarla(const QSize& boyut) {
     if (goruntu_.size() != boyut)
@@ -43,12 +45,24 @@ void ResimKutusu::paintEvent(QPaintEvent* e) {
     p.drawImage(e->rect(), goruntu_, e->rect());
 }
 
-void ResimKutusu::mousePressEvent(QMouseEvent* e) { emit fareBasildi(e); }
-void ResimKutusu::mouseMoveEvent(QMouseEvent* e) { emit fareOynadi(e); }
-void ResimKutusu::mouseReleaseEvent(QMouseEvent* e) { emit fareBirakildi(e); }
-void ResimKutusu::mouseDoubleClickEvent(QMouseEvent* e) { emit ciftTiklandi(e); }
-void ResimKutusu::keyPressEvent(QKeyEvent* e) { emit tusBasildi(e); }
-void ResimKutusu::keyReleaseEvent(QKeyEvent* e) { emit tusBirakildi(e); }
+void ResimKutusu::mousePressEvent(QMouseEvent* e) {
+    emit fareBasildi(e);
+}
+void ResimKutusu::mouseMoveEvent(QMouseEvent* e) {
+    emit fareOynadi(e);
+}
+void ResimKutusu::mouseReleaseEvent(QMouseEvent* e) {
+    emit fareBirakildi(e);
+}
+void ResimKutusu::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit ciftTiklandi(e);
+}
+void ResimKutusu::keyPressEvent(QKeyEvent* e) {
+    emit tusBasildi(e);
+}
+void ResimKutusu::keyReleaseEvent(QKeyEvent* e) {
+    emit tusBirakildi(e);
+}
 
 // ---------------------------------------------------------------- canvas
 
@@ -99,9 +113,9 @@ void frmEdit::yerlestir() {
     const double tppX = Birimler::twipsPerPixelX();
     const double tppY = Birimler::twipsPerPixelY();
     const QSize istemci = ana_.istemciBoyutu();
-    const Birimler::TuvalYeri y = Birimler::tuvalYeri(
-        sayfa.Genislik(), sayfa.Yukseklik(), g.ZoomOrani, qRound(istemci.width() * tppX),
-        qRound(istemci.height() * tppY), tppX, tppY);
+    const Birimler::TuvalYeri y = Birimler::tuvalYeri(sayfa.Genislik(), sayfa.Yukseklik(),
+                                                      g.ZoomOrani, qRound(istemci.width() * tppX),
+                                                      qRound(istemci.height() * tppY), tppX, tppY);
     const QRect yer(qRound(y.sol / tppX), qRound(y.ust / tppY), qRound(y.genislik / tppX),
                     qRound(y.yukseklik / tppY));
     setGeometry(yer);

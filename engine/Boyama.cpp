@@ -39,18 +39,25 @@ QFont yaziTipi(const Saha& s) {
 
 Qt::Alignment hiza(qint32 alignment) {
     switch (alignment) {
-    case 2: return Qt::AlignHCenter;
-    case 3: return Qt::AlignRight;
-    case 4: return Qt::AlignJustify;
-    default: return Qt::AlignLeft;
+    case 2:
+        return Qt::AlignHCenter;
+    case 3:
+        return Qt::AlignRight;
+    case 4:
+        return Qt::AlignJustify;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
 Qt::PenStyle cizgiTarzi(qint16 tarz) {
     switch (tarz) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    default: return Qt::SolidLine;
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -146,9 +153,13 @@ QPen cizimKalemi(const Saha& s) {
 
 } // namespace
 
-QColor renk(qint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor renk(qint32 bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
-void resimOnbeleginiBosalt() { resimler().clear(); }
+void resimOnbeleginiBosalt() {
+    resimler().clear();
+}
 
 void sahaBoya(const Saha& s, QPainter& p, float zoom) {
     p.save();

@@ -395,7 +395,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-QSize frmMain::istemciBoyutu() const { return alan->viewport()->size(); }
+QSize frmMain::istemciBoyutu() const {
+    return alan->viewport()->size();
+}
 
 void frmMain::tuvalYeriDegisti(const QRect& yer) {
     // The same margin after the canvas as before it, at most a few pixels, so that a
@@ -457,10 +459,18 @@ void frmMain::hizala(qint32 deger) {
 
 void frmMain::hizalamaSecenegiSecildi(qint32 deger) {
     switch (deger) {
-    case 1: mnuLeft_Click(); break;
-    case 2: mnuCenter_Click(); break;
-    case 3: mnuRight_Click(); break;
-    default: mnuJustify_Click(); break;
+    case 1:
+        mnuLeft_Click();
+        break;
+    case 2:
+        mnuCenter_Click();
+        break;
+    case 3:
+        mnuRight_Click();
+        break;
+    default:
+        mnuJustify_Click();
+        break;
     }
 }
 
@@ -512,7 +522,8 @@ void frmMain::ArrangeControlsForParam(Saha* saha) {
             break;
         }
         case SahaTipleri::Metin: {
-            yaziBicimleriniGoster(saha->FontBold(), saha->FontItalic(), saha->FontUnderline(), false);
+            yaziBicimleriniGoster(saha->FontBold(), saha->FontItalic(), saha->FontUnderline(),
+                                  false);
             hizalamaGrubu->setExclusive(false);
             for (QAbstractButton* d : hizalamaGrubu->buttons())
                 d->setChecked(false);
@@ -534,7 +545,7 @@ void frmMain::ArrangeControlsForParam(Saha* saha) {
         }
         EnableControls(true, tip);
         etiketeYaz(lblInfo, tuval_->InfoOlustur(saha->X1(), saha->Y1(), saha->X2(), saha->Y2(),
-                                               saha->SahaAdi()));
+                                                saha->SahaAdi()));
     } catch (const std::exception&) {
         // Showing the properties is best effort: a value the controls cannot show ends it.
     }

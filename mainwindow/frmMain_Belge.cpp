@@ -29,7 +29,8 @@ bool frmMain::degisiklikleriSor() {
     if (g.AktifDosya.isEmpty() || !g.Degisti)
         return true;
     const int cevap = EvetHayirIptalSor(
-        g.AktifDosya + QStringLiteral(" dosyasına yapılan değişiklikleri kaydetmek istiyor musunuz ?"));
+        g.AktifDosya +
+        QStringLiteral(" dosyasına yapılan değişiklikleri kaydetmek istiyor musunuz ?"));
     if (cevap == MesajSonucu::Iptal)
         return false;
     if (cevap == MesajSonucu::Evet) {
@@ -47,14 +48,15 @@ void frmMain::mnuNew_Click() {
             return;
         GenelDurum& g = Genel();
         EnableControls(false, 4);
-        for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdPreview, cmdPrint,
-                                                          txtBaslik, cmdPrev, cmdNext})
+        for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdPreview,
+                                                          cmdPrint, txtBaslik, cmdPrev, cmdNext})
             w->setEnabled(true);
         for (QAction* a : {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit})
             a->setEnabled(true);
         for (int i = 1; i <= 4; ++i)
             chkSahalar[i]->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cboFontNames, cboFontSize, cmdColor})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmdSave, cboFontNames, cboFontSize, cmdColor})
             w->setEnabled(false);
         mnusave->setEnabled(false);
         txtBaslik->clear();
@@ -81,8 +83,9 @@ void frmMain::mnuOpen_Click() {
         if (!degisiklikleriSor())
             return;
         GenelDurum& g = Genel();
-        const std::optional<QString> secilen = platform().openFileName(
-            {QStringLiteral("Lütfen Bir Rapor Dosyası Seçiniz"), SablonSuzgeci, QString(), QString()});
+        const std::optional<QString> secilen =
+            platform().openFileName({QStringLiteral("Lütfen Bir Rapor Dosyası Seçiniz"),
+                                     SablonSuzgeci, QString(), QString()});
         const QString eski = g.AktifDosya;
         g.AktifDosya = secilen.value_or(QString());
         if (g.AktifDosya.isEmpty()) {
@@ -155,9 +158,9 @@ void frmMain::mnusave_Click() {
 void frmMain::mnuSaveAs_Click() {
     try {
         GenelDurum& g = Genel();
-        const std::optional<QString> secilen = platform().saveFileName(
-            {QStringLiteral("Lütfen Dosya Adını Seçiniz"), SablonSuzgeci, g.VarsayilanKlasor,
-             g.AktifDosya});
+        const std::optional<QString> secilen =
+            platform().saveFileName({QStringLiteral("Lütfen Dosya Adını Seçiniz"), SablonSuzgeci,
+                                     g.VarsayilanKlasor, g.AktifDosya});
         if (!secilen)
             return;
         g.AktifDosya = *secilen;

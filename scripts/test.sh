@@ -7,7 +7,8 @@ bash scripts/setup.sh
 bash scripts/build.sh
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
-pgdir=$(mktemp -d /tmp/dilekce-pg.XXXXXX)
+pgdir=$(mktemp -d /tmp/dilekce-test.XXXXXX)
+chmod 0755 "$pgdir"
 port=$(( 20000 + RANDOM % 20000 ))
 if [ "$(id -u)" -eq 0 ]; then
   chown postgres "$pgdir"
@@ -28,5 +29,7 @@ pg "$pgbin/createdb" -h 127.0.0.1 -p "$port" -U dilekce dilekce_test
 export DILEKCE_TEST_PG_PORT=$port DILEKCE_TEST_PG_USER=dilekce DILEKCE_TEST_PG_DB=dilekce_test
 export DILEKCE_PG_ZORUNLU=1
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="$pgdir/calisma"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 cd build
 ctest --output-on-failure -j 2 "$@"

@@ -15,7 +15,9 @@ struct Bant {
     int ust, alt, sol, sag; // ink rows and the ink's horizontal extent
 };
 
-bool murekkep(QRgb p) { return qGray(p) < 160; }
+bool murekkep(QRgb p) {
+    return qGray(p) < 160;
+}
 
 // The horizontal bands of ink (text lines) inside a rectangle of the image.
 QList<Bant> bantlar(const QImage& img, const QRect& alan) {
@@ -128,7 +130,8 @@ void TstBoyama::hizalama() {
             // Every line but the last reaches both margins.
             QVERIFY(qAbs(b[i].sol - solKenar) <= tolerans);
             if (!son)
-                QVERIFY2(qAbs(b[i].sag - sagKenar) <= tolerans, qPrintable(QString::number(b[i].sag)));
+                QVERIFY2(qAbs(b[i].sag - sagKenar) <= tolerans,
+                         qPrintable(QString::number(b[i].sag)));
             else
                 QVERIFY(b[i].sag < sagKenar - 20);
             break;

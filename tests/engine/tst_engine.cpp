@@ -55,13 +55,14 @@ QString fark(const Rapor& a, const Rapor& b) {
         for (int k = 1; k <= a.Sayfalar().Item(i).Sahalar().Count(); ++k) {
 #define SAHA(p) AYNI(Sayfalar().Item(i).Sahalar().Item(k).p(), #p)
             SAHA(SahaTipi)
-            SAHA(SahaAdi) SAHA(X1) SAHA(Y1) SAHA(X2) SAHA(Y2) SAHA(FontName) SAHA(FontSize)
-                SAHA(FontBold) SAHA(FontItalic) SAHA(FontUnderline) SAHA(Alignment) SAHA(DrawWidth)
-                    SAHA(Renk) SAHA(ResimAdi) SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket)
-                        SAHA(Gorunur)
+            SAHA(SahaAdi)
+            SAHA(X1)
+            SAHA(Y1) SAHA(X2) SAHA(Y2) SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic)
+                SAHA(FontUnderline) SAHA(Alignment) SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi)
+                    SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket) SAHA(Gorunur)
 #undef SAHA
-                            const SahaParametreleri* pa =
-                                a.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
+                        const SahaParametreleri* pa =
+                            a.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
             const SahaParametreleri* pb =
                 b.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
             if (!pa != !pb)

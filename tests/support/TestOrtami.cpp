@@ -2,6 +2,8 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Genel.h"
+#include "app/Main.h"
+#include "mainwindow/frmMain.h"
 #include "settings/Varsayilanlar.h"
 
 #include <QDir>
@@ -60,4 +62,21 @@ void TestOrtami::genelDurumuHazirla() {
     g.AktifRapor = std::make_unique<Rapor>();
     g.DBFields = std::make_unique<colDBFields>();
     g.OzelSahaID = 5000;
+}
+
+frmMain& TestOrtami::baslatVeYeniBelge() {
+    sqliteAyari();
+    if (!Main({}))
+        qFatal("start-up failed: %s",
+               qPrintable(p.texts(QStringLiteral("plain")).join(QLatin1Char('\n'))));
+    frmMain& f = Genel().AnaPencere();
+    f.mnuNew_Click();
+    return f;
+}
+
+Saha& TestOrtami::sahaEkle(qint32 tip, int x1, int y1, int x2, int y2, const QString& ad) {
+    Rapor& r = *Genel().AktifRapor;
+    return r.AktifSayfa()->Sahalar().Add(tip, 0, x1, y1, x2, y2, QStringLiteral("Arial"),
+                                         tip == 4 ? 10 : 0, false, false, false, 1, 1, QString(),
+                                         QString(), 0, ad, QString(), true);
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class frmMain;
+class Saha;
+
 // Everything a test needs around the program: a temporary folder as HOME, settings
 // folders and "windir", the scripted platform, and no connection settings from outside.
 class TestOrtami {
@@ -25,6 +28,10 @@ public:
 
     // Builds the global state as start-up does, without the connection and the window.
     void genelDurumuHazirla();
+    // Starts the program on an SQLite record and makes a new document; returns the window.
+    frmMain& baslatVeYeniBelge();
+    // Adds a field to the active page of the open document.
+    Saha& sahaEkle(qint32 tip, int x1, int y1, int x2, int y2, const QString& ad);
 
     QTemporaryDir dir;
     ScopedPlatform platform;
