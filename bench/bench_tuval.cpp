@@ -3,6 +3,7 @@
 //   BM_SayfaCiz     the canvas's full redraw (clear, frames, mark, engine painting)
 //   BM_DuzCizim     the same fields painted straight onto an image with QPainter, as a baseline
 //   BM_SecimDegisti a selection change: SahaDegisti, the new mark and the new field
+//   BM_SurukleAdimi one step of dragging a field
 
 #include "app/Genel.h"
 #include "canvas/frmEdit.h"
@@ -116,6 +117,24 @@ void BM_SecimDegisti(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SecimDegisti)->Unit(benchmark::kMicrosecond);
+
+// One step of a move drag: the band erased and drawn again, the information label.
+void BM_SurukleAdimi(benchmark::State& state) {
+    frmMain& f = hazirla();
+    frmEdit& t = f.Tuval();
+    Saha& s = Genel().AktifRapor->AktifSayfa()->Sahalar().Item(50);
+    t.SahaDegisti(&s);
+    const float x = s.X1() + 20, y = s.Y1() + 10;
+    t.pic_MouseMove(Qt::NoButton, {}, x, y);
+    t.pic_MouseDown(Qt::LeftButton, {}, x, y);
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        t.pic_MouseMove(Qt::LeftButton, {}, x + (i % 2 ? 3 : 0), y + (i % 2 ? 2 : 0));
+    }
+    t.pic_MouseUp(Qt::LeftButton, {}, x, y);
+}
+BENCHMARK(BM_SurukleAdimi)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -70,13 +70,31 @@ frmEdit::frmEdit(frmMain& ana, QWidget* parent) : QWidget(parent), ana_(ana) {
     setObjectName(QStringLiteral("frmEdit"));
     pic = new ResimKutusu(this);
     pic->move(0, 0);
-    connect(pic, &ResimKutusu::fareOynadi, this, &frmEdit::pic_MouseMove);
+    auto konum = [](QMouseEvent* e) { return e->position(); };
+    connect(pic, &ResimKutusu::fareBasildi, this, [this, konum](QMouseEvent* e) {
+        pic_MouseDown(e->button(), e->modifiers(), float(konum(e).x()), float(konum(e).y()));
+    });
+    connect(pic, &ResimKutusu::fareOynadi, this, [this, konum](QMouseEvent* e) {
+        pic_MouseMove(e->buttons(), e->modifiers(), float(konum(e).x()), float(konum(e).y()));
+    });
+    connect(pic, &ResimKutusu::fareBirakildi, this, [this, konum](QMouseEvent* e) {
+        pic_MouseUp(e->button(), e->modifiers(), float(konum(e).x()), float(konum(e).y()));
+    });
+    connect(pic, &ResimKutusu::ciftTiklandi, this, [this](QMouseEvent*) { pic_DblClick(); });
+    connect(pic, &ResimKutusu::tusBasildi, this,
+            [this](QKeyEvent* e) { pic_KeyDown(e->key(), e->modifiers()); });
+    connect(pic, &ResimKutusu::tusBirakildi, this,
+            [this](QKeyEvent* e) { pic_KeyUp(e->key(), e->modifiers()); });
     hide();
 }
 
 QRect frmEdit::olcekliKutu(int x1, int y1, int x2, int y2, float zoom) {
     auto o = [zoom](int v) { return qRound(v * zoom); };
-    return QRect(QPoint(o(x1), o(y1)), QPoint(o(x2), o(y2))).normalized();
+    return kapsayanKutu(o(x1), o(y1), o(x2), o(y2));
+}
+
+QRect frmEdit::kapsayanKutu(int x1, int y1, int x2, int y2) {
+    return QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)));
 }
 
 void frmEdit::SayfaCiz(bool Boyutlandir, bool IsaretleriCiz) {
@@ -263,16 +281,5 @@ void frmEdit::ArrangeAllignMenuChecks() {
         ana_.yaziBicimleriniGoster(s->FontBold(), s->FontItalic(), s->FontUnderline(), true);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.ArrengeAllignMenuChecks"), e);
-    }
-}
-
-void frmEdit::pic_MouseMove(QMouseEvent* e) {
-    try {
-        const QPointF nokta = e->position();
-        ana_.lblCoor->setText(KoordinatMetni(float(nokta.x()), float(nokta.y())));
-        SonFareX = roundedInt16(nokta.x());
-        SonFareY = roundedInt16(nokta.y());
-    } catch (const std::exception& ex) {
-        HataGoster(QStringLiteral("frmEdit.pic_MouseMove"), ex);
     }
 }

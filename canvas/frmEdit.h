@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QMenu;
 class frmMain;
 class Saha;
 
@@ -66,16 +67,48 @@ public:
     // the active field.
     void ArrangeAllignMenuChecks();
 
-    // Last pointer position over the canvas, in page pixels.
-    qint16 SonFareX = 0;
-    qint16 SonFareY = 0;
+    // The mouse and keyboard handlers of the picture box.
+    void pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers tuslar, float X, float Y);
+    void pic_MouseMove(Qt::MouseButtons dugmeler, Qt::KeyboardModifiers tuslar, float X, float Y);
+    void pic_MouseUp(Qt::MouseButton dugme, Qt::KeyboardModifiers tuslar, float X, float Y);
+    void pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar);
+    void pic_KeyUp(int tus, Qt::KeyboardModifiers tuslar);
+    void pic_DblClick();
+
+    // State kept between mouse events (all page pixels).
+    qint16 FarkX = 0, FarkY = 0;
+    bool Suruklaniyor = false;
+    bool YeniSahaCiziliyor = false;
+    qint16 SonFareX = 0, SonFareY = 0;
+    qint16 BaslangicX = 0, BaslangicY = 0, BantX = 0, BantY = 0;
+    qint16 YeniX1 = 0, YeniY1 = 0, YeniX2 = 0, YeniY2 = 0;
+    qint16 SolKenar = 0, UstKenar = 0, SagKenar = 0, AltKenar = 0;
+    bool KonumDegisti = false;
+    bool ShiftBasili = false, CtrlBasili = false;
+
+    // The reversible band: a line or a rectangle outline drawn in not-XOR mode, so that
+    // drawing it again restores the picture; on white it shows in the given colour.
+    void tersinirCiz(const QColor& renk, bool cizgi, int x1, int y1, int x2, int y2);
 
     // Pixel rectangle of the corners (x1, y1)-(x2, y2) scaled by the zoom, both inclusive.
     static QRect olcekliKutu(int x1, int y1, int x2, int y2, float zoom);
+    // The pixel rectangle with these two corners, both inclusive, in any order.
+    static QRect kapsayanKutu(int x1, int y1, int x2, int y2);
 
 private:
-    void pic_MouseMove(QMouseEvent* e);
     void sayfaCiz(bool boyutlandir, bool isaretleriCiz);
+    void fareBasildi(float X, float Y);
+    void digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi);
+    void fareOynadi(float X, float Y);
+    void uzerindeyken(float X, float Y, const Saha& s);
+    void surukle(float X, float Y, const Saha& s);
+    void bantCiz(float X, float Y);
+    void fareBirakildi(Qt::MouseButton dugme);
+    void yeniSahaBitti();
+    // The kind of field whose creation button is down (text, picture, rectangle, line
+    // in that order), or 0.
+    int basiliOlusturmaDugmesi() const;
+    void bilgiGoster(const QString& metin);
     void yerlestir();
     void cerceveCiz(QPainter& p, const Saha& s, float zoom);
 

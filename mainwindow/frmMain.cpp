@@ -424,6 +424,7 @@ void frmMain::komutlariBagla() {
     connect(mnuCenter, &QAction::triggered, this, &frmMain::mnuCenter_Click);
     connect(mnuRight, &QAction::triggered, this, &frmMain::mnuRight_Click);
     connect(mnuJustify, &QAction::triggered, this, &frmMain::mnuJustify_Click);
+    bicimKomutlariniBagla();
     // Menu shortcuts win over the text boxes' own use of the same keys (Ctrl+A).
     for (QWidget* kutu : std::initializer_list<QWidget*>{txtBaslik, cboFontSize})
         kutu->installEventFilter(this);
@@ -432,6 +433,7 @@ void frmMain::komutlariBagla() {
 }
 
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
+    bicimOlayi(nesne, olay);
     if (olay->type() == QEvent::ShortcutOverride) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
         const QKeySequence dizi(tus->keyCombination());

@@ -50,10 +50,24 @@ public:
     void DisaridanAc(const QString& dosyaAdi);
 
     // Formatting commands on the active field.
+    void cboFontNames_Click();
+    void cboFontSize_Click();
+    void cboDrawStyle_Click();
+    void cboDrawWidth_Click();
+    void cmdColor_Click();
+    void chkBorder_Click();
+    void mnuBold_Click();
+    void mnuItalic_Click();
+    void mnuUnderline_Click();
     void mnuLeft_Click() { hizala(1); }
     void mnuCenter_Click() { hizala(2); }
     void mnuRight_Click() { hizala(3); }
     void mnuJustify_Click() { hizala(4); }
+
+    // Field commands.
+    void cmdDelete_Click();
+    void mnuPicName_Click();
+    void mnuEdit_Click();
 
     // The canvas, a single shared child window.
     frmEdit& Tuval() { return *tuval_; }
@@ -158,6 +172,15 @@ private:
     // The save-changes question; false when the user cancelled the calling command.
     bool degisiklikleriSor();
     void hizala(qint32 deger);
+    void bicimKomutlariniBagla();
+    // Runs a change on the active field, then redraws; `degistir` marks the document modified.
+    template <class F> void aktifSahada(F&& islem, bool degistir);
+    // Bold, italic or underline from a tool bar box, by the box's state at the press.
+    void yaziBicimiKutusu(QToolButton* kutu);
+    // The field tool boxes act as a group when a mouse button is released over one.
+    void sahaDugmesiBirakildi(int i);
+    bool sahaDugmesiFareyle_ = false;
+    bool bicimOlayi(QObject* nesne, QEvent* olay);
     void hizalamaSecenegiSecildi(qint32 deger);
     // Shows text with carriage-return line breaks in a label.
     static void etiketeYaz(QLabel* etiket, const QString& metin);

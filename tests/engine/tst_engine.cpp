@@ -57,7 +57,8 @@ QString fark(const Rapor& a, const Rapor& b) {
             SAHA(SahaTipi)
             SAHA(SahaAdi)
             SAHA(X1)
-            SAHA(Y1) SAHA(X2) SAHA(Y2) SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic)
+            SAHA(Y1)
+            SAHA(X2) SAHA(Y2) SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic)
                 SAHA(FontUnderline) SAHA(Alignment) SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi)
                     SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket) SAHA(Gorunur)
 #undef SAHA

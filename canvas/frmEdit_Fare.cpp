@@ -1,0 +1,419 @@
+// The canvas's mouse and keyboard work: selecting, moving and resizing the active field,
+// drawing new fields, the context menus, nudging with the keyboard and the double click.
+
+#include "app/Genel.h"
+#include "app/HataGoster.h"
+#include "canvas/frmEdit.h"
+#include "content/Diyaloglar.h"
+#include "engine/Numeric.h"
+#include "mainwindow/frmMain.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+const QColor kBantMavi(0, 0, 255);
+const QColor kBantKirmizi(255, 0, 0);
+const QColor kBantSiyah(0, 0, 0);
+
+bool kutuIcinde(const Saha& s, float X, float Y) {
+    return s.X1() <= X && X < s.X2() && s.Y1() <= Y && Y < s.Y2();
+}
+
+// Lines are hit within their bounding box widened by 2 pixels; other fields within their box.
+bool isabet(const Saha& s, float X, float Y) {
+    if (s.SahaTipi() != SahaTipleri::Cizgi)
+        return kutuIcinde(s, X, Y);
+    return s.X1() - 2 <= X && X < s.X2() + 2 && qMin(s.Y1(), s.Y2()) - 2 <= Y &&
+           Y < qMax(s.Y1(), s.Y2()) + 2;
+}
+
+qint16 toplam(qint64 a, qint64 b) {
+    return checkedInt16(a + b);
+}
+} // namespace
+
+void frmEdit::tersinirCiz(const QColor& renk, bool cizgi, int x1, int y1, int x2, int y2) {
+    QPainter p(&pic->goruntu());
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    p.setPen(QPen(renk, 1));
+    p.setBrush(Qt::NoBrush);
+    if (cizgi)
+        p.drawLine(x1, y1, x2, y2);
+    else
+        p.drawRect(kapsayanKutu(x1, y1, x2, y2).adjusted(0, 0, -1, -1));
+    // Only the band's box needs to reach the screen.
+    pic->update(kapsayanKutu(x1, y1, x2, y2).adjusted(-1, -1, 1, 1));
+}
+
+int frmEdit::basiliOlusturmaDugmesi() const {
+    for (int tip :
+         {SahaTipleri::Metin, SahaTipleri::Resim, SahaTipleri::Dortgen, SahaTipleri::Cizgi})
+        if (ana_.chkSahalar[tip]->isChecked())
+            return tip;
+    return 0;
+}
+
+void frmEdit::bilgiGoster(const QString& metin) {
+    QString s = metin;
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ana_.lblInfo->setText(s);
+    ana_.lblInfo->repaint();
+}
+
+// ---------------------------------------------------------------- press
+
+void frmEdit::pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers, float X, float Y) {
+    try {
+        if (dugme == Qt::LeftButton)
+            fareBasildi(X, Y);
+        else
+            digerDugmeBasildi(X, Y, pic->mapToGlobal(QPointF(X, Y).toPoint()));
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmedit.pic_MouseDown"), e);
+    }
+}
+
+void frmEdit::fareBasildi(float X, float Y) {
+    GenelDurum& g = Genel();
+    const Qt::CursorShape imlec = pic->cursor().shape();
+    if (imlec == Qt::ArrowCursor) {
+        if (basiliOlusturmaDugmesi()) {
+            YeniSahaCiziliyor = true;
+            BaslangicX = BantX = roundedInt16(X);
+            BaslangicY = BantY = roundedInt16(Y);
+            return;
+        }
+        Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+        if (!sayfa)
+            return;
+        for (Saha& s : sayfa->Sahalar()) {
+            if (!isabet(s, X, Y))
+                continue;
+            SahaDegisti(&s);
+            AktifSahaIcinArkaPlanAyarla();
+            QPainter p(&pic->goruntu());
+            g.AktifRapor->SahayiCiz(*g.AktifRapor->AktifSaha(), p, g.ZoomOrani);
+            pic->update();
+            return;
+        }
+        return;
+    }
+    const Saha* aktif = g.AktifRapor->AktifSaha();
+    if (imlec == Qt::SizeAllCursor && aktif) {
+        FarkX = roundedInt16(aktif->X1() - double(X));
+        FarkY = roundedInt16(aktif->Y1() - double(Y));
+    } else {
+        FarkX = FarkY = 0;
+    }
+    Suruklaniyor = true;
+}
+
+void frmEdit::digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi) {
+    const Saha* s = Genel().AktifRapor->AktifSaha();
+    if (Suruklaniyor || !s || !kutuIcinde(*s, X, Y))
+        return;
+    if (s->SahaTipi() == SahaTipleri::Resim) {
+        ana_.mnuPopUp2->exec(ekranNoktasi);
+    } else if (s->SahaTipi() == SahaTipleri::Metin) {
+        ArrangeAllignMenuChecks();
+        ana_.mnuPopUp->exec(ekranNoktasi);
+        ArrangeAllignMenuChecks();
+    }
+}
+
+// ---------------------------------------------------------------- motion
+
+void frmEdit::pic_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
+    try {
+        fareOynadi(X, Y);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.pic_MouseMove"), e);
+    }
+}
+
+void frmEdit::fareOynadi(float X, float Y) {
+    ana_.lblCoor->setText(KoordinatMetni(X, Y));
+    SonFareX = roundedInt16(X);
+    SonFareY = roundedInt16(Y);
+    if (YeniSahaCiziliyor) {
+        bantCiz(X, Y);
+        return;
+    }
+    const Saha* s = Genel().AktifRapor->AktifSaha();
+    if (!s || ana_.chkLocked->isChecked()) {
+        pic->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (!Suruklaniyor)
+        uzerindeyken(X, Y, *s);
+    else
+        surukle(X, Y, *s);
+}
+
+void frmEdit::uzerindeyken(float X, float Y, const Saha& s) {
+    const qint16 L = s.X1(), R = s.X2(), T = s.Y1(), B = s.Y2();
+    SolKenar = UstKenar = SagKenar = AltKenar = 0;
+    Qt::CursorShape imlec = Qt::ArrowCursor;
+    if (s.SahaTipi() != SahaTipleri::Cizgi) {
+        const bool yatayArada = L < X && X < R;
+        const bool dikeyArada = T < Y && Y < B;
+        if (yatayArada && std::fabs(Y - B) < 4) {
+            imlec = Qt::SizeVerCursor;
+            AltKenar = 1;
+        } else if (yatayArada && std::fabs(Y - T) < 4) {
+            imlec = Qt::SizeVerCursor;
+            UstKenar = 1;
+        } else if (dikeyArada && std::fabs(X - L) < 4) {
+            imlec = Qt::SizeHorCursor;
+            SolKenar = 1;
+        } else if (dikeyArada && std::fabs(X - R) < 4) {
+            imlec = Qt::SizeHorCursor;
+            SagKenar = 1;
+        } else if (yatayArada && dikeyArada) {
+            imlec = Qt::SizeAllCursor;
+            SolKenar = UstKenar = 1;
+        }
+    } else {
+        auto yakin = [X, Y](qint16 x, qint16 y) {
+            return x - 4 < X && X < x + 4 && y - 4 < Y && Y < y + 4;
+        };
+        if (yakin(s.X1(), s.Y1())) {
+            imlec = Qt::SizeHorCursor;
+            SolKenar = UstKenar = 1;
+        } else if (yakin(s.X2(), s.Y2())) {
+            imlec = Qt::SizeHorCursor;
+            SagKenar = AltKenar = 1;
+        } else if (s.X1() - 4 < X && X < s.X2() + 4 && qMin(s.Y1(), s.Y2()) - 4 < Y &&
+                   Y < qMax(s.Y1(), s.Y2()) + 4) {
+            imlec = Qt::SizeAllCursor;
+            SolKenar = UstKenar = 1;
+        }
+    }
+    pic->setCursor(imlec);
+    YeniX1 = L;
+    YeniX2 = R;
+    YeniY1 = T;
+    YeniY2 = B;
+}
+
+void frmEdit::surukle(float X, float Y, const Saha& s) {
+    const qint16 L = s.X1(), R = s.X2(), T = s.Y1(), B = s.Y2();
+    const qint16 dL = roundedInt16((double(X) - L + FarkX) * SolKenar);
+    const qint16 dR = roundedInt16((double(X) - R) * SagKenar);
+    const qint16 dT = roundedInt16((double(Y) - T + FarkY) * UstKenar);
+    const qint16 dB = roundedInt16((double(Y) - B) * AltKenar);
+    const Sayfa& sayfa = *Genel().AktifRapor->AktifSayfa();
+    const qint16 W = sayfa.Genislik(), H = sayfa.Yukseklik();
+    const Qt::CursorShape imlec = pic->cursor().shape();
+    const bool cizgi = s.SahaTipi() == SahaTipleri::Cizgi;
+
+    bool izin = cizgi;
+    if (!cizgi) {
+        switch (imlec) {
+        case Qt::SizeVerCursor:
+            izin = toplam(B, dB) < H && toplam(B - T, dB) > 0 && toplam(B - T, -dT) > 0 &&
+                   toplam(T, dT) >= 0;
+            break;
+        case Qt::SizeHorCursor:
+            izin = toplam(R, dR) < W && toplam(R - L, dR) > 0 && toplam(R - L, -dL) > 0 &&
+                   toplam(L, dL) >= 0;
+            break;
+        case Qt::SizeAllCursor:
+            izin =
+                toplam(R, dL) < W && toplam(B, dT) < H && toplam(L, dL) >= 0 && toplam(T, dT) >= 0;
+            break;
+        default:
+            izin = false;
+        }
+    }
+    if (!izin)
+        return;
+
+    tersinirCiz(kBantSiyah, cizgi, YeniX1, YeniY1, YeniX2, YeniY2);
+    auto yatay = [W](qint16 v, qint16 eski) { return 0 <= v && v < W ? v : eski; };
+    auto dikey = [H](qint16 v, qint16 eski) { return 0 <= v && v < H ? v : eski; };
+    YeniX1 = yatay(toplam(L, dL), YeniX1);
+    YeniY1 = dikey(toplam(T, dT), YeniY1);
+    if (imlec == Qt::SizeAllCursor) {
+        YeniX2 = yatay(toplam(R, dL), YeniX2);
+        YeniY2 = dikey(toplam(B, dT), YeniY2);
+    } else {
+        YeniX2 = yatay(toplam(R, dR), YeniX2);
+        YeniY2 = dikey(toplam(B, dB), YeniY2);
+    }
+    tersinirCiz(kBantSiyah, cizgi, YeniX1, YeniY1, YeniX2, YeniY2);
+    bilgiGoster(InfoOlustur(YeniX1, YeniY1, YeniX2, YeniY2, s.SahaAdi()));
+    KonumDegisti = true;
+}
+
+void frmEdit::bantCiz(float X, float Y) {
+    GenelDurum& g = Genel();
+    const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    if (!sayfa || X < 0 || X > sayfa->Genislik() || Y < 0 || Y > sayfa->Yukseklik())
+        return;
+    const int tip = basiliOlusturmaDugmesi();
+    const QColor renk = tip == SahaTipleri::Metin   ? kBantMavi
+                        : tip == SahaTipleri::Resim ? kBantKirmizi
+                                                    : kBantSiyah;
+    const bool cizgi = tip == SahaTipleri::Cizgi;
+    const qint16 x = roundedInt16(X), y = roundedInt16(Y);
+    tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, BantX, BantY);
+    tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, x, y);
+    BantX = x;
+    BantY = y;
+    const Saha* aktif = g.AktifRapor->AktifSaha();
+    bilgiGoster(InfoOlustur(qMin(x, BaslangicX), qMin(y, BaslangicY), qMax(x, BaslangicX),
+                            qMax(y, BaslangicY), aktif ? aktif->SahaAdi() : QString()));
+}
+
+// ---------------------------------------------------------------- release
+
+void frmEdit::pic_MouseUp(Qt::MouseButton dugme, Qt::KeyboardModifiers, float, float) {
+    try {
+        fareBirakildi(dugme);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.pic_MouseUp"), e);
+    }
+}
+
+void frmEdit::fareBirakildi(Qt::MouseButton dugme) {
+    if (YeniSahaCiziliyor) {
+        yeniSahaBitti();
+        return;
+    }
+    if (dugme == Qt::LeftButton && KonumDegisti) {
+        Saha* s = Genel().AktifRapor->AktifSaha();
+        if (s) {
+            s->setY1(YeniY1);
+            s->setX1(YeniX1);
+            s->setX2(YeniX2);
+            s->setY2(YeniY2);
+        }
+        SayfaCiz(false, false);
+        Genel().Degisti = true;
+        KonumDegisti = false;
+        pic->setCursor(Qt::ArrowCursor);
+    }
+    Suruklaniyor = false;
+}
+
+void frmEdit::yeniSahaBitti() {
+    GenelDurum& g = Genel();
+    const int tip = basiliOlusturmaDugmesi();
+    const bool cizgi = tip == SahaTipleri::Cizgi;
+    qint16 x1, y1, x2, y2;
+    if (cizgi) {
+        // A line keeps its two points together, ordered by x.
+        const bool ters = BantX < BaslangicX;
+        x1 = ters ? BantX : BaslangicX;
+        y1 = ters ? BantY : BaslangicY;
+        x2 = ters ? BaslangicX : BantX;
+        y2 = ters ? BaslangicY : BantY;
+    } else {
+        x1 = Min(BaslangicX, BantX);
+        x2 = Max(BaslangicX, BantX);
+        y1 = Min(BaslangicY, BantY);
+        y2 = Max(BaslangicY, BantY);
+    }
+    const bool yeterli = cizgi || (x2 - x1 >= 7 && y2 - y1 >= 7);
+    if (!yeterli) {
+        const QColor renk = tip == SahaTipleri::Metin   ? kBantMavi
+                            : tip == SahaTipleri::Resim ? kBantKirmizi
+                                                        : kBantSiyah;
+        tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, BantX, BantY);
+        for (int i = 1; i <= 4; ++i)
+            ana_.chkSahalar[i]->setChecked(false);
+    } else if (tip) {
+        const QString ad = SahaAdiAl(tip);
+        Sahalar& sahalar = g.AktifRapor->AktifSayfa()->Sahalar();
+        const VarsayilanDegerler& v = g.Varsayilanlar;
+        const bool metin = tip == SahaTipleri::Metin;
+        sahalar.Add(tip, metin ? v.Renk : 0, x1, y1, x2, y2, metin ? v.FontName : QString(),
+                    metin ? v.FontSize : 0, metin && v.FontBold, metin && v.FontUnderline,
+                    metin && v.FontItalic, metin ? v.DrawWidth : 1, metin ? v.Alignment : 1,
+                    QString(), QString(), 0, ad, QString(), true);
+        SahaDegisti(&sahalar.Item(sahalar.Count()));
+        if (tip == SahaTipleri::Resim) {
+            Saha* s = g.AktifRapor->AktifSaha();
+            s->setResimAdi(ResimSec(s->ResimAdi()));
+        }
+        ana_.chkSahalar[tip]->setChecked(false);
+        SayfaCiz(false, false);
+        g.Degisti = true;
+    }
+    YeniSahaCiziliyor = false;
+    Suruklaniyor = false;
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void frmEdit::pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar) {
+    ShiftBasili = tuslar & Qt::ShiftModifier;
+    CtrlBasili = tuslar & Qt::ControlModifier;
+    GenelDurum& g = Genel();
+    Saha* s = g.AktifRapor->AktifSaha();
+    const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    if ((ShiftBasili && CtrlBasili) || !s || !sayfa || Suruklaniyor || YeniSahaCiziliyor)
+        return;
+    const qint16 W = sayfa->Genislik(), H = sayfa->Yukseklik();
+    bool degisti = false;
+    try {
+        if (ShiftBasili) {
+            if (tus == Qt::Key_Up && s->Y2() - s->Y1() > 6) {
+                s->setY2(s->Y2() - 1);
+                degisti = true;
+            } else if (tus == Qt::Key_Down && s->Y2() < H) {
+                s->setY2(s->Y2() + 1);
+                degisti = true;
+            } else if (tus == Qt::Key_Left && s->X2() - s->X1() > 6) {
+                s->setX2(s->X2() - 1);
+                degisti = true;
+            } else if (tus == Qt::Key_Right && s->X2() < W) {
+                s->setX2(s->X2() + 1);
+                degisti = true;
+            }
+        } else if (CtrlBasili) {
+            if (tus == Qt::Key_Up && s->Y1() > 0) {
+                s->setY1(s->Y1() - 1);
+                s->setY2(s->Y2() - 1);
+                degisti = true;
+            } else if (tus == Qt::Key_Down && s->Y2() < H) {
+                s->setY1(s->Y1() + 1);
+                s->setY2(s->Y2() + 1);
+                degisti = true;
+            } else if (tus == Qt::Key_Left && s->X1() > 0) {
+                s->setX1(s->X1() - 1);
+                s->setX2(s->X2() - 1);
+                degisti = true;
+            } else if (tus == Qt::Key_Right && s->X2() < W) {
+                s->setX1(s->X1() + 1);
+                s->setX2(s->X2() + 1);
+                degisti = true;
+            }
+        }
+        if (degisti) {
+            SayfaCiz(false, false);
+            bilgiGoster(InfoOlustur(s->X1(), s->Y1(), s->X2(), s->Y2(), s->SahaAdi()));
+            g.Degisti = true;
+        }
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.pic_KeyDown"), e);
+    }
+}
+
+void frmEdit::pic_KeyUp(int, Qt::KeyboardModifiers tuslar) {
+    ShiftBasili = tuslar & Qt::ShiftModifier;
+    CtrlBasili = tuslar & Qt::ControlModifier;
+}
+
+void frmEdit::pic_DblClick() {
+    const Saha* s = Genel().AktifRapor->AktifSaha();
+    if (s && s->SahaTipi() == SahaTipleri::Metin && s->X1() <= SonFareX && SonFareX < s->X2() &&
+        s->Y1() <= SonFareY && SonFareY < s->Y2())
+        ana_.mnuEdit_Click();
+}
