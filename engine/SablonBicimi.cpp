@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace SablonBicimi {
@@ -490,7 +489,7 @@ private:
     quint32 gorulen_ = 0;
 };
 
-template <class F> void sahaParametreleriOku(Okuyucu& o, F&& ekle) {
+void sahaParametreleriOku(Okuyucu& o, ::SahaParametreleri& sp) {
     o.dizi([&] {
         qint32 tip = 0;
         qint16 yeri = 0;
@@ -514,7 +513,7 @@ template <class F> void sahaParametreleriOku(Okuyucu& o, F&& ekle) {
             }
         });
         u.tamamMi();
-        ekle(tip, std::move(adi), yeri, std::move(anahtar));
+        sp.Add(tip, adi, yeri, anahtar);
     });
 }
 
@@ -524,13 +523,7 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar) {
     bool bold = false, italic = false, underline = false, gorunur = false;
     QString ad, fontName, resimAdi, icerik, sablon;
     // The references, read before the field exists; "nothing" when the member is null.
-    struct Referans {
-        qint32 tip;
-        QString adi;
-        qint16 yeri;
-        QString anahtar;
-    };
-    std::optional<std::vector<Referans>> referanslar;
+    std::unique_ptr<::SahaParametreleri> referanslar;
     static constexpr QByteArrayView kAdlar[] = {"SahaAdi",
                                                 "SahaTipi",
                                                 "X1",
@@ -613,10 +606,8 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar) {
             break;
         default:
             if (!o.bosMu()) {
-                referanslar.emplace();
-                sahaParametreleriOku(o, [&](qint32 t, QString a, qint16 y, QString k) {
-                    referanslar->push_back({t, std::move(a), y, std::move(k)});
-                });
+                referanslar = std::make_unique<::SahaParametreleri>();
+                sahaParametreleriOku(o, *referanslar);
             }
             break;
         }
@@ -624,12 +615,8 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar) {
     u.tamamMi();
     Saha& s = sahalar.Add(tip, renk, x1, y1, x2, y2, fontName, fontSize, bold, underline, italic,
                           drawWidth, alignment, icerik, sablon, etiket, ad, resimAdi, gorunur);
-    if (referanslar) {
-        ::SahaParametreleri& sp = s.SahaParametreleri();
-        sp.Reserve(int(referanslar->size()));
-        for (const Referans& r : *referanslar)
-            sp.Add(r.tip, r.adi, r.yeri, r.anahtar);
-    }
+    if (referanslar)
+        s.setSahaParametreleri(std::move(referanslar));
 }
 
 void sayfaOku(Okuyucu& o, Rapor& r) {

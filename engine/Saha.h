@@ -70,6 +70,10 @@ public:
     const ::SahaParametreleri* SahaParametreleriVarsa() const { return parametreler_.get(); }
     // Drops every reference ("set to nothing").
     void SahaParametreleriniBosalt() { parametreler_.reset(); }
+    // Puts a whole new collection of references in place.
+    void setSahaParametreleri(std::unique_ptr<::SahaParametreleri> yeni) {
+        parametreler_ = std::move(yeni);
+    }
 
     // Two values the field is created with and keeps: a number and a visibility flag.
     qint32 Etiket() const { return etiket_; }

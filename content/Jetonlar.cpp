@@ -1,0 +1,84 @@
+#include "content/Jetonlar.h"
+
+#include "engine/RunTimeError.h"
+
+namespace Jetonlar {
+
+Saklanan sakla(const QString& metin) {
+    Saklanan s;
+    s.sablonMetin.reserve(metin.size());
+    qsizetype kalan = 0;
+    for (;;) {
+        const qsizetype p = metin.indexOf(QLatin1Char('{'), kalan);
+        if (p < 0)
+            break;
+        const qsizetype q = metin.indexOf(QLatin1Char('}'), p);
+        if (q < 0)
+            break;
+        s.sablonMetin += QStringView(metin).mid(kalan, p - kalan);
+        s.sablonMetin += QLatin1Char('@');
+        s.referanslar.append({metin.mid(p + 1, q - p - 1), int(s.sablonMetin.size())});
+        kalan = q + 1;
+    }
+    s.sablonMetin += QStringView(metin).mid(kalan);
+    return s;
+}
+
+QString geriAc(const QString& t, const QList<Referans>& referanslar) {
+    QString sonuc;
+    int bas = 1;
+    for (const Referans& r : referanslar) {
+        if (r.yeri < bas)
+            hataVer(HataNo::GecersizCagri,
+                    QStringLiteral("\"%1\" parametresinin yeri sırası dışında").arg(r.adi));
+        sonuc += QStringView(t).mid(bas - 1, r.yeri - bas);
+        sonuc += QLatin1Char('{') + r.adi + QLatin1Char('}');
+        bas = r.yeri + 1;
+    }
+    if (bas <= t.size())
+        sonuc += QStringView(t).mid(bas - 1);
+    return sonuc;
+}
+
+QList<QPair<int, int>> jetonAraliklari(const QString& metin) {
+    QList<QPair<int, int>> araliklar;
+    qsizetype bas = 0;
+    for (;;) {
+        const qsizetype p = metin.indexOf(QLatin1Char('{'), bas);
+        if (p < 0)
+            break;
+        const qsizetype q = metin.indexOf(QLatin1Char('}'), p);
+        if (q < 0)
+            break;
+        araliklar.append({int(p), int(q - p + 1)});
+        bas = q;
+    }
+    return araliklar;
+}
+
+bool jetonIcinde(const QString& metin, int caret, int enUzun) {
+    const int alt = caret > enUzun + 2 ? caret - (enUzun + 2) : 1;
+    for (int i = qMin<int>(caret, int(metin.size())); i >= alt && i >= 1; --i) {
+        const QChar c = metin.at(i - 1);
+        if (c == QLatin1Char('}'))
+            return false;
+        if (c == QLatin1Char('{'))
+            return true;
+    }
+    return false;
+}
+
+QPair<int, int> caretJetonu(const QString& metin, int caret) {
+    int a = 0, b = 0;
+    for (int i = qMin<int>(caret, int(metin.size())); i >= 1 && !a; --i)
+        if (metin.at(i - 1) == QLatin1Char('{'))
+            a = i;
+    for (int i = qMax(caret, 1); i <= metin.size() && !b; ++i)
+        if (metin.at(i - 1) == QLatin1Char('}'))
+            b = i;
+    if (!a || !b)
+        return {0, 0};
+    return {a - 1, b - a + 1};
+}
+
+} // namespace Jetonlar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QtGlobal>
+
+// Parameter tokens in a text field's wording: "{" + the parameter's name + "}". A token
+// runs from a "{" to the first "}" after it; there is no escape for braces.
+namespace Jetonlar {
+
+// One reference of the stored form: the name and the 1-based position of its "@".
+struct Referans {
+    QString adi;
+    int yeri;
+    QString anahtar() const { return adi + QString::number(yeri); }
+};
+
+// The stored forms of an editor text: each token replaced by one "@", and the
+// references in order. A "{" without a closing brace and everything after it stay as
+// they are.
+struct Saklanan {
+    QString sablonMetin;
+    QList<Referans> referanslar;
+};
+Saklanan sakla(const QString& metin);
+
+// The editor text of the stored forms: each reference's "@" replaced by its token.
+// References out of order (a position before the end of the previous one) raise the
+// invalid-call error.
+QString geriAc(const QString& sablonMetin, const QList<Referans>& referanslar);
+
+// The 0-based character ranges (start, length) of the tokens, braces included, as
+// coloured: from each "{" to the first "}" after it; scanning goes on after that "}".
+QList<QPair<int, int>> jetonAraliklari(const QString& metin);
+
+// Whether a caret (0-based, nothing selected) stands inside a token: walking back from
+// the character before it over at most `enUzun` + 2 characters, a "{" comes before a "}".
+bool jetonIcinde(const QString& metin, int caret, int enUzun);
+
+// The token around a caret: the nearest "{" at or before the character before the caret
+// and the nearest "}" at or after it, as a 0-based (start, length); length 0 when either
+// brace is missing.
+QPair<int, int> caretJetonu(const QString& metin, int caret);
+
+} // namespace Jetonlar

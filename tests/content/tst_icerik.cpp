@@ -1,0 +1,421 @@
+// The content editor and the parameter tokens in a text field's wording.
+
+#include "app/Genel.h"
+#include "content/Jetonlar.h"
+#include "content/frmContent.h"
+#include "engine/RunTimeError.h"
+#include "mainwindow/frmMain.h"
+#include "tests/support/TestOrtami.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QString referanslar(const QList<Jetonlar::Referans>& r) {
+    QStringList s;
+    for (const Jetonlar::Referans& x : r)
+        s << x.adi + QLatin1Char(':') + QString::number(x.yeri);
+    return s.join(QLatin1Char('|'));
+}
+
+// A document with one text field, active, holding the given stored forms.
+struct Ortam {
+    explicit Ortam(TestOrtami& o) : f(o.baslatVeYeniBelge()) {
+        saha = &o.sahaEkle(4, 10, 10, 300, 100, QStringLiteral("Metin1"));
+        Genel().AktifRapor->setAktifSaha(saha);
+    }
+    void parametre(int id, const QString& ad) {
+        Genel().AktifRapor->Parametreler().Add(id, ad, QString(), ad);
+    }
+    void icerik(const QString& metin) {
+        const Jetonlar::Saklanan s = Jetonlar::sakla(metin);
+        saha->setSablonMetin(s.sablonMetin);
+        saha->setIcerik(metin);
+        for (const Jetonlar::Referans& r : s.referanslar)
+            saha->SahaParametreleri().Add(1, r.adi, r.yeri, r.anahtar());
+    }
+    frmMain& f;
+    Saha* saha = nullptr;
+};
+
+void caretKoy(frmContent& d, int bas, int son = -1) {
+    QTextCursor c = d.txtEdit->textCursor();
+    c.setPosition(bas);
+    if (son >= 0)
+        c.setPosition(son, QTextCursor::KeepAnchor);
+    d.txtEdit->setTextCursor(c);
+}
+
+QColor renk(frmContent& d, int konum) {
+    QTextCursor c(d.txtEdit->document());
+    c.setPosition(konum + 1);
+    return c.charFormat().foreground().color();
+}
+
+QTreeWidgetItem* dugum(frmContent& d, const QString& anahtar) {
+    for (QTreeWidgetItemIterator it(d.TV); *it; ++it)
+        if (frmContent::dugumAnahtari(*it) == anahtar)
+            return *it;
+    return nullptr;
+}
+
+void tikla(frmContent& d, QTreeWidgetItem* n) {
+    d.TV->scrollToItem(n);
+    const QRect r = d.TV->visualItemRect(n);
+    QTest::mouseClick(d.TV->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+class TstIcerik : public QObject {
+    Q_OBJECT
+private slots:
+    void donusumler_data();
+    void donusumler();
+    void siraDisiReferans();
+    void acilistaJetonlarKirmizi();
+    void degismedenTamam();
+    void tuslar_data();
+    void tuslar();
+    void caretIzleme();
+    void secimUzerineEkle();
+    void agac();
+    void ozelSahaDongusu();
+    void parametreCikarma();
+    void hazirSablon();
+    void sirasizReferansMetniKorur();
+};
+
+void TstIcerik::donusumler_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("sablon");
+    QTest::addColumn<QString>("refler");
+    QTest::newRow("iki jeton") << "Tarih: {Günün Tarihi} - {Föy No}"
+                               << "Tarih: @ - @"
+                               << "Günün Tarihi:8|Föy No:12";
+    QTest::newRow("Sayın") << "Sayın {Borçlu Adı Soyadı (Yanyana)},"
+                           << "Sayın @,"
+                           << "Borçlu Adı Soyadı (Yanyana):7";
+    QTest::newRow("aynı ad iki kez") << "{Föy No}{Föy No}"
+                                     << "@@"
+                                     << "Föy No:1|Föy No:2";
+    QTest::newRow("kapanmayan") << "a {b} c {d"
+                                << "a @ c {d"
+                                << "b:3";
+    QTest::newRow("iç içe") << "{a{b}"
+                            << "@"
+                            << "a{b:1";
+    QTest::newRow("parantezsiz") << "düz metin @ ile"
+                                 << "düz metin @ ile"
+                                 << "";
+    QTest::newRow("boş") << ""
+                         << ""
+                         << "";
+    QTest::newRow("satırlar") << "{a}\n{b}"
+                              << "@\n@"
+                              << "a:1|b:3";
+}
+
+void TstIcerik::donusumler() {
+    QFETCH(QString, metin);
+    QFETCH(QString, sablon);
+    QFETCH(QString, refler);
+    const Jetonlar::Saklanan s = Jetonlar::sakla(metin);
+    QCOMPARE(s.sablonMetin, sablon);
+    QCOMPARE(referanslar(s.referanslar), refler);
+    QCOMPARE(Jetonlar::geriAc(s.sablonMetin, s.referanslar), metin);
+    if (!s.referanslar.isEmpty())
+        QCOMPARE(s.referanslar.first().anahtar(),
+                 s.referanslar.first().adi + QString::number(s.referanslar.first().yeri));
+}
+
+void TstIcerik::siraDisiReferans() {
+    QVERIFY_THROWS_EXCEPTION(RunTimeError,
+                             Jetonlar::geriAc(QStringLiteral("@ @"), {{"a", 3}, {"b", 1}}));
+}
+
+void TstIcerik::acilistaJetonlarKirmizi() {
+    TestOrtami o;
+    Ortam e(o);
+    e.saha->setSablonMetin(QStringLiteral("Sayın @,"));
+    e.saha->SahaParametreleri().Add(1, QStringLiteral("Borçlu Adı Soyadı (Yanyana)"), 7,
+                                    QStringLiteral("Borçlu Adı Soyadı (Yanyana)7"));
+    frmContent d;
+    QCOMPARE(d.txtEdit->toPlainText(), QStringLiteral("Sayın {Borçlu Adı Soyadı (Yanyana)},"));
+    QCOMPARE(renk(d, 0), QColor(Qt::black));
+    QCOMPARE(renk(d, 6), QColor(Qt::red));    // "{"
+    QCOMPARE(renk(d, 34), QColor(Qt::red));   // "}"
+    QCOMPARE(renk(d, 35), QColor(Qt::black)); // ","
+}
+
+void TstIcerik::degismedenTamam() {
+    TestOrtami o;
+    Ortam e(o);
+    e.icerik(QStringLiteral("Sayın {Borçlu},\n{Föy No} {Föy No}"));
+    frmContent d;
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QVERIFY(d.TamamaBasildi());
+    QCOMPARE(e.saha->SablonMetin(), QStringLiteral("Sayın @,\n@ @"));
+    QCOMPARE(e.saha->Icerik(), QStringLiteral("Sayın {Borçlu},\n{Föy No} {Föy No}"));
+    const SahaParametreleri& sp = e.saha->SahaParametreleri();
+    QCOMPARE(sp.Count(), 3);
+    QCOMPARE(sp.KeyOf(2), QStringLiteral("Föy No10"));
+    QCOMPARE(sp.Item(3).Yeri(), qint16(12));
+    QCOMPARE(sp.Item(3).Tip(), 1);
+}
+
+void TstIcerik::tuslar_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("bas");
+    QTest::addColumn<int>("son"); // selection end, -1 for none
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<QString>("yazi");
+    QTest::addColumn<QString>("sonuc");
+    const QString m = QStringLiteral("ab {Föy No} cd");
+    QTest::newRow("{ yazılmaz") << m << 1 << -1 << 0 << "{" << m;
+    QTest::newRow("} yazılmaz") << m << 1 << -1 << 0 << "}" << m;
+    QTest::newRow("} sonrası geri silme") << m << 11 << -1 << int(Qt::Key_Backspace) << "" << m;
+    QTest::newRow("{ öncesi sil") << m << 3 << -1 << int(Qt::Key_Delete) << "" << m;
+    QTest::newRow("içeride harf") << m << 5 << -1 << 0 << "x" << m;
+    QTest::newRow("içeride geri silme") << m << 5 << -1 << int(Qt::Key_Backspace) << "" << m;
+    QTest::newRow("içeride Enter") << m << 5 << -1 << int(Qt::Key_Return) << "" << m;
+    QTest::newRow("içeride sil: jeton gider")
+        << m << 5 << -1 << int(Qt::Key_Delete) << "" << QStringLiteral("ab  cd");
+    QTest::newRow("içeride Alt+S: jeton gider")
+        << m << 5 << -1 << -1 << "" << QStringLiteral("ab  cd");
+    QTest::newRow("paranteze uzanan seçim") << m << 1 << 4 << 0 << "x" << m;
+    QTest::newRow("düz seçim yazılır")
+        << m << 0 << 2 << 0 << "x" << QStringLiteral("x {Föy No} cd");
+    QTest::newRow("dışarıda harf")
+        << m << 12 << -1 << 0 << "x" << QStringLiteral("ab {Föy No} xcd");
+    QTest::newRow("dışarıda geri silme")
+        << m << 2 << -1 << int(Qt::Key_Backspace) << "" << QStringLiteral("a {Föy No} cd");
+}
+
+void TstIcerik::tuslar() {
+    QFETCH(QString, metin);
+    QFETCH(int, bas);
+    QFETCH(int, son);
+    QFETCH(int, tus);
+    QFETCH(QString, yazi);
+    QFETCH(QString, sonuc);
+    TestOrtami o;
+    Ortam e(o);
+    e.parametre(10, QStringLiteral("Föy No"));
+    e.icerik(metin);
+    frmContent d;
+    d.show();
+    d.txtEdit->setFocus();
+    caretKoy(d, bas, son);
+    if (tus == -1)
+        QTest::keyClick(d.txtEdit, Qt::Key_S, Qt::AltModifier);
+    else if (tus)
+        QTest::keyClick(d.txtEdit, Qt::Key(tus));
+    else
+        QTest::keyClick(d.txtEdit, yazi.at(0).toLatin1());
+    QCOMPARE(d.txtEdit->toPlainText(), sonuc);
+}
+
+void TstIcerik::caretIzleme() {
+    TestOrtami o;
+    Ortam e(o);
+    e.parametre(10, QStringLiteral("Föy No"));
+    e.icerik(QStringLiteral("{Föy No} x"));
+    frmContent d;
+    for (int caret = 0; caret <= 10; ++caret) {
+        caretKoy(d, caret);
+        const bool icinde = caret >= 1 && caret <= 7;
+        QCOMPARE(d.ParametreIcinde, icinde);
+        QCOMPARE(d.cmdMetindenCikar->isEnabled(), icinde);
+        QCOMPARE(d.cmdMetneEkle->isEnabled(), !icinde); // a parameter line is selected
+    }
+    // Moving with the arrow keys inside the token works.
+    caretKoy(d, 3);
+    d.show();
+    d.txtEdit->setFocus();
+    QTest::keyClick(d.txtEdit, Qt::Key_Right);
+    QCOMPARE(d.txtEdit->textCursor().position(), 4);
+    // Removing with the button puts the caret where the token began.
+    QTest::mouseClick(d.cmdMetindenCikar, Qt::LeftButton);
+    QCOMPARE(d.txtEdit->toPlainText(), QStringLiteral(" x"));
+    QCOMPARE(d.txtEdit->textCursor().position(), 0);
+}
+
+void TstIcerik::secimUzerineEkle() {
+    TestOrtami o;
+    Ortam e(o);
+    e.parametre(10, QStringLiteral("Föy No"));
+    e.icerik(QStringLiteral("Sayın XXX,"));
+    frmContent d;
+    d.lstParametreler->setCurrentRow(0);
+    caretKoy(d, 6, 9);
+    QTest::mouseClick(d.cmdMetneEkle, Qt::LeftButton);
+    QCOMPARE(d.txtEdit->toPlainText(), QStringLiteral("Sayın {Föy No},"));
+    QCOMPARE(d.txtEdit->textCursor().position(), 14);
+    QCOMPARE(renk(d, 6), QColor(Qt::red));
+    QCOMPARE(renk(d, 14), QColor(Qt::black));
+    // A double click on the list inserts as well.
+    caretKoy(d, 15);
+    const QPoint satir = d.lstParametreler->visualItemRect(d.lstParametreler->item(0)).center();
+    QTest::mouseClick(d.lstParametreler->viewport(), Qt::LeftButton, {}, satir);
+    QTest::mouseDClick(d.lstParametreler->viewport(), Qt::LeftButton, {}, satir);
+    QCOMPARE(d.txtEdit->toPlainText(), QStringLiteral("Sayın {Föy No},{Föy No}"));
+}
+
+void TstIcerik::agac() {
+    TestOrtami o;
+    Ortam e(o);
+    frmContent d;
+    d.show();
+    QVERIFY(!d.cmdSil->isEnabled() && !d.cmdMetneEkle->isEnabled());
+    QCOMPARE(d.lstParametreler->count(), 0);
+    QCOMPARE(d.TV->topLevelItemCount(), 1);
+    QTreeWidgetItem* kok = d.TV->topLevelItem(0);
+    QCOMPARE(kok->text(0), QStringLiteral("Mevcut Sahalar"));
+    QVERIFY(kok->isExpanded());
+    QCOMPARE(kok->childCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(!kok->child(i)->isExpanded());
+
+    QTreeWidgetItem* genel = dugum(d, QStringLiteral("Genel Bilgiler"));
+    tikla(d, genel);
+    QVERIFY(!d.cmdEkle->isEnabled());
+    genel->setExpanded(true);
+    QTreeWidgetItem* tarih = dugum(d, QStringLiteral("K00001"));
+    QCOMPARE(tarih->text(0), QStringLiteral("Günün Tarihi"));
+    tikla(d, tarih);
+    QVERIFY(d.cmdEkle->isEnabled());
+    QTest::mouseClick(d.cmdEkle, Qt::LeftButton);
+    QCOMPARE(d.lstParametreler->count(), 1);
+    QCOMPARE(d.lstParametreler->item(0)->text(), QStringLiteral("Günün Tarihi"));
+    QCOMPARE(Genel().AktifRapor->Parametreler().Item(1).ID(), qint16(1));
+    QTest::mouseClick(d.cmdEkle, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Bu saha zaten eklenmiş durumda")});
+
+    // The field "İcra Müdürlüğü" is addable beside the group of the same name.
+    QTreeWidgetItem* icra = dugum(d, QStringLiteral("K00019"));
+    icra->parent()->parent()->setExpanded(true);
+    icra->parent()->setExpanded(true);
+    tikla(d, icra);
+    const QPoint n = d.TV->visualItemRect(icra).center();
+    QTest::mouseMove(d.TV->viewport(), n);
+    QTest::mouseDClick(d.TV->viewport(), Qt::LeftButton, {}, n);
+    QCOMPARE(d.lstParametreler->count(), 2);
+    QCOMPARE(Genel().AktifRapor->Parametreler().Item(2).ID(), qint16(19));
+}
+
+void TstIcerik::ozelSahaDongusu() {
+    TestOrtami o;
+    Ortam e(o);
+    e.parametre(5001, QStringLiteral("Var Olan"));
+    frmContent d;
+    o.p.inputAnswers << QStringLiteral("") << QStringLiteral("var olan")
+                     << QStringLiteral("  Ek Alan  ");
+    QTest::mouseClick(d.cmdOzelSahaEkle, Qt::LeftButton);
+    const QString ikinci =
+        QStringLiteral("Aynı saha daha önce eklenmiş.Kontrol edip tekrar deneyiniz");
+    QCOMPARE(o.p.texts(QStringLiteral("input")),
+             (QStringList{QStringLiteral("Sahanın Başlığını Yazınız."), ikinci, ikinci}));
+    QCOMPARE(o.p.calls[2].extra, QStringLiteral("var olan")); // the previous answer as default
+    QCOMPARE(o.p.calls[0].title, QStringLiteral("Dilekçe Hazırlama"));
+    const Parametre& p = Genel().AktifRapor->Parametreler().Item(2);
+    QCOMPARE(p.Adi(), QStringLiteral("Ek Alan"));
+    QCOMPARE(p.ID(), qint16(5002)); // 5001 was taken
+    QCOMPARE(d.lstParametreler->item(1)->text(), QStringLiteral("Ek Alan"));
+    QCOMPARE(Genel().OzelSahaID, qint16(5002));
+}
+
+void TstIcerik::parametreCikarma() {
+    TestOrtami o;
+    Ortam e(o);
+    e.parametre(10, QStringLiteral("Föy No"));
+    e.parametre(5001, QStringLiteral("Çok Uzun Bir Ek Saha Adı"));
+    e.icerik(QStringLiteral("x {Föy No}"));
+    // Another page uses the long one.
+    Rapor& r = *Genel().AktifRapor;
+    Sayfa& ikinci = r.Sayfalar().Add(2, 1, 794, 1123, QString());
+    ikinci.Sahalar()
+        .Add(4, 0, 1, 1, 50, 50, QString(), 10, false, false, false, 1, 1, QString(), QString(), 0,
+             QStringLiteral("Diger"), QString(), true)
+        .SahaParametreleri()
+        .Add(1, QStringLiteral("Çok Uzun Bir Ek Saha Adı"), 1, QStringLiteral("k1"));
+    frmContent d;
+    const int enUzun = d.MaxParametreUzunlugu;
+    QCOMPARE(enUzun, 24);
+    d.lstParametreler->setCurrentRow(1);
+    QTest::mouseClick(d.cmdSil, Qt::LeftButton);
+    const QString kullaniliyor =
+        QStringLiteral("Bu parametre kullanılmaktadır. İlk önce kullanıldığı sahalardan siliniz.");
+    QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList{kullaniliyor});
+    QCOMPARE(r.Parametreler().Count(), 2);
+    // Still in the text: refused.
+    d.lstParametreler->setCurrentRow(0);
+    QTest::mouseClick(d.cmdSil, Qt::LeftButton);
+    QCOMPARE(r.Parametreler().Count(), 2);
+    // Deleted from the text first: the text is written back and the removal goes through.
+    caretKoy(d, 4);
+    QTest::mouseClick(d.cmdMetindenCikar, Qt::LeftButton);
+    d.lstParametreler->setCurrentRow(0);
+    QTest::mouseClick(d.cmdSil, Qt::LeftButton);
+    QCOMPARE(r.Parametreler().Count(), 1);
+    QCOMPARE(d.lstParametreler->count(), 1);
+    QCOMPARE(e.saha->Icerik(), QStringLiteral("x "));
+    QVERIFY(!d.cmdSil->isEnabled());
+    QCOMPARE(d.MaxParametreUzunlugu, enUzun);
+}
+
+void TstIcerik::hazirSablon() {
+    TestOrtami o;
+    Ortam e(o);
+    Genel().AktifRapor->setRaporKodu(250);
+    frmContent d;
+    d.show();
+    QVERIFY(d.lblWarn->isVisible());
+    QVERIFY(!d.cmdOzelSahaEkle->isEnabled());
+    QTreeWidgetItem* genel = dugum(d, QStringLiteral("Genel Bilgiler"));
+    genel->setExpanded(true);
+    QTreeWidgetItem* tarih = dugum(d, QStringLiteral("K00001"));
+    tikla(d, tarih);
+    QVERIFY(!d.cmdEkle->isEnabled());
+    const QPoint n = d.TV->visualItemRect(tarih).center();
+    QTest::mouseMove(d.TV->viewport(), n);
+    QTest::mouseDClick(d.TV->viewport(), Qt::LeftButton, {}, n);
+    QCOMPARE(d.lstParametreler->count(), 0);
+
+    TestOrtami o2;
+    Ortam e2(o2);
+    Genel().AktifRapor->setRaporKodu(301);
+    frmContent kullanici;
+    kullanici.show();
+    QVERIFY(!kullanici.lblWarn->isVisible());
+    QVERIFY(kullanici.cmdOzelSahaEkle->isEnabled());
+}
+
+void TstIcerik::sirasizReferansMetniKorur() {
+    TestOrtami o;
+    Ortam e(o);
+    e.saha->setSablonMetin(QStringLiteral("@ ve @"));
+    e.saha->setIcerik(QStringLiteral("{b} ve {a}"));
+    e.saha->SahaParametreleri().Add(1, QStringLiteral("a"), 6, QStringLiteral("a6"));
+    e.saha->SahaParametreleri().Add(1, QStringLiteral("b"), 1, QStringLiteral("b1"));
+    frmContent d;
+    QCOMPARE(o.p.texts(QStringLiteral("plain")).size(), 1);
+    QVERIFY(o.p.texts(QStringLiteral("plain"))
+                .first()
+                .startsWith(QStringLiteral(
+                    "Hatanın oluştuğu yer : ParametreleriYerlestir.SahayiDuzenle\r")));
+    QCOMPARE(d.txtEdit->toPlainText(), QStringLiteral("{b} ve {a}"));
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QCOMPARE(e.saha->Icerik(), QStringLiteral("{b} ve {a}"));
+    QCOMPARE(e.saha->SablonMetin(), QStringLiteral("@ ve @"));
+    QCOMPARE(e.saha->SahaParametreleri().Item(1).Adi(), QStringLiteral("b"));
+}
+
+QTEST_MAIN(TstIcerik)
+#include "tst_icerik.moc"
