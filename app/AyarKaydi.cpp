@@ -6,6 +6,7 @@
 #include "components/MesajKutusu.h"
 #include "engine/Numeric.h"
 #include "engine/RunTimeError.h"
+#include "engine/SablonDeposu.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,8 +174,10 @@ bool BaglantiAyarla() {
 
     const int tip = veritabaniTipi(g.AyarKaydi);
     const QString metin = baglantiMetni(tip, g.AyarKaydi, BaglantiAyarlari::oku());
-    if (!metin.isEmpty())
+    if (!metin.isEmpty()) {
         g.VTBaglanti.Open(metin, QString(), QString(), -1);
+        SablonDeposu::tabloyuHazirla(g.VTBaglanti.db());
+    }
     return true;
 }
 

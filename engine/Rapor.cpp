@@ -2,6 +2,7 @@
 
 #include "engine/Boyama.h"
 #include "engine/SablonBicimi.h"
+#include "engine/SablonDeposu.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,22 +69,20 @@ void Rapor::icerigiAl(Rapor& kaynak) {
 }
 
 void Rapor::Yukle(bool veritabanindan, bool, bool) {
-    if (veritabanindan)
-        hataVer(HataNo::Veritabani, QStringLiteral("veritabanından yükleme bu sürümde yok"));
-    std::unique_ptr<Rapor> yeni = SablonBicimi::dosyadanOku(dosyaAdi_);
+    std::unique_ptr<Rapor> yeni = veritabanindan ? SablonDeposu::yukle(Baglanti(), raporKodu_)
+                                                 : SablonBicimi::dosyadanOku(dosyaAdi_);
     icerigiAl(*yeni);
     Duzenle(0);
 }
 
-void Rapor::Kaydet(bool veritabanina, bool) {
+void Rapor::Kaydet(bool veritabanina, bool ustuneYaz) {
     if (veritabanina)
-        hataVer(HataNo::Veritabani, QStringLiteral("veritabanına kaydetme bu sürümde yok"));
-    SablonBicimi::dosyayaYaz(*this, dosyaAdi_);
+        SablonDeposu::kaydet(Baglanti(), *this, !ustuneYaz);
+    else
+        SablonBicimi::dosyayaYaz(*this, dosyaAdi_);
 }
 
-bool Rapor::Mevcutmu(bool, qint32, int) {
-    hataVer(HataNo::Veritabani, QStringLiteral("veritabanı sorgusu bu sürümde yok"));
-}
+bool Rapor::Mevcutmu(bool, qint32 kod, int) { return SablonDeposu::mevcutmu(Baglanti(), kod); }
 
 void Rapor::Duzenle(int) {
     if (sayfalar_->Count() == 0) {

@@ -51,8 +51,10 @@ public:
     // Loads the document: (False, False, False) from the file DosyaAdi, (True, True, False)
     // from the database row RaporKodu. On failure it raises an error and keeps its content.
     void Yukle(bool veritabanindan, bool tumu, bool salt);
-    // Saves the document: (False, False) to the file DosyaAdi, (True, True) to the database.
-    void Kaydet(bool veritabanina, bool tumu);
+    // Saves the document: (False, False) to the file DosyaAdi, (True, True) to the database
+    // row RaporKodu; (True, False) only as a new row, raising the code-taken error when
+    // another designer stored that code meanwhile.
+    void Kaydet(bool veritabanina, bool ustuneYaz);
     // Whether the database holds a template with the given code.
     bool Mevcutmu(bool veritabaninda, qint32 kod, int secenek);
 

@@ -31,6 +31,8 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Veritabanı bağlantısı açılamadı");
     case HataNo::Veritabani:
         return QStringLiteral("Veritabanı işlemi başarısız oldu");
+    case HataNo::KodAlinmis:
+        return QStringLiteral("Bu dilekçe kodu başka bir kullanıcı tarafından alınmış");
     default:
         return QStringLiteral("Uygulama tanımlı hata");
     }

@@ -36,6 +36,7 @@ constexpr int SablonSurumu = 31002;   // template written by a newer version
 constexpr int AyarKaydi = 31010;      // configuration record unusable
 constexpr int Baglanti = 31020;       // database connection failed
 constexpr int Veritabani = 31021;     // database statement failed
+constexpr int KodAlinmis = 31022; // a new template's code was taken meanwhile
 } // namespace HataNo
 
 // Standard descriptions for the numbered errors above.

@@ -419,6 +419,9 @@ void frmMain::komutlariBagla() {
     connect(mnusave, &QAction::triggered, this, &frmMain::mnusave_Click);
     connect(mnuSaveAs, &QAction::triggered, this, &frmMain::mnuSaveAs_Click);
     connect(cmdNew, &QToolButton::clicked, this, &frmMain::mnuNew_Click);
+    connect(mnuDBOpen, &QAction::triggered, this, &frmMain::mnuDBOpen_Click);
+    connect(cmdOpen, &QToolButton::clicked, this, &frmMain::mnuDBOpen_Click);
+    connect(mnuDBSaveAs, &QAction::triggered, this, &frmMain::mnuDBSaveAs_Click);
     connect(cmdSave, &QToolButton::clicked, this, &frmMain::mnusave_Click);
     connect(mnuLeft, &QAction::triggered, this, &frmMain::mnuLeft_Click);
     connect(mnuCenter, &QAction::triggered, this, &frmMain::mnuCenter_Click);

@@ -46,6 +46,11 @@ public:
     void mnuOpen_Click();
     void mnusave_Click();
     void mnuSaveAs_Click();
+    // Template database commands.
+    qint32 GetNewRaporKodu();
+    qint32 RaporSectir();
+    void mnuDBOpen_Click();
+    void mnuDBSaveAs_Click();
     // Opens the template file named on the command line.
     void DisaridanAc(const QString& dosyaAdi);
 

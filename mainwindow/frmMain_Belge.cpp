@@ -8,6 +8,8 @@
 #include "components/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Belge.h"
+#include "storage/VeritabaniSablonlari.h"
+#include "storage/frmDBDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,13 +18,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace {
-// Template database commands arrive with the database store.
-void veritabaniKaydiYok() {
-    Bildir(QStringLiteral("Veritabanına kaydetme bu sürümde henüz kullanılamıyor.\rLütfen "
-                          "şablonu dosyaya kaydediniz."));
-}
-} // namespace
 
 bool frmMain::degisiklikleriSor() {
     GenelDurum& g = Genel();
@@ -139,7 +134,7 @@ void frmMain::mnusave_Click() {
             const int cevap = EvetHayirSor(QStringLiteral(
                 "Veritabanına kaydetmek için 'Evet' e dosyaya kaydetmek için 'Hayır' a basın."));
             if (cevap == MesajSonucu::Evet) {
-                veritabaniKaydiYok();
+                VeritabaninaKaydet(g.AktifRapor->RaporKodu(), false, txtBaslik->text());
                 setWindowTitle(baslikMetni(g.AktifRapor->RaporAdi()));
             } else if (cevap == MesajSonucu::Hayir) {
                 DosyayaKaydet(false, txtBaslik->text());
@@ -147,7 +142,7 @@ void frmMain::mnusave_Click() {
         } else if (!g.AktifDosya.isEmpty()) {
             DosyayaKaydet(false, txtBaslik->text());
         } else if (kod >= 1) {
-            veritabaniKaydiYok();
+            VeritabaninaKaydet(g.AktifRapor->RaporKodu(), false, txtBaslik->text());
             setWindowTitle(baslikMetni(g.AktifRapor->RaporAdi()));
         }
     } catch (const std::exception& e) {
@@ -170,5 +165,61 @@ void frmMain::mnuSaveAs_Click() {
         setWindowTitle(baslikMetni(g.AktifDosya));
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.mnuSaveAs_Click"), e);
+    }
+}
+
+qint32 frmMain::GetNewRaporKodu() {
+    try {
+        return yeniRaporKodu();
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmMain.GetNewRaporKodu"), e);
+        return 0;
+    }
+}
+
+qint32 frmMain::RaporSectir() {
+    try {
+        frmDBDialog tarayici(this);
+        tarayici.DialogTipi = 1;
+        tarayici.exec();
+        return tarayici.RaporKodu;
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmMain.RaporSectir"), e);
+        return 0;
+    }
+}
+
+void frmMain::mnuDBOpen_Click() {
+    try {
+        if (!degisiklikleriSor())
+            return;
+        const qint32 kod = RaporSectir();
+        if (kod < 1)
+            return;
+        GenelDurum& g = Genel();
+        if (!VeritabanindanYukle(kod)) {
+            lblSayfaNo->clear();
+            g.AktifDosya.clear();
+            return;
+        }
+        yuklemeSonrasiYenile(g.AktifRapor->RaporAdi());
+        g.AktifDosya.clear();
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmMain.mnudbOpen_Click"), e);
+    }
+}
+
+void frmMain::mnuDBSaveAs_Click() {
+    try {
+        const qint32 kod = GetNewRaporKodu();
+        if (kod <= 0)
+            return;
+        if (VeritabaninaKaydet(kod, true, txtBaslik->text(), true)) {
+            mnusave->setEnabled(true);
+            cmdSave->setEnabled(true);
+            setWindowTitle(baslikMetni(Genel().AktifRapor->RaporAdi()));
+        }
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmMain.mnuDBSaveAs_Click"), e);
     }
 }

@@ -5,6 +5,7 @@
 #include "canvas/frmEdit.h"
 #include "engine/SablonBicimi.h"
 #include "mainwindow/frmMain.h"
+#include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
 
 #include <QAction>
@@ -219,8 +220,14 @@ void TstMainWindow::kisayollar() {
     QTest::keyClick(f.txtBaslik, Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(SablonBicimi::dosyadanOku(o.yol(QStringLiteral("kisayol.vyx")))->RaporAdi(),
              QStringLiteral("Kisayol"));
-    // Ctrl+A in the name box is the menu's shortcut, not the box's select-all.
+    // Ctrl+A in the name box is the menu's shortcut (the template browser), not select-all.
+    QString acilan;
+    modalCevapla([&acilan](QWidget* w) {
+        acilan = w->objectName();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdIptal")), Qt::LeftButton);
+    });
     QTest::keyClick(f.txtBaslik, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(acilan, QStringLiteral("frmDBDialog"));
     QVERIFY(!f.txtBaslik->hasSelectedText());
 }
 

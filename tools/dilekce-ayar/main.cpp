@@ -6,10 +6,12 @@
 // Types: 1 SQL Server (sunucu, katalog), 2 Access (klasor + dosya + ".mdb"),
 // 3 SQLite (klasor + dosya + ".db"), 4 PostgreSQL (sunucu, katalog).
 // Without --cikti the record goes where the designer reads it ("windir", else /etc/dilekce).
-// --sqlite-olustur also creates the SQLite database file of a type-3 record.
+// --sqlite-olustur also creates (or completes) the SQLite database of a type-3 record with
+// the template table and the ready-made templates.
 
 #include "app/AyarKaydi.h"
 #include "engine/RunTimeError.h"
+#include "storage/HazirSablonlar.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,0 +1,102 @@
+#include "storage/VeritabaniSablonlari.h"
+
+#include "app/Genel.h"
+#include "components/MesajKutusu.h"
+#include "components/Platform.h"
+#include "engine/RunTimeError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+QSqlQuery sorgu(const QString& sql, const QVariantList& degerler = {}) {
+    QSqlQuery q(Genel().VTBaglanti.db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        hataVer(HataNo::Veritabani, q.lastError().text());
+    for (const QVariant& d : degerler)
+        q.addBindValue(d);
+    if (!q.exec())
+        hataVer(HataNo::Veritabani, q.lastError().text());
+    return q;
+}
+
+// Codes tried one after another when new codes keep being taken by others.
+constexpr int kYeniKodDenemesi = 20;
+} // namespace
+
+qint32 yeniRaporKodu() {
+    QSqlQuery q = sorgu(QStringLiteral("select max(raporkodu) from tblrapor_sablon where raporkodu>300"));
+    if (q.next() && !q.value(0).isNull())
+        return q.value(0).toInt() + 1;
+    return 301;
+}
+
+bool VeritabanindanYukle(qint32 kod) {
+    GenelDurum& g = Genel();
+    try {
+        auto yeni = std::make_unique<Rapor>();
+        yeni->setRaporKodu(kod);
+        yeni->Yukle(true, true, false);
+        g.raporuDegistir(std::move(yeni));
+        g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
+        return true;
+    } catch (const std::exception&) {
+        Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil."));
+        return false;
+    }
+}
+
+bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) {
+    GenelDurum& g = Genel();
+    try {
+        if (ad.isEmpty()) {
+            Bildir(QStringLiteral("Dilekçe ismi boş kalamaz. Lütfen Kontrol edip tekrar deneyiniz."));
+            return false;
+        }
+        Rapor& r = *g.AktifRapor;
+        if (yeniKod) {
+            while (r.Mevcutmu(true, kod, 0))
+                ++kod;
+        } else if (soru && r.Mevcutmu(true, kod, 0) &&
+                   EvetHayirSor(QString::number(kod) +
+                                QStringLiteral(" kodlu bir dilekçe zaten mevcut. Üzerine kaydetmek "
+                                               "istiyor musunuz ?")) == MesajSonucu::Hayir) {
+            return false;
+        }
+        QSqlQuery ayniAd = sorgu(QStringLiteral("select raporkodu, raporadi from tblrapor_sablon "
+                                                "where raporadi = ? and raporkodu <> ?"),
+                                 {ad, kod});
+        if (ayniAd.next()) {
+            Bildir(QStringLiteral("Aynı isimli başka bir dilekçe zaten mevcut. Lütfen dilekçe adını "
+                                  "değiştirip tekrar deneyiniz."));
+            return false;
+        }
+        ayniAd.finish();
+        r.setRaporAdi(ad);
+        for (int deneme = 1;; ++deneme) {
+            r.setRaporKodu(kod);
+            try {
+                r.Kaydet(true, !yeniKod);
+                break;
+            } catch (const RunTimeError& e) {
+                if (e.number() != HataNo::KodAlinmis || deneme == kYeniKodDenemesi)
+                    throw;
+                ++kod;
+            }
+        }
+        g.Degisti = false;
+        return true;
+    } catch (const std::exception& e) {
+        Bildir(hataMetni(e));
+        return false;
+    }
+}
+
+QChar BuyukHarf(QChar c) {
+    static const QString kucuk = QStringLiteral("abcçdefgğhıijklmnoöpqrsştuüvwxyz");
+    static const QString buyuk = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ");
+    const qsizetype i = kucuk.indexOf(c);
+    return i >= 0 ? buyuk.at(i) : c;
+}

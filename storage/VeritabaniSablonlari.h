@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Templates in the database, on the shared connection VTBaglanti.
+
+// The next free user code: one above the highest code over 300, or 301. Errors are raised.
+qint32 yeniRaporKodu();
+
+// Loads the template with the code into a fresh document and makes it AktifRapor. On
+// failure the notice "Bu geçerli bir rapor dosyası değil." is shown and the open document
+// stays.
+bool VeritabanindanYukle(qint32 kod);
+
+// Saves AktifRapor under the code with the given name, after the name and code checks.
+// `soru` asks before overwriting an existing code. `yeniKod` is a code just taken for a
+// new template: when another designer stored a template under it meanwhile, the next free
+// code is taken instead, so that nobody's template is overwritten. True when saved.
+bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod = false);
+
+// The Turkish capital of one character.
+QChar BuyukHarf(QChar c);
