@@ -45,8 +45,12 @@ QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& dege
     return q;
 }
 
-bool sqliteMi(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QSQLITE"); }
-bool postgresqlMi(const QSqlDatabase& db) { return db.driverName() == QLatin1String("QPSQL"); }
+bool sqliteMi(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QSQLITE");
+}
+bool postgresqlMi(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL");
+}
 
 } // namespace
 
@@ -74,17 +78,19 @@ void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
         QSqlQuery guncelle(db);
         int etkilenen = 0;
         if (!yeniKayit) {
-            guncelle = calistir(db,
-                                QStringLiteral("UPDATE tblrapor_sablon SET raporadi = ?, sablon = ?, "
-                                               "degisme = ? WHERE raporkodu = ?"),
-                                {rapor.RaporAdi(), sablon, zaman, rapor.RaporKodu()});
+            guncelle =
+                calistir(db,
+                         QStringLiteral("UPDATE tblrapor_sablon SET raporadi = ?, sablon = ?, "
+                                        "degisme = ? WHERE raporkodu = ?"),
+                         {rapor.RaporAdi(), sablon, zaman, rapor.RaporKodu()});
             etkilenen = guncelle.numRowsAffected();
         }
         if (etkilenen <= 0) {
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, "
                                      "sablon, degisme) VALUES (?, ?, 0, ?, ?)"));
-            for (const QVariant& d : QVariantList{rapor.RaporKodu(), rapor.RaporAdi(), sablon, zaman})
+            for (const QVariant& d :
+                 QVariantList{rapor.RaporKodu(), rapor.RaporAdi(), sablon, zaman})
                 q.addBindValue(d);
             if (!q.exec()) {
                 const QSqlError hata = q.lastError();
@@ -106,8 +112,8 @@ void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
 
 std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
-    QSqlQuery q = calistir(db, QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"),
-                           {kod});
+    QSqlQuery q = calistir(
+        db, QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"), {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
     const QByteArray veri = q.value(0).toString().toUtf8();
@@ -118,7 +124,8 @@ std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
 
 bool mevcutmu(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
-    QSqlQuery q = calistir(db, QStringLiteral("SELECT 1 FROM tblrapor_sablon WHERE raporkodu = ?"), {kod});
+    QSqlQuery q =
+        calistir(db, QStringLiteral("SELECT 1 FROM tblrapor_sablon WHERE raporkodu = ?"), {kod});
     return q.next();
 }
 

@@ -10,8 +10,9 @@ namespace {
 void metin(Sayfa& s, const QString& ad, int x1, int y1, int x2, int y2, const QString& icerik,
            qint32 hiza = 1, int boy = 11, bool kalin = false) {
     const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
-    Saha& saha = s.Sahalar().Add(4, 0, x1, y1, x2, y2, QStringLiteral("Times New Roman"), boy, kalin,
-                                 false, false, 1, hiza, icerik, k.sablonMetin, 0, ad, QString(), true);
+    Saha& saha =
+        s.Sahalar().Add(4, 0, x1, y1, x2, y2, QStringLiteral("Times New Roman"), boy, kalin, false,
+                        false, 1, hiza, icerik, k.sablonMetin, 0, ad, QString(), true);
     for (const Jetonlar::Referans& r : k.referanslar)
         saha.SahaParametreleri().Add(1, r.adi, r.yeri, r.anahtar());
 }
@@ -28,13 +29,17 @@ void parametreler(Rapor& r, std::initializer_list<std::pair<int, const char*>> l
 
 Sayfa& antetliSayfa(Rapor& r, const QString& muhatap) {
     Sayfa& s = r.Sayfalar().Add(1, 1, 794, 1123, QString());
-    metin(s, QStringLiteral("Antet"), 60, 40, 734, 100, QStringLiteral("{Antet}\n{Büro Adresi}\nTel: {Büro Telefonu 1}  Faks: {Büro Faksı 1}"), 2, 11, true);
+    metin(s, QStringLiteral("Antet"), 60, 40, 734, 100,
+          QStringLiteral("{Antet}\n{Büro Adresi}\nTel: {Büro Telefonu 1}  Faks: {Büro Faksı 1}"), 2,
+          11, true);
     cizgi(s, QStringLiteral("AntetCizgisi"), 60, 108, 734, 108);
     metin(s, QStringLiteral("Muhatap"), 60, 140, 734, 165, muhatap, 2, 13, true);
-    metin(s, QStringLiteral("DosyaNo"), 454, 185, 734, 205, QStringLiteral("Dosya No: {İcra Dosya No}"), 3);
+    metin(s, QStringLiteral("DosyaNo"), 454, 185, 734, 205,
+          QStringLiteral("Dosya No: {İcra Dosya No}"), 3);
     metin(s, QStringLiteral("Taraflar"), 60, 225, 734, 330,
-          QStringLiteral("ALACAKLI\t: {Alacaklı Adı}\n\t  {Alacaklı Adresi}\nVEKİLİ\t: {Avukat Adı Soyadı}\n"
-                         "BORÇLU\t: {Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)}"));
+          QStringLiteral(
+              "ALACAKLI\t: {Alacaklı Adı}\n\t  {Alacaklı Adresi}\nVEKİLİ\t: {Avukat Adı Soyadı}\n"
+              "BORÇLU\t: {Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)}"));
     return s;
 }
 
@@ -47,19 +52,27 @@ std::unique_ptr<Rapor> hacizTalebi() {
     auto r = std::make_unique<Rapor>();
     r->setRaporKodu(1);
     r->setRaporAdi(QStringLiteral("Haciz Talebi"));
-    parametreler(*r, {{2, "Antet"}, {3, "Büro Adresi"}, {4, "Büro Telefonu 1"}, {6, "Büro Faksı 1"},
-                      {19, "İcra Müdürlüğü"}, {22, "İcra Dosya No"}, {26, "Alacaklı Adı"},
-                      {27, "Alacaklı Adresi"}, {17, "Avukat Adı Soyadı"},
-                      {34, "Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)"}, {1, "Günün Tarihi"}});
+    parametreler(*r, {{2, "Antet"},
+                      {3, "Büro Adresi"},
+                      {4, "Büro Telefonu 1"},
+                      {6, "Büro Faksı 1"},
+                      {19, "İcra Müdürlüğü"},
+                      {22, "İcra Dosya No"},
+                      {26, "Alacaklı Adı"},
+                      {27, "Alacaklı Adresi"},
+                      {17, "Avukat Adı Soyadı"},
+                      {34, "Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)"},
+                      {1, "Günün Tarihi"}});
     Sayfa& s = antetliSayfa(*r, QStringLiteral("{İcra Müdürlüğü} MÜDÜRLÜĞÜ'NE"));
     metin(s, QStringLiteral("Konu"), 60, 345, 734, 365,
           QStringLiteral("KONU\t: Borçlunun menkul ve gayrimenkul mallarının haczi talebidir."));
-    metin(s, QStringLiteral("Govde"), 60, 390, 734, 520,
-          QStringLiteral("Yukarıda numarası yazılı dosyada borçlu hakkında yapılan takip kesinleşmiş "
-                         "olup borç ödenmemiştir. Borçlunun menkul ve gayrimenkul mallarının, üçüncü "
-                         "kişilerdeki hak ve alacaklarının haczine karar verilmesini ve sonucunun "
-                         "tarafımıza bildirilmesini saygılarımızla arz ve talep ederiz."),
-          4);
+    metin(
+        s, QStringLiteral("Govde"), 60, 390, 734, 520,
+        QStringLiteral("Yukarıda numarası yazılı dosyada borçlu hakkında yapılan takip kesinleşmiş "
+                       "olup borç ödenmemiştir. Borçlunun menkul ve gayrimenkul mallarının, üçüncü "
+                       "kişilerdeki hak ve alacaklarının haczine karar verilmesini ve sonucunun "
+                       "tarafımıza bildirilmesini saygılarımızla arz ve talep ederiz."),
+        4);
     imza(s);
     return r;
 }
@@ -68,10 +81,17 @@ std::unique_ptr<Rapor> dosyaKapamaTalebi() {
     auto r = std::make_unique<Rapor>();
     r->setRaporKodu(2);
     r->setRaporAdi(QStringLiteral("Dosya Kapama Talebi"));
-    parametreler(*r, {{2, "Antet"}, {3, "Büro Adresi"}, {4, "Büro Telefonu 1"}, {6, "Büro Faksı 1"},
-                      {19, "İcra Müdürlüğü"}, {22, "İcra Dosya No"}, {26, "Alacaklı Adı"},
-                      {27, "Alacaklı Adresi"}, {17, "Avukat Adı Soyadı"},
-                      {34, "Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)"}, {1, "Günün Tarihi"}});
+    parametreler(*r, {{2, "Antet"},
+                      {3, "Büro Adresi"},
+                      {4, "Büro Telefonu 1"},
+                      {6, "Büro Faksı 1"},
+                      {19, "İcra Müdürlüğü"},
+                      {22, "İcra Dosya No"},
+                      {26, "Alacaklı Adı"},
+                      {27, "Alacaklı Adresi"},
+                      {17, "Avukat Adı Soyadı"},
+                      {34, "Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)"},
+                      {1, "Günün Tarihi"}});
     Sayfa& s = antetliSayfa(*r, QStringLiteral("{İcra Müdürlüğü} MÜDÜRLÜĞÜ'NE"));
     metin(s, QStringLiteral("Govde"), 60, 390, 734, 500,
           QStringLiteral("Yukarıda numarası yazılı dosyadaki alacağımız borçlu tarafından haricen "

@@ -27,7 +27,8 @@ constexpr int kYeniKodDenemesi = 20;
 } // namespace
 
 qint32 yeniRaporKodu() {
-    QSqlQuery q = sorgu(QStringLiteral("select max(raporkodu) from tblrapor_sablon where raporkodu>300"));
+    QSqlQuery q =
+        sorgu(QStringLiteral("select max(raporkodu) from tblrapor_sablon where raporkodu>300"));
     if (q.next() && !q.value(0).isNull())
         return q.value(0).toInt() + 1;
     return 301;
@@ -52,7 +53,8 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
     GenelDurum& g = Genel();
     try {
         if (ad.isEmpty()) {
-            Bildir(QStringLiteral("Dilekçe ismi boş kalamaz. Lütfen Kontrol edip tekrar deneyiniz."));
+            Bildir(
+                QStringLiteral("Dilekçe ismi boş kalamaz. Lütfen Kontrol edip tekrar deneyiniz."));
             return false;
         }
         Rapor& r = *g.AktifRapor;
@@ -69,8 +71,9 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
                                                 "where raporadi = ? and raporkodu <> ?"),
                                  {ad, kod});
         if (ayniAd.next()) {
-            Bildir(QStringLiteral("Aynı isimli başka bir dilekçe zaten mevcut. Lütfen dilekçe adını "
-                                  "değiştirip tekrar deneyiniz."));
+            Bildir(
+                QStringLiteral("Aynı isimli başka bir dilekçe zaten mevcut. Lütfen dilekçe adını "
+                               "değiştirip tekrar deneyiniz."));
             return false;
         }
         ayniAd.finish();

@@ -76,7 +76,6 @@ void frmDBDialog::LoadGridProperties() {
     grd->setHorizontalHeaderItem(0, baslik);
     grd->verticalHeader()->hide();
     grd->setColumnWidth(0, 5000 / 15);
-    grd->horizontalHeader()->setStretchLastSection(true);
     grd->setSelectionBehavior(QAbstractItemView::SelectRows);
     grd->setSelectionMode(QAbstractItemView::SingleSelection);
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -162,8 +161,9 @@ void frmDBDialog::cmdDelete_Click() {
                 Bildir(QStringLiteral("Hazır gelen dilekçeleri silemezsiniz."));
             } else {
                 cmdDelete->setEnabled(false);
-                if (EvetHayirSor(grd->item(satir, 0)->text() +
-                                 QStringLiteral(" isimli dilekçeyi silmek istediğinizden emin misiniz?")) ==
+                if (EvetHayirSor(
+                        grd->item(satir, 0)->text() +
+                        QStringLiteral(" isimli dilekçeyi silmek istediğinizden emin misiniz?")) ==
                     MesajSonucu::Evet) {
                     QSqlQuery q(Genel().VTBaglanti.db());
                     q.prepare(QStringLiteral("delete from tblrapor_sablon where raporkodu = ?"));
@@ -201,7 +201,8 @@ bool frmDBDialog::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == grd && olay->type() == QEvent::KeyPress) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
         const QString yazi = tus->text();
-        if (yazi.size() == 1 && yazi.at(0).isPrint() && !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (yazi.size() == 1 && yazi.at(0).isPrint() &&
+            !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             Form_KeyPress(yazi.at(0));
             return true; // our search replaces the grid's own
         }

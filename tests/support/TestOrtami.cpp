@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 TestOrtami::TestOrtami() {
     QDir(dir.path()).mkpath(QStringLiteral("win"));
@@ -79,4 +80,44 @@ Saha& TestOrtami::sahaEkle(qint32 tip, int x1, int y1, int x2, int y2, const QSt
     return r.AktifSayfa()->Sahalar().Add(tip, 0, x1, y1, x2, y2, QStringLiteral("Arial"),
                                          tip == 4 ? 10 : 0, false, false, false, 1, 1, QString(),
                                          QString(), 0, ad, QString(), true);
+}
+
+bool TestOrtami::baslatVeritabaniyla(bool postgresql, QString* neden) {
+    if (!postgresql) {
+        sqliteAyari();
+    } else {
+        const QByteArray port = qgetenv("DILEKCE_TEST_PG_PORT");
+        if (port.isEmpty()) {
+            *neden = QStringLiteral("no test PostgreSQL server (run the README's test command)");
+            return false;
+        }
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test-temizle"));
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(port.toInt());
+            db.setDatabaseName(QString::fromLocal8Bit(qgetenv("DILEKCE_TEST_PG_DB")));
+            db.setUserName(QString::fromLocal8Bit(qgetenv("DILEKCE_TEST_PG_USER")));
+            if (!db.open()) {
+                *neden = QStringLiteral("test PostgreSQL server not reachable");
+                return false;
+            }
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS tblrapor_sablon"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test-temizle"));
+        ayarYaz(4, QString(), QString(), QStringLiteral("127.0.0.1:") + QString::fromLatin1(port),
+                QString::fromLocal8Bit(qgetenv("DILEKCE_TEST_PG_DB")));
+        qputenv("DILEKCE_SQL_KULLANICI", qgetenv("DILEKCE_TEST_PG_USER"));
+        qputenv("DILEKCE_SQL_SIFRE", "");
+    }
+    const bool sonuc = Main({});
+    qunsetenv("DILEKCE_SQL_KULLANICI");
+    qunsetenv("DILEKCE_SQL_SIFRE");
+    if (!sonuc) {
+        *neden = p.texts(QStringLiteral("plain")).join(QLatin1Char('\n'));
+        return false;
+    }
+    Genel().AnaPencere().mnuNew_Click();
+    return true;
 }

@@ -30,6 +30,9 @@ public:
     void genelDurumuHazirla();
     // Starts the program on an SQLite record and makes a new document; returns the window.
     frmMain& baslatVeYeniBelge();
+    // Starts the program on the test PostgreSQL server (with an empty template table) or
+    // on an SQLite file; false with a skip reason when the server is not available.
+    bool baslatVeritabaniyla(bool postgresql, QString* neden);
     // Adds a field to the active page of the open document.
     Saha& sahaEkle(qint32 tip, int x1, int y1, int x2, int y2, const QString& ad);
 

@@ -1,0 +1,327 @@
+// Templates in real databases: SQLite files and the test PostgreSQL server, same cases.
+
+#include "app/Genel.h"
+#include "engine/SablonBicimi.h"
+#include "engine/SablonDeposu.h"
+#include "mainwindow/frmMain.h"
+#include "storage/HazirSablonlar.h"
+#include "storage/VeritabaniSablonlari.h"
+#include "storage/frmDBDialog.h"
+#include "tests/support/ModalYardimcisi.h"
+#include "tests/support/TestOrtami.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+#define VERITABANI_HAZIRLA()                                                                       \
+    QFETCH_GLOBAL(bool, postgresql);                                                               \
+    TestOrtami o;                                                                                  \
+    {                                                                                              \
+        QString neden;                                                                             \
+        if (!o.baslatVeritabaniyla(postgresql, &neden)) {                                          \
+            if (postgresql && !qEnvironmentVariableIsSet("DILEKCE_PG_ZORUNLU"))                    \
+                QSKIP(qPrintable(neden));                                                          \
+            QFAIL(qPrintable(neden));                                                              \
+        }                                                                                          \
+    }                                                                                              \
+    [[maybe_unused]] frmMain& f = Genel().AnaPencere();
+
+QSqlDatabase vt() {
+    return Genel().VTBaglanti.db();
+}
+
+// A stored row written straight to the table.
+void satirEkle(qint32 kod, const QString& ad, int rtfmi = 0,
+               const QByteArray& sablon = QByteArray()) {
+    Rapor r;
+    r.setRaporKodu(kod);
+    r.setRaporAdi(ad);
+    r.Sayfalar().Add(1, 1, 794, 1123, QString());
+    QSqlQuery q(vt());
+    q.prepare(QStringLiteral(
+        "INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, sablon) VALUES (?, ?, ?, ?)"));
+    q.addBindValue(kod);
+    q.addBindValue(ad);
+    q.addBindValue(rtfmi);
+    q.addBindValue(sablon.isEmpty() ? QString::fromUtf8(SablonBicimi::yaz(r))
+                                    : QString::fromUtf8(sablon));
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+}
+
+QString ad(qint32 kod) {
+    QSqlQuery q(vt());
+    q.prepare(QStringLiteral("SELECT raporadi FROM tblrapor_sablon WHERE raporkodu = ?"));
+    q.addBindValue(kod);
+    q.exec();
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QStringList tarayiciSatirlari(frmDBDialog& d) {
+    QStringList s;
+    for (int i = 0; i < d.grd->rowCount(); ++i)
+        s << QStringLiteral("%1:%2").arg(d.satirKodu(i)).arg(d.grd->item(i, 0)->text());
+    return s;
+}
+
+} // namespace
+
+class TstVeritabani : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase_data() {
+        QTest::addColumn<bool>("postgresql");
+        QTest::newRow("sqlite") << false;
+        QTest::newRow("postgresql") << true;
+    }
+    void kodAyirma();
+    void farkliKaydetVeAc();
+    void adDenetimleri();
+    void mevcutKodSorusu();
+    void hazirSablonSorusuzKaydedilir();
+    void bozukSatirBelgeyiKorur();
+    void tarayici();
+    void tarayiciSilme();
+    void klavyeIleArama();
+    void ayniKodaIkiKullanici();
+    void hazirSablonlar();
+};
+
+void TstVeritabani::kodAyirma() {
+    VERITABANI_HAZIRLA();
+    QCOMPARE(f.GetNewRaporKodu(), 301);
+    satirEkle(5, QStringLiteral("Hazır"));
+    QCOMPARE(f.GetNewRaporKodu(), 301);
+    for (int kod : {301, 302, 305})
+        satirEkle(kod, QStringLiteral("Şablon %1").arg(kod));
+    QCOMPARE(f.GetNewRaporKodu(), 306);
+}
+
+void TstVeritabani::farkliKaydetVeAc() {
+    VERITABANI_HAZIRLA();
+    o.sahaEkle(4, 10, 10, 200, 40, QStringLiteral("Metin1"))
+        .setIcerik(QStringLiteral("Sayın {Borçlu}"));
+    f.txtBaslik->setText(QStringLiteral("Ali'nin Dilekçesi"));
+    Genel().Degisti = true;
+    f.mnuDBSaveAs->trigger();
+    QVERIFY(o.p.calls.isEmpty());
+    QCOMPARE(ad(301), QStringLiteral("Ali'nin Dilekçesi"));
+    QCOMPARE(Genel().AktifRapor->RaporKodu(), 301);
+    QVERIFY(!Genel().Degisti);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Dilekçe Hazırlama - [Ali'nin Dilekçesi]"));
+    QVERIFY(f.mnusave->isEnabled());
+
+    // Open it again through the browser.
+    f.mnuNew_Click();
+    modalCevapla([](QWidget* w) {
+        auto* d = qobject_cast<frmDBDialog*>(w);
+        QCOMPARE(d->lblRaporAdi->text(), QStringLiteral("Ali'nin Dilekçesi"));
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    f.mnuDBOpen->trigger();
+    Rapor& r = *Genel().AktifRapor;
+    QCOMPARE(r.RaporKodu(), 301);
+    QCOMPARE(r.AktifSayfa()->Sahalar().Item(1).Icerik(), QStringLiteral("Sayın {Borçlu}"));
+    QCOMPARE(f.txtBaslik->text(), QStringLiteral("Ali'nin Dilekçesi"));
+    QVERIFY(Genel().AktifDosya.isEmpty());
+    QVERIFY(o.p.unexpected.isEmpty());
+}
+
+void TstVeritabani::adDenetimleri() {
+    VERITABANI_HAZIRLA();
+    satirEkle(301, QStringLiteral("Haciz"));
+    f.txtBaslik->setText(QStringLiteral("Haciz"));
+    Genel().Degisti = true;
+    f.mnuDBSaveAs->trigger();
+    QCOMPARE(
+        o.p.texts(QStringLiteral("message")),
+        QStringList{QStringLiteral("Aynı isimli başka bir dilekçe zaten mevcut. Lütfen dilekçe "
+                                   "adını değiştirip tekrar deneyiniz.")});
+    QVERIFY(ad(302).isEmpty());
+    QVERIFY(Genel().Degisti);
+    f.txtBaslik->clear();
+    o.p.clear();
+    f.mnuDBSaveAs->trigger();
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral(
+                 "Dilekçe ismi boş kalamaz. Lütfen Kontrol edip tekrar deneyiniz.")});
+    f.txtBaslik->setText(QStringLiteral("   "));
+    f.mnuDBSaveAs->trigger();
+    QCOMPARE(ad(302), QStringLiteral("   "));
+}
+
+void TstVeritabani::mevcutKodSorusu() {
+    VERITABANI_HAZIRLA();
+    satirEkle(310, QStringLiteral("Eski"));
+    o.p.messageAnswers << 4;
+    QVERIFY(!VeritabaninaKaydet(310, true, QStringLiteral("Yeni")));
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral(
+                 "310 kodlu bir dilekçe zaten mevcut. Üzerine kaydetmek istiyor musunuz ?")});
+    QCOMPARE(ad(310), QStringLiteral("Eski"));
+    o.p.messageAnswers << 3;
+    QVERIFY(VeritabaninaKaydet(310, true, QStringLiteral("Yeni")));
+    QCOMPARE(ad(310), QStringLiteral("Yeni"));
+}
+
+void TstVeritabani::hazirSablonSorusuzKaydedilir() {
+    VERITABANI_HAZIRLA();
+    satirEkle(5, QStringLiteral("Hazır Şablon"));
+    QVERIFY(VeritabanindanYukle(5));
+    f.txtBaslik->setText(QStringLiteral("Hazır Şablon (düzeltilmiş)"));
+    f.mnusave_Click();
+    QVERIFY(o.p.calls.isEmpty());
+    QCOMPARE(ad(5), QStringLiteral("Hazır Şablon (düzeltilmiş)"));
+}
+
+void TstVeritabani::bozukSatirBelgeyiKorur() {
+    VERITABANI_HAZIRLA();
+    satirEkle(320, QStringLiteral("Bozuk"), 0, "{\"bicim\": \"DilekceSablonu\", \"surum\": 1, ");
+    Rapor* once = Genel().AktifRapor.get();
+    modalCevapla([](QWidget* w) {
+        QTest::mouseClick(qobject_cast<frmDBDialog*>(w)->cmdTamam, Qt::LeftButton);
+    });
+    f.mnuDBOpen->trigger();
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Bu geçerli bir rapor dosyası değil.")});
+    QCOMPARE(Genel().AktifRapor.get(), once);
+    QVERIFY(f.lblSayfaNo->text().isEmpty());
+}
+
+void TstVeritabani::tarayici() {
+    VERITABANI_HAZIRLA();
+    satirEkle(9, QStringLiteral("Dokuz"));
+    satirEkle(10, QStringLiteral("On"));
+    satirEkle(11, QStringLiteral("RTF"), 1);
+    satirEkle(3, QStringLiteral("Zabıt"));
+    satirEkle(301, QStringLiteral("Borç"));
+    satirEkle(302, QStringLiteral("Ahmet"));
+    frmDBDialog d;
+    d.DialogTipi = 1;
+    d.show();
+    QCOMPARE(tarayiciSatirlari(d), (QStringList{"302:Ahmet", "301:Borç", "3:Zabıt"}));
+    QCOMPARE(d.grd->horizontalHeaderItem(0)->text(), QStringLiteral("Rapor Adı"));
+    QCOMPARE(d.grd->currentRow(), 0);
+    QCOMPARE(d.lblRaporAdi->text(), QStringLiteral("Ahmet"));
+    QCOMPARE(d.grd->item(0, 0)->foreground().color(), QColor(0, 0, 255));
+    QVERIFY(d.grd->item(2, 0)->foreground().color() != QColor(0, 0, 255));
+    QCOMPARE(d.grd->columnWidth(0), 333);
+    // Double click chooses the row.
+    const QRect r = d.grd->visualItemRect(d.grd->item(1, 0));
+    QTest::mouseClick(d.grd->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(d.grd->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(d.RaporKodu, 301);
+    QCOMPARE(d.RaporAdi, QStringLiteral("Borç"));
+
+    frmDBDialog cikis;
+    cikis.show();
+    QTest::mouseClick(cikis.cmdIptal, Qt::LeftButton);
+    QCOMPARE(cikis.RaporKodu, -1);
+}
+
+void TstVeritabani::tarayiciSilme() {
+    VERITABANI_HAZIRLA();
+    satirEkle(3, QStringLiteral("Zabıt"));
+    satirEkle(301, QStringLiteral("Zeynep"));
+    satirEkle(302, QStringLiteral("Ahmet"));
+    frmDBDialog d;
+    d.show();
+    const QStringList satirlar = tarayiciSatirlari(d);
+    d.grd->setCurrentCell(int(satirlar.indexOf(QStringLiteral("3:Zabıt"))), 0); // ready-made
+    QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Hazır gelen dilekçeleri silemezsiniz.")});
+    QCOMPARE(ad(3), QStringLiteral("Zabıt"));
+    o.p.clear();
+    d.grd->setCurrentCell(int(satirlar.indexOf(QStringLiteral("302:Ahmet"))), 0);
+    o.p.messageAnswers << 3;
+    QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
+    QCOMPARE(
+        o.p.texts(QStringLiteral("message")),
+        QStringList{QStringLiteral("Ahmet isimli dilekçeyi silmek istediğinizden emin misiniz?")});
+    QVERIFY(ad(302).isEmpty());
+    QCOMPARE(tarayiciSatirlari(d), (QStringList{"3:Zabıt", "301:Zeynep"})); // now by code
+    QVERIFY(d.cmdDelete->isEnabled());
+    // An empty list: Open gives the notice.
+    QSqlQuery(vt()).exec(QStringLiteral("DELETE FROM tblrapor_sablon"));
+    d.RaporIsimleriniYukle(2);
+    o.p.clear();
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Lütfen var olan bir rapor dosyası seçiniz.")});
+    QVERIFY(d.isVisible());
+}
+
+void TstVeritabani::klavyeIleArama() {
+    VERITABANI_HAZIRLA();
+    satirEkle(301, QStringLiteral("ılık"));
+    satirEkle(302, QStringLiteral("İcra"));
+    satirEkle(303, QStringLiteral("Irmak"));
+    satirEkle(304, QStringLiteral("iade"));
+    satirEkle(305, QStringLiteral("Avans"));
+    frmDBDialog d;
+    d.DialogTipi = 1;
+    d.show();
+    d.RaporIsimleriniYukle(1); // by code: ılık, İcra, Irmak, iade, Avans
+    auto yaz = [&d](QChar c) {
+        d.Form_KeyPress(c);
+        return d.satirKodu(d.grd->currentRow());
+    };
+    QCOMPARE(yaz(QChar(u'i')), 302); // İcra
+    QCOMPARE(yaz(QChar(u'i')), 304); // iade: cycles through the matches
+    QCOMPARE(yaz(QChar(u'i')), 302);
+    QCOMPARE(yaz(QChar(u'ı')), 303); // Irmak
+    QCOMPARE(yaz(QChar(u'ı')), 301); // ılık
+    QCOMPARE(yaz(QChar(u'a')), 305);
+    QCOMPARE(yaz(QChar(u'a')), 305); // only the current row matches: nothing changes
+    QCOMPARE(d.lblRaporAdi->text(), QStringLiteral("Avans"));
+    QCOMPARE(BuyukHarf(QChar(u'ş')), QChar(u'Ş'));
+    QCOMPARE(BuyukHarf(QChar(u'7')), QChar(u'7'));
+}
+
+void TstVeritabani::ayniKodaIkiKullanici() {
+    VERITABANI_HAZIRLA();
+    f.txtBaslik->setText(QStringLiteral("Benim"));
+    const qint32 kod = f.GetNewRaporKodu();
+    QCOMPARE(kod, 301);
+    // Another designer stores a template under the same new code meanwhile.
+    satirEkle(301, QStringLiteral("Meslektaşın"));
+    QVERIFY(VeritabaninaKaydet(kod, true, QStringLiteral("Benim"), true));
+    QCOMPARE(ad(301), QStringLiteral("Meslektaşın"));
+    QCOMPARE(ad(302), QStringLiteral("Benim"));
+    QCOMPARE(Genel().AktifRapor->RaporKodu(), 302);
+    // The store itself refuses a new row on a taken code, writing nothing.
+    Rapor r;
+    r.setRaporKodu(301);
+    r.setRaporAdi(QStringLiteral("Üzerine"));
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, SablonDeposu::kaydet(vt(), r, true));
+    QCOMPARE(ad(301), QStringLiteral("Meslektaşın"));
+}
+
+void TstVeritabani::hazirSablonlar() {
+    VERITABANI_HAZIRLA();
+    hazirSablonlariEkle(vt());
+    hazirSablonlariEkle(vt()); // a second run adds nothing
+    QCOMPARE(ad(1), QStringLiteral("Haciz Talebi"));
+    QCOMPARE(ad(2), QStringLiteral("Dosya Kapama Talebi"));
+    QVERIFY(VeritabanindanYukle(1));
+    const Rapor& r = *Genel().AktifRapor;
+    QVERIFY(r.Sayfalar().Item(1).Sahalar().Count() >= 6);
+    QVERIFY(r.Sayfalar()
+                .Item(1)
+                .Sahalar()
+                .Item(QStringLiteral("Muhatap"))
+                .Icerik()
+                .contains(QStringLiteral("{İcra Müdürlüğü}")));
+    QCOMPARE(f.GetNewRaporKodu(), 301);
+}
+
+QTEST_MAIN(TstVeritabani)
+#include "tst_veritabani.moc"
