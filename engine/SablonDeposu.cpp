@@ -58,7 +58,9 @@ void tabloyuHazirla(QSqlDatabase db) {
     acikOlmali(db);
     if (!sqliteMi(db) && !postgresqlMi(db))
         return; // SQL Server and Access databases are set up by their administrators
-    const QString metin = postgresqlMi(db) ? QStringLiteral("text") : QStringLiteral("TEXT");
+    // The template is kept as its UTF-8 bytes, so no text conversion stands between
+    // the file format and the row.
+    const QString metin = postgresqlMi(db) ? QStringLiteral("bytea") : QStringLiteral("BLOB");
     calistir(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tblrapor_sablon ("
                                 "raporkodu integer NOT NULL PRIMARY KEY, "
                                 "raporadi varchar(255) NOT NULL, "
@@ -70,7 +72,7 @@ void tabloyuHazirla(QSqlDatabase db) {
 
 void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
     acikOlmali(db);
-    const QString sablon = QString::fromUtf8(SablonBicimi::yaz(rapor));
+    const QByteArray sablon = SablonBicimi::yaz(rapor);
     const QVariant zaman = QDateTime::currentDateTimeUtc();
     if (!db.transaction())
         vtHatasi(db.lastError());
@@ -116,7 +118,7 @@ std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
         db, QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"), {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
-    const QByteArray veri = q.value(0).toString().toUtf8();
+    const QByteArray veri = q.value(0).toByteArray();
     auto rapor = SablonBicimi::oku(veri);
     rapor->setRaporKodu(kod);
     return rapor;

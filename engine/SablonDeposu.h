@@ -12,7 +12,7 @@ class Rapor;
 //   raporkodu  integer primary key   the template's code
 //   raporadi   varchar(255)          the template's name
 //   rtfmi      integer, 0            1 marks rows the template browser does not offer
-//   sablon     text                  the template (JSON text of the template file format)
+//   sablon     bytea / BLOB          the template: the UTF-8 bytes of the template file format
 //   degisme    timestamp             time of the last save
 //
 // SQLite and PostgreSQL databases get the table when it is missing. Every statement uses
