@@ -83,16 +83,19 @@ BENCHMARK(BM_VTYukle)->Arg(0)->Arg(1)->ArgName("postgresql")->Unit(benchmark::kM
 void BM_TarayiciDoldur(benchmark::State& state) {
     GenelDurum& g = genelDurumuKur();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("VTBaglanti"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("VTBaglanti"));
         db.setDatabaseName(klasor->filePath(QStringLiteral("tarayici.db")));
         db.open();
         SablonDeposu::tabloyuHazirla(db);
         db.transaction();
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, sablon) VALUES (?, ?, 0, ?)"));
+        q.prepare(QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, sablon) "
+                                 "VALUES (?, ?, 0, ?)"));
         for (int i = 0; i < 10000; ++i) {
             q.addBindValue(301 + i);
-            q.addBindValue(QStringLiteral("Dilekçe %1").arg(i * 7919 % 10000, 5, 10, QLatin1Char('0')));
+            q.addBindValue(
+                QStringLiteral("Dilekçe %1").arg(i * 7919 % 10000, 5, 10, QLatin1Char('0')));
             q.addBindValue(QByteArray("{}"));
             q.exec();
         }

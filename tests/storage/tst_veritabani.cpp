@@ -92,6 +92,7 @@ private slots:
     void klavyeIleArama();
     void ayniKodaIkiKullanici();
     void hazirSablonlar();
+    void sunucuKoptu();
 };
 
 void TstVeritabani::kodAyirma() {
@@ -321,6 +322,42 @@ void TstVeritabani::hazirSablonlar() {
                 .Icerik()
                 .contains(QStringLiteral("{İcra Müdürlüğü}")));
     QCOMPARE(f.GetNewRaporKodu(), 301);
+}
+
+void TstVeritabani::sunucuKoptu() {
+    VERITABANI_HAZIRLA();
+    if (!postgresql)
+        QSKIP("a server connection only breaks on PostgreSQL");
+    satirEkle(301, QStringLiteral("Önceki"));
+    QVERIFY(VeritabanindanYukle(301));
+    f.txtBaslik->setText(QStringLiteral("Sonraki"));
+    Genel().Degisti = true;
+    {
+        // The server ends the designer's session, as when it is stopped.
+        QSqlDatabase yonetici = QSqlDatabase::cloneDatabase(vt(), QStringLiteral("yonetici"));
+        QVERIFY(yonetici.open());
+        QSqlQuery(yonetici).exec(
+            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                           "current_database() AND pid <> pg_backend_pid()"));
+        yonetici.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("yonetici"));
+    o.p.clear();
+    f.mnusave_Click();
+    const QStringList bildirimler = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(bildirimler.size(), 1);
+    QVERIFY2(bildirimler.first().startsWith(QStringLiteral("Veritabanı işlemi başarısız oldu")),
+             qPrintable(bildirimler.first()));
+    QVERIFY(Genel().Degisti);
+    // The row is as it was: read it over a fresh connection.
+    QSqlDatabase yeni = QSqlDatabase::cloneDatabase(vt(), QStringLiteral("yeni"));
+    QVERIFY(yeni.open());
+    QSqlQuery q(yeni);
+    q.exec(QStringLiteral("SELECT raporadi FROM tblrapor_sablon WHERE raporkodu = 301"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Önceki"));
+    q.finish();
+    yeni.close();
 }
 
 QTEST_MAIN(TstVeritabani)
