@@ -7,12 +7,11 @@
 
 #include <QFileInfo>
 
-bool DosyadanYukle() {
+bool YeniBelgeyeYukle(const std::function<void(Rapor&)>& yukle) {
     GenelDurum& g = Genel();
     try {
         auto yeni = std::make_unique<Rapor>();
-        yeni->setDosyaAdi(g.AktifDosya);
-        yeni->Yukle(false, false, false);
+        yukle(*yeni);
         g.raporuDegistir(std::move(yeni));
         g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
         return true;
@@ -20,6 +19,14 @@ bool DosyadanYukle() {
         Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil."));
         return false;
     }
+}
+
+bool DosyadanYukle() {
+    const QString yol = Genel().AktifDosya;
+    return YeniBelgeyeYukle([&yol](Rapor& r) {
+        r.setDosyaAdi(yol);
+        r.Yukle(false, false, false);
+    });
 }
 
 void DosyayaKaydet(bool soru, const QString& raporAdi) {

@@ -5,6 +5,15 @@
 // The file filter of the template dialogs.
 inline const QString SablonSuzgeci = QStringLiteral("ULV Rapor Dosyası (*.vyx)|*.vyx");
 
+#include <functional>
+
+class Rapor;
+
+// Loads a fresh document with `yukle` and makes it AktifRapor, handing it the connection.
+// On failure the notice "Bu geçerli bir rapor dosyası değil." is shown, the open document
+// stays and the result is false.
+bool YeniBelgeyeYukle(const std::function<void(Rapor&)>& yukle);
+
 // Loads the file AktifDosya into a fresh document and makes it AktifRapor. On failure
 // the notice "Bu geçerli bir rapor dosyası değil." is shown, the open document stays and
 // the result is false.

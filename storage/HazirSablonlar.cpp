@@ -48,10 +48,13 @@ void imza(Sayfa& s) {
           QStringLiteral("{Günün Tarihi}\nAlacaklı Vekili\n{Avukat Adı Soyadı}"), 2);
 }
 
-std::unique_ptr<Rapor> hacizTalebi() {
+// A one-page petition to the enforcement office: letterhead, parties, an optional
+// subject line, the body and the signature.
+std::unique_ptr<Rapor> dilekce(qint32 kod, const QString& ad, const QString& konu,
+                               const QString& govde) {
     auto r = std::make_unique<Rapor>();
-    r->setRaporKodu(1);
-    r->setRaporAdi(QStringLiteral("Haciz Talebi"));
+    r->setRaporKodu(kod);
+    r->setRaporAdi(ad);
     parametreler(*r, {{2, "Antet"},
                       {3, "Büro Adresi"},
                       {4, "Büro Telefonu 1"},
@@ -64,42 +67,31 @@ std::unique_ptr<Rapor> hacizTalebi() {
                       {34, "Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)"},
                       {1, "Günün Tarihi"}});
     Sayfa& s = antetliSayfa(*r, QStringLiteral("{İcra Müdürlüğü} MÜDÜRLÜĞÜ'NE"));
-    metin(s, QStringLiteral("Konu"), 60, 345, 734, 365,
-          QStringLiteral("KONU\t: Borçlunun menkul ve gayrimenkul mallarının haczi talebidir."));
-    metin(
-        s, QStringLiteral("Govde"), 60, 390, 734, 520,
-        QStringLiteral("Yukarıda numarası yazılı dosyada borçlu hakkında yapılan takip kesinleşmiş "
-                       "olup borç ödenmemiştir. Borçlunun menkul ve gayrimenkul mallarının, üçüncü "
-                       "kişilerdeki hak ve alacaklarının haczine karar verilmesini ve sonucunun "
-                       "tarafımıza bildirilmesini saygılarımızla arz ve talep ederiz."),
-        4);
+    if (!konu.isEmpty())
+        metin(s, QStringLiteral("Konu"), 60, 345, 734, 365, QStringLiteral("KONU\t: ") + konu);
+    metin(s, QStringLiteral("Govde"), 60, 390, 734, 520, govde, 4);
     imza(s);
     return r;
 }
 
+std::unique_ptr<Rapor> hacizTalebi() {
+    return dilekce(
+        1, QStringLiteral("Haciz Talebi"),
+        QStringLiteral("Borçlunun menkul ve gayrimenkul mallarının haczi talebidir."),
+        QStringLiteral("Yukarıda numarası yazılı dosyada borçlu hakkında yapılan takip "
+                       "kesinleşmiş olup borç ödenmemiştir. Borçlunun menkul ve "
+                       "gayrimenkul mallarının, üçüncü kişilerdeki hak ve alacaklarının "
+                       "haczine karar verilmesini ve sonucunun tarafımıza bildirilmesini "
+                       "saygılarımızla arz ve talep ederiz."));
+}
+
 std::unique_ptr<Rapor> dosyaKapamaTalebi() {
-    auto r = std::make_unique<Rapor>();
-    r->setRaporKodu(2);
-    r->setRaporAdi(QStringLiteral("Dosya Kapama Talebi"));
-    parametreler(*r, {{2, "Antet"},
-                      {3, "Büro Adresi"},
-                      {4, "Büro Telefonu 1"},
-                      {6, "Büro Faksı 1"},
-                      {19, "İcra Müdürlüğü"},
-                      {22, "İcra Dosya No"},
-                      {26, "Alacaklı Adı"},
-                      {27, "Alacaklı Adresi"},
-                      {17, "Avukat Adı Soyadı"},
-                      {34, "Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)"},
-                      {1, "Günün Tarihi"}});
-    Sayfa& s = antetliSayfa(*r, QStringLiteral("{İcra Müdürlüğü} MÜDÜRLÜĞÜ'NE"));
-    metin(s, QStringLiteral("Govde"), 60, 390, 734, 500,
-          QStringLiteral("Yukarıda numarası yazılı dosyadaki alacağımız borçlu tarafından haricen "
-                         "tahsil edilmiştir. Dosyanın işlemden kaldırılarak kapatılmasını ve "
-                         "konulan hacizlerin kaldırılmasını saygılarımızla arz ve talep ederiz."),
-          4);
-    imza(s);
-    return r;
+    return dilekce(
+        2, QStringLiteral("Dosya Kapama Talebi"), QString(),
+        QStringLiteral("Yukarıda numarası yazılı dosyadaki alacağımız borçlu tarafından "
+                       "haricen tahsil edilmiştir. Dosyanın işlemden kaldırılarak "
+                       "kapatılmasını ve konulan hacizlerin kaldırılmasını saygılarımızla "
+                       "arz ve talep ederiz."));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
+#include "storage/Belge.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -35,18 +36,11 @@ qint32 yeniRaporKodu() {
 }
 
 bool VeritabanindanYukle(qint32 kod) {
-    GenelDurum& g = Genel();
-    try {
-        auto yeni = std::make_unique<Rapor>();
-        yeni->setRaporKodu(kod);
-        yeni->Yukle(true, true, false);
-        g.raporuDegistir(std::move(yeni));
-        g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
-        return true;
-    } catch (const std::exception&) {
-        Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil."));
-        return false;
-    }
+    // The fresh document has no connection yet: the engine uses the one handed earlier.
+    return YeniBelgeyeYukle([kod](Rapor& r) {
+        r.setRaporKodu(kod);
+        r.Yukle(true, true, false);
+    });
 }
 
 bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) {
