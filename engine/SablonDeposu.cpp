@@ -45,6 +45,26 @@ QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& dege
     return q;
 }
 
+// Rows hold the template compressed (zlib, with Qt's 4-byte length in front), which keeps
+// large templates quick to send to a server. A row holding the plain text, which begins
+// with "{", is read as it is.
+QByteArray satirVerisi(const QByteArray& sablon) { return qCompress(sablon, 1); }
+
+QByteArray satirdanSablon(const QByteArray& satir) {
+    if (satir.startsWith('{'))
+        return satir;
+    if (satir.size() < 4)
+        hataVer(HataNo::GecersizSablon, QStringLiteral("satır boş"));
+    const quint32 boy = (quint32(uchar(satir[0])) << 24) | (quint32(uchar(satir[1])) << 16) |
+                        (quint32(uchar(satir[2])) << 8) | quint32(uchar(satir[3]));
+    if (boy > quint32(SablonBicimi::EnBuyukBoyut))
+        hataVer(HataNo::GecersizSablon, QStringLiteral("şablon çok büyük"));
+    const QByteArray acik = qUncompress(satir);
+    if (acik.isEmpty())
+        hataVer(HataNo::GecersizSablon, QStringLiteral("sıkıştırılmış veri bozuk"));
+    return acik;
+}
+
 bool sqliteMi(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QSQLITE");
 }
@@ -72,7 +92,7 @@ void tabloyuHazirla(QSqlDatabase db) {
 
 void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
     acikOlmali(db);
-    const QByteArray sablon = SablonBicimi::yaz(rapor);
+    const QByteArray sablon = satirVerisi(SablonBicimi::yaz(rapor));
     const QVariant zaman = QDateTime::currentDateTimeUtc();
     if (!db.transaction())
         vtHatasi(db.lastError());
@@ -118,7 +138,7 @@ std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
         db, QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"), {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
-    const QByteArray veri = q.value(0).toByteArray();
+    const QByteArray veri = satirdanSablon(q.value(0).toByteArray());
     auto rapor = SablonBicimi::oku(veri);
     rapor->setRaporKodu(kod);
     return rapor;

@@ -12,7 +12,8 @@ class Rapor;
 //   raporkodu  integer primary key   the template's code
 //   raporadi   varchar(255)          the template's name
 //   rtfmi      integer, 0            1 marks rows the template browser does not offer
-//   sablon     bytea / BLOB          the template: the UTF-8 bytes of the template file format
+//   sablon     bytea / BLOB          the template file format's UTF-8 text, zlib-compressed
+//                                    (Qt's qCompress form); plain text is read as well
 //   degisme    timestamp             time of the last save
 //
 // SQLite and PostgreSQL databases get the table when it is missing. Every statement uses

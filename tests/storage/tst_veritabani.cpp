@@ -194,6 +194,14 @@ void TstVeritabani::bozukSatirBelgeyiKorur() {
              QStringList{QStringLiteral("Bu geçerli bir rapor dosyası değil.")});
     QCOMPARE(Genel().AktifRapor.get(), once);
     QVERIFY(f.lblSayfaNo->text().isEmpty());
+    // Compressed rows that lie about their size or do not unpack are refused too.
+    satirEkle(321, QStringLiteral("Dev"), 0, QByteArray("\x7f\xff\xff\xffxxxx", 8));
+    satirEkle(322, QStringLiteral("Çöp"), 0, QByteArray("\x01\x01\x01\x01garbage", 11));
+    o.p.clear();
+    QVERIFY(!VeritabanindanYukle(321));
+    QVERIFY(!VeritabanindanYukle(322));
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 2);
+    QCOMPARE(Genel().AktifRapor.get(), once);
 }
 
 void TstVeritabani::tarayici() {
