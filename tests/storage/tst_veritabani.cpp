@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -93,6 +94,7 @@ private slots:
     void ayniKodaIkiKullanici();
     void hazirSablonlar();
     void sunucuKoptu();
+    void ikiSurecAyniAnda();
 };
 
 void TstVeritabani::kodAyirma() {
@@ -366,6 +368,37 @@ void TstVeritabani::sunucuKoptu() {
     QCOMPARE(q.value(0).toString(), QStringLiteral("Önceki"));
     q.finish();
     yeni.close();
+}
+
+void TstVeritabani::ikiSurecAyniAnda() {
+    VERITABANI_HAZIRLA();
+    // Two designers in two processes store new templates at the same time.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("DILEKCE_SQL_KULLANICI"),
+                 qEnvironmentVariable("DILEKCE_TEST_PG_USER"));
+    ortam.insert(QStringLiteral("DILEKCE_SQL_SIFRE"), QString());
+    const int sayi = 15;
+    QList<QProcess*> surecler;
+    for (const QString& onek : {QStringLiteral("Ayşe"), QStringLiteral("Barış")}) {
+        auto* p = new QProcess(this);
+        p->setProcessEnvironment(ortam);
+        p->start(QStringLiteral(KAYDET_YARDIMCI), {onek, QString::number(sayi)});
+        surecler << p;
+    }
+    for (QProcess* p : surecler) {
+        QVERIFY(p->waitForFinished(120000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        delete p;
+    }
+    QSqlQuery q(vt());
+    q.exec(
+        QStringLiteral("SELECT count(*), count(DISTINCT raporadi), min(raporkodu), max(raporkodu) "
+                       "FROM tblrapor_sablon"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 2 * sayi);
+    QCOMPARE(q.value(1).toInt(), 2 * sayi); // nobody's template was overwritten
+    QCOMPARE(q.value(2).toInt(), 301);
+    QCOMPARE(q.value(3).toInt(), 300 + 2 * sayi);
 }
 
 QTEST_MAIN(TstVeritabani)
