@@ -30,7 +30,8 @@ ResimKutusu::ResimKutusu(QWidget* parent) : QWidget(parent) {
 }
 
 QColor ResimKutusu::arkaPlanRengi() const {
-    return palette().color(QPalette::Base);
+    // The same white in the preview, where the canvas is disabled.
+    return palette().color(QPalette::Active, QPalette::Base);
 }
 
 void ResimKutusu::boyutAyarla(const QSize& boyut) {

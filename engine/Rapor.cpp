@@ -3,6 +3,7 @@
 #include "engine/Boyama.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
+#include "engine/Yazdirma.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,4 +108,8 @@ void Rapor::SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const {
 
 void Rapor::SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom) const {
     Boyama::sahaBoya(saha, yuzey, zoom);
+}
+
+void Rapor::Yazdir(const QString& yaziciAdi, int, int, int, int) const {
+    Yazdirma::yaziciyaBas(*this, yaziciAdi);
 }

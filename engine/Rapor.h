@@ -62,6 +62,9 @@ public:
     void SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const;
     void SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom) const;
 
+    // Prints every page on the named printer (the four values are accepted as they come).
+    void Yazdir(const QString& yaziciAdi, int, int, int, int) const;
+
     // Brings the document in line after a load or a parameter removal: the active page is
     // a page of the document and the active field, if any, a field of that page.
     void Duzenle(int secenek);

@@ -428,6 +428,7 @@ void frmMain::komutlariBagla() {
     connect(mnuRight, &QAction::triggered, this, &frmMain::mnuRight_Click);
     connect(mnuJustify, &QAction::triggered, this, &frmMain::mnuJustify_Click);
     bicimKomutlariniBagla();
+    sayfaKomutlariniBagla();
     // Menu shortcuts win over the text boxes' own use of the same keys (Ctrl+A).
     for (QWidget* kutu : std::initializer_list<QWidget*>{txtBaslik, cboFontSize})
         kutu->installEventFilter(this);

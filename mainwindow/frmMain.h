@@ -69,6 +69,15 @@ public:
     void mnuRight_Click() { hizala(3); }
     void mnuJustify_Click() { hizala(4); }
 
+    // Pages, zoom, preview and print.
+    void cmdNext_Click();
+    void cmdPrev_Click();
+    void cmdPreview_Click();
+    void cmdClose_Click();
+    void cboZoom_Click();
+    void chkBorder2_Click();
+    void cmdPrint_Click();
+
     // Field commands.
     void cmdDelete_Click();
     void mnuPicName_Click();
@@ -178,6 +187,8 @@ private:
     bool degisiklikleriSor();
     void hizala(qint32 deger);
     void bicimKomutlariniBagla();
+    void sayfaKomutlariniBagla();
+    void sayfayaGit(int no);
     // Runs a change on the active field, then redraws; `degistir` marks the document modified.
     template <class F> void aktifSahada(F&& islem, bool degistir);
     // Bold, italic or underline from a tool bar box, by the box's state at the press.

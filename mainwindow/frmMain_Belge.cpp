@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-
 bool frmMain::degisiklikleriSor() {
     GenelDurum& g = Genel();
     if (g.AktifDosya.isEmpty() || !g.Degisti)

@@ -9,7 +9,7 @@ paketler=(
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   tdsodbc odbc-mdbtools unixodbc
   libbenchmark-dev
-  postgresql
+  postgresql poppler-utils
   fonts-dejavu-core
 )
 

@@ -1,0 +1,100 @@
+// The main window's page commands: next and previous page, the preview with its zoom and
+// frame switch, and printing.
+
+#include "app/Genel.h"
+#include "app/HataGoster.h"
+#include "canvas/frmEdit.h"
+#include "components/MesajKutusu.h"
+#include "components/Platform.h"
+#include "mainwindow/frmMain.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+void frmMain::sayfaKomutlariniBagla() {
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(cmdPrev, &QPushButton::clicked, this, &frmMain::cmdPrev_Click);
+    connect(cmdPreview, &QToolButton::clicked, this, &frmMain::cmdPreview_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Click);
+    connect(cboZoom, &QComboBox::activated, this, &frmMain::cboZoom_Click);
+    connect(chkBorder2, &QToolButton::clicked, this, &frmMain::chkBorder2_Click);
+    connect(cmdPrint, &QToolButton::clicked, this, &frmMain::cmdPrint_Click);
+}
+
+void frmMain::sayfayaGit(int no) {
+    Rapor& r = *Genel().AktifRapor;
+    Sayfa& sayfa = r.Sayfalar().Item(no);
+    r.setAktifSayfa(&sayfa);
+    r.setAktifSaha(sayfa.Sahalar().Count() ? &sayfa.Sahalar().Item(1) : nullptr);
+    ArrangeControlsForParam(r.AktifSaha());
+    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
+    tuval_->SayfaCiz(true, false);
+}
+
+void frmMain::cmdNext_Click() {
+    const Rapor& r = *Genel().AktifRapor;
+    if (!r.AktifSayfa())
+        return;
+    const int n = r.AktifSayfa()->SayfaNo();
+    if (r.Sayfalar().Count() <= n)
+        return;
+    sayfayaGit(n + 1);
+}
+
+void frmMain::cmdPrev_Click() {
+    const Rapor& r = *Genel().AktifRapor;
+    if (!r.AktifSayfa())
+        return;
+    const int n = r.AktifSayfa()->SayfaNo();
+    if (n < 2 || n - 1 > r.Sayfalar().Count())
+        return;
+    sayfayaGit(n - 1);
+}
+
+void frmMain::cboZoom_Click() {
+    if (Guncelleniyor)
+        return;
+    Genel().ZoomOrani = cboZoom->currentText().toFloat() / 100.0f;
+    tuval_->SayfaCiz(true, false);
+}
+
+void frmMain::cmdPreview_Click() {
+    picMain->hide();
+    tuval_->setEnabled(false);
+    cboZoom->setCurrentText(QStringLiteral("50"));
+    cboZoom_Click();
+    chkBorder2->setChecked(chkBorder->isChecked());
+    chkBorder2_Click();
+    picPreview->show();
+}
+
+void frmMain::chkBorder2_Click() {
+    tuval_->SahalarinEtrafinaCerceveCiz(!chkBorder2->isChecked());
+    // The main bar's switch follows; when its state changes its own command runs as well.
+    chkBorder->setChecked(chkBorder2->isChecked());
+}
+
+void frmMain::cmdClose_Click() {
+    picPreview->hide();
+    Genel().ZoomOrani = 1.0f;
+    tuval_->setEnabled(true);
+    tuval_->SayfaCiz(true, false);
+    picMain->show();
+}
+
+void frmMain::cmdPrint_Click() {
+    try {
+        const QString yazici = platform().defaultPrinterName();
+        if (yazici.isEmpty()) {
+            Bildir(QStringLiteral("Varsayılan bir yazıcı bulunamadı.\rLütfen bir yazıcı tanımlayıp "
+                                  "tekrar deneyiniz."));
+            return;
+        }
+        Genel().AktifRapor->Yazdir(yazici, 0, 1, 0, 0);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmMain.cmdPrint_Click"), e);
+    }
+}
