@@ -9,6 +9,7 @@ class QComboBox;
 class QScrollArea;
 class Saha;
 class frmEdit;
+class frmPages;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -68,6 +69,10 @@ public:
     void mnuCenter_Click() { hizala(2); }
     void mnuRight_Click() { hizala(3); }
     void mnuJustify_Click() { hizala(4); }
+
+    // The dialogs of the tools menu, single shared instances.
+    void mnuSayfalar_Click();
+    frmPages& SayfalarPenceresi();
 
     // Pages, zoom, preview and print.
     void cmdNext_Click();
@@ -202,5 +207,6 @@ private:
     static void etiketeYaz(QLabel* etiket, const QString& metin);
 
     frmEdit* tuval_ = nullptr;
+    frmPages* sayfalarPenceresi_ = nullptr;
     bool yuklendi_ = false;
 };

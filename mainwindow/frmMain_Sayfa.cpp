@@ -6,8 +6,10 @@
 #include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
+#include "dialogs/frmPages.h"
 #include "mainwindow/frmMain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +24,7 @@ void frmMain::sayfaKomutlariniBagla() {
     connect(cboZoom, &QComboBox::activated, this, &frmMain::cboZoom_Click);
     connect(chkBorder2, &QToolButton::clicked, this, &frmMain::chkBorder2_Click);
     connect(cmdPrint, &QToolButton::clicked, this, &frmMain::cmdPrint_Click);
+    connect(mnuSayfalar, &QAction::triggered, this, &frmMain::mnuSayfalar_Click);
 }
 
 void frmMain::sayfayaGit(int no) {
@@ -97,4 +100,15 @@ void frmMain::cmdPrint_Click() {
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.cmdPrint_Click"), e);
     }
+}
+
+frmPages& frmMain::SayfalarPenceresi() {
+    if (!sayfalarPenceresi_)
+        sayfalarPenceresi_ = new frmPages(*this);
+    return *sayfalarPenceresi_;
+}
+
+void frmMain::mnuSayfalar_Click() {
+    SayfalarPenceresi().exec();
+    tuval_->SayfaCiz(true, false);
 }

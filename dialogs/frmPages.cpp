@@ -1,0 +1,183 @@
+#include "dialogs/frmPages.h"
+
+#include "app/Genel.h"
+#include "mainwindow/frmMain.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmPages::frmPages(frmMain& ana) : QDialog(&ana), ana_(ana) {
+    setObjectName(QStringLiteral("frmPages"));
+    setWindowTitle(QStringLiteral("Sayfalar"));
+    auto dugme = [this](const QString& yazi, const char* ad) {
+        auto* d = new QPushButton(yazi, this);
+        d->setObjectName(QString::fromLatin1(ad));
+        d->setAutoDefault(false);
+        return d;
+    };
+    Label1 = new QLabel(QStringLiteral("Sayfalar"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    lstSayfalar = new QListWidget(this);
+    lstSayfalar->setObjectName(QStringLiteral("lstSayfalar"));
+    cmdEkle = dugme(QStringLiteral("&Ekle"), "cmdEkle");
+    cmdSil = dugme(QStringLiteral("&Sil"), "cmdSil");
+    Frame1 = new QGroupBox(QStringLiteral("Yerleşim"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    optPortrait = new QRadioButton(QStringLiteral("Portrait"), Frame1);
+    optPortrait->setObjectName(QStringLiteral("optPortrait"));
+    optLandscape = new QRadioButton(QStringLiteral("Landscape"), Frame1);
+    optLandscape->setObjectName(QStringLiteral("optLandscape"));
+    yonler_ = new QButtonGroup(this);
+    yonler_->addButton(optPortrait, 1);
+    yonler_->addButton(optLandscape, 2);
+    auto* yon = new QVBoxLayout(Frame1);
+    yon->addWidget(optPortrait);
+    yon->addWidget(optLandscape);
+    cmdTamam = dugme(QStringLiteral("&Tamam"), "cmdTamam");
+    cmdIptal = dugme(QStringLiteral("İ&ptal"), "cmdIptal");
+
+    auto* sag = new QVBoxLayout;
+    sag->addWidget(cmdEkle);
+    sag->addWidget(cmdSil);
+    sag->addWidget(Frame1);
+    sag->addStretch(1);
+    sag->addWidget(cmdTamam);
+    sag->addWidget(cmdIptal);
+    auto* kok = new QGridLayout(this);
+    kok->addWidget(Label1, 0, 0);
+    kok->addWidget(lstSayfalar, 1, 0);
+    kok->addLayout(sag, 1, 1);
+
+    connect(lstSayfalar, &QListWidget::itemSelectionChanged, this, &frmPages::lstSayfalar_Click);
+    for (QRadioButton* d : {optPortrait, optLandscape})
+        connect(d, &QRadioButton::clicked, this, [this] {
+            if (!Guncelleniyor)
+                OrientationAyarla();
+        });
+    connect(cmdEkle, &QPushButton::clicked, this, &frmPages::cmdEkle_Click);
+    connect(cmdSil, &QPushButton::clicked, this, &frmPages::cmdSil_Click);
+    connect(cmdTamam, &QPushButton::clicked, this, &frmPages::cmdTamam_Click);
+    connect(cmdIptal, &QPushButton::clicked, this, &frmPages::cmdIptal_Click);
+}
+
+int frmPages::exec() {
+    SayfalariYukle();
+    return QDialog::exec();
+}
+
+void frmPages::yonuGoster(qint32 orientation) {
+    Guncelleniyor = true;
+    yonler_->setExclusive(false);
+    optPortrait->setChecked(orientation == 1);
+    optLandscape->setChecked(orientation == 2);
+    yonler_->setExclusive(true);
+    Guncelleniyor = false;
+}
+
+void frmPages::SayfalariYukle() {
+    const Rapor& r = *Genel().AktifRapor;
+    {
+        const QSignalBlocker sessiz(lstSayfalar);
+        lstSayfalar->clear();
+        for (int i = 1; i <= r.Sayfalar().Count(); ++i)
+            lstSayfalar->addItem(QString::number(i));
+    }
+    const int aktif = r.AktifSayfa() ? r.AktifSayfa()->SayfaNo() - 1 : -1;
+    lstSayfalar->setCurrentRow(aktif);
+    lstSayfalar_Click();
+    if (r.AktifSayfa())
+        yonuGoster(r.AktifSayfa()->Orientation());
+}
+
+void frmPages::lstSayfalar_Click() {
+    const int i = lstSayfalar->currentRow();
+    if (i >= 0 && i < Genel().AktifRapor->Sayfalar().Count()) {
+        yonuGoster(Genel().AktifRapor->Sayfalar().Item(i + 1).Orientation());
+        cmdSil->setEnabled(true);
+    } else {
+        cmdSil->setEnabled(false);
+    }
+}
+
+void frmPages::OrientationAyarla() {
+    const int i = lstSayfalar->currentRow();
+    if (i < 0)
+        return;
+    GenelDurum& g = Genel();
+    Sayfa& s = g.AktifRapor->Sayfalar().Item(i + 1);
+    const bool dikey = optPortrait->isChecked();
+    s.setOrientation(dikey ? 1 : 2);
+    s.setGenislik(dikey ? g.SayfaGenisligi : g.SayfaYuksekligi);
+    s.setYukseklik(dikey ? g.SayfaYuksekligi : g.SayfaGenisligi);
+}
+
+void frmPages::cmdEkle_Click() {
+    GenelDurum& g = Genel();
+    const int n = lstSayfalar->count();
+    const bool yatay = optLandscape->isChecked();
+    g.AktifRapor->Sayfalar().Add(n + 1, yatay ? 2 : 1, yatay ? g.SayfaYuksekligi : g.SayfaGenisligi,
+                                 yatay ? g.SayfaGenisligi : g.SayfaYuksekligi, QString());
+    lstSayfalar->addItem(QString::number(n + 1));
+    lstSayfalar->setCurrentRow(lstSayfalar->count() - 1);
+}
+
+void frmPages::listeyiYenidenKur() {
+    ::Sayfalar& sayfalar = Genel().AktifRapor->Sayfalar();
+    const QSignalBlocker sessiz(lstSayfalar);
+    lstSayfalar->clear();
+    for (int i = 1; i <= sayfalar.Count(); ++i) {
+        lstSayfalar->addItem(QString::number(i));
+        sayfalar.Item(i).setSayfaNo(i);
+    }
+}
+
+void frmPages::cmdSil_Click() {
+    const int k = lstSayfalar->currentRow();
+    if (k < 0 || lstSayfalar->count() <= 1)
+        return;
+    Genel().AktifRapor->Sayfalar().Remove(k + 1);
+    listeyiYenidenKur();
+    lstSayfalar->setCurrentRow(k < lstSayfalar->count() ? k : lstSayfalar->count() - 1);
+    lstSayfalar_Click();
+}
+
+void frmPages::aktifSayfayiSec(Sayfa& sayfa) {
+    Rapor& r = *Genel().AktifRapor;
+    r.setAktifSayfa(&sayfa);
+    r.setAktifSaha(sayfa.Sahalar().Count() ? &sayfa.Sahalar().Item(1) : nullptr);
+    ana_.ArrangeControlsForParam(r.AktifSaha());
+}
+
+void frmPages::cmdTamam_Click() {
+    Rapor& r = *Genel().AktifRapor;
+    for (int i = 1; i <= r.Sayfalar().Count(); ++i)
+        r.Sayfalar().Item(i).setSayfaNo(i);
+    const int i = lstSayfalar->currentRow();
+    if (i >= 0 && &r.Sayfalar().Item(i + 1) != r.AktifSayfa())
+        aktifSayfayiSec(r.Sayfalar().Item(i + 1));
+    ana_.sayfaEtiketiniGoster();
+    accept();
+}
+
+void frmPages::cmdIptal_Click() {
+    reject();
+}
+
+void frmPages::reject() {
+    // The active page may have been deleted here: then the page OK would have chosen
+    // becomes active, so that the document never shows a page it no longer has.
+    Rapor& r = *Genel().AktifRapor;
+    if (!r.AktifSayfa() && r.Sayfalar().Count() > 0) {
+        const int i = qMax(0, lstSayfalar->currentRow());
+        aktifSayfayiSec(r.Sayfalar().Item(qMin(i + 1, r.Sayfalar().Count())));
+        ana_.sayfaEtiketiniGoster();
+    }
+    QDialog::reject();
+}

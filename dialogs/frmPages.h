@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class Sayfa;
+class frmMain;
+
+// The pages dialog: lists the pages, adds a page at the end, deletes a page (never the
+// last one) and sets a page's orientation, which sets its size at once. OK renumbers the
+// pages and makes the selected page the active one.
+class frmPages : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPages(frmMain& ana);
+
+    // Builds the list anew and shows it modally.
+    int exec() override;
+
+    void SayfalariYukle();
+    void OrientationAyarla();
+    void lstSayfalar_Click();
+    void cmdEkle_Click();
+    void cmdSil_Click();
+    void cmdTamam_Click();
+    void cmdIptal_Click();
+
+    bool Guncelleniyor = false;
+
+    QLabel* Label1 = nullptr;
+    QListWidget* lstSayfalar = nullptr;
+    QPushButton* cmdEkle = nullptr;
+    QPushButton* cmdSil = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optPortrait = nullptr;
+    QRadioButton* optLandscape = nullptr;
+    QPushButton* cmdTamam = nullptr;
+    QPushButton* cmdIptal = nullptr;
+
+protected:
+    void reject() override;
+
+private:
+    void yonuGoster(qint32 orientation);
+    void aktifSayfayiSec(Sayfa& sayfa);
+    void listeyiYenidenKur();
+
+    frmMain& ana_;
+    QButtonGroup* yonler_ = nullptr;
+};
