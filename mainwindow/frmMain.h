@@ -10,6 +10,7 @@ class QScrollArea;
 class Saha;
 class frmEdit;
 class frmPages;
+class frmDefaults;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -73,6 +74,8 @@ public:
     // The dialogs of the tools menu, single shared instances.
     void mnuSayfalar_Click();
     frmPages& SayfalarPenceresi();
+    void mnuDefaults_Click();
+    frmDefaults& SecenekPenceresi();
 
     // Pages, zoom, preview and print.
     void cmdNext_Click();
@@ -208,5 +211,6 @@ private:
 
     frmEdit* tuval_ = nullptr;
     frmPages* sayfalarPenceresi_ = nullptr;
+    frmDefaults* secenekPenceresi_ = nullptr;
     bool yuklendi_ = false;
 };

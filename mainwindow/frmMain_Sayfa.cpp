@@ -8,6 +8,7 @@
 #include "components/Platform.h"
 #include "dialogs/frmPages.h"
 #include "mainwindow/frmMain.h"
+#include "settings/frmDefaults.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,6 +26,7 @@ void frmMain::sayfaKomutlariniBagla() {
     connect(chkBorder2, &QToolButton::clicked, this, &frmMain::chkBorder2_Click);
     connect(cmdPrint, &QToolButton::clicked, this, &frmMain::cmdPrint_Click);
     connect(mnuSayfalar, &QAction::triggered, this, &frmMain::mnuSayfalar_Click);
+    connect(mnuDefaults, &QAction::triggered, this, &frmMain::mnuDefaults_Click);
 }
 
 void frmMain::sayfayaGit(int no) {
@@ -111,4 +113,14 @@ frmPages& frmMain::SayfalarPenceresi() {
 void frmMain::mnuSayfalar_Click() {
     SayfalarPenceresi().exec();
     tuval_->SayfaCiz(true, false);
+}
+
+frmDefaults& frmMain::SecenekPenceresi() {
+    if (!secenekPenceresi_)
+        secenekPenceresi_ = new frmDefaults(this);
+    return *secenekPenceresi_;
+}
+
+void frmMain::mnuDefaults_Click() {
+    SecenekPenceresi().exec();
 }

@@ -4,14 +4,22 @@
 #include "canvas/frmEdit.h"
 #include "dialogs/frmPages.h"
 #include "mainwindow/frmMain.h"
+#include "settings/Varsayilanlar.h"
+#include "settings/frmDefaults.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QtTest>
+#include <functional>
 
 namespace {
 QStringList liste(frmPages& d) {
@@ -44,6 +52,10 @@ private slots:
     void yatayEkle();
     void iptal();
     void menudenAcilir();
+    void seceneklerBosDepo();
+    void seceneklerDenetim_data();
+    void seceneklerDenetim();
+    void seceneklerIptal();
 };
 
 void TstDialogs::tekSayfaSilinmez() {
@@ -151,6 +163,143 @@ void TstDialogs::menudenAcilir() {
     });
     f.mnuSayfalar_Click();
     QCOMPARE(f.Tuval().size(), QSize(1123, 794)); // redrawn with resizing
+}
+
+namespace {
+// Opens the options dialog from the menu and runs `eylem` on it.
+void seceneklerde(frmMain& f, std::function<void(frmDefaults*)> eylem) {
+    modalCevapla([eylem](QWidget* w) {
+        auto* d = qobject_cast<frmDefaults*>(w);
+        QVERIFY(d);
+        eylem(d);
+    });
+    f.mnuDefaults->trigger();
+}
+
+QString saklanan(const QString& anahtar) {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope,
+                     QStringLiteral("ulvDinamikRapor_VAV"))
+        .value(anahtar)
+        .toString();
+}
+} // namespace
+
+void TstDialogs::seceneklerBosDepo() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    o.p.colorAnswers << 0x0000FF;
+    seceneklerde(f, [](frmDefaults* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Seçenekler"));
+        QCOMPARE(d->cboFontNames->currentText(), QStringLiteral("Times New Roman TUR"));
+        QCOMPARE(d->txtSize->text(), QStringLiteral("10"));
+        QVERIFY(!d->chkBold->isChecked() && !d->chkItalic->isChecked() &&
+                !d->chkAltiCizili->isChecked());
+        QVERIFY(d->optAlignment[1]->isChecked());
+        QCOMPARE(d->renk(), QColor(Qt::black));
+        QCOMPARE(d->cboDrawStyle->currentText(), QStringLiteral("Katı"));
+        QCOMPARE(d->txtDrawWidth->text(), QStringLiteral("1"));
+        QCOMPARE(d->cboBirim->currentText(), QStringLiteral("cm"));
+        QTest::mouseClick(d->picRenk, Qt::LeftButton);
+        QCOMPARE(d->renk(), QColor(Qt::red));
+        d->cboBirim->setCurrentIndex(1);
+        d->txtSize->setText(QStringLiteral("12.5"));
+        d->chkItalic->setChecked(true);
+        d->optAlignment[3]->setChecked(true);
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    QCOMPARE(o.p.calls.first().text,
+             QStringLiteral("Lütfen Sahaların Varsayılan Rengini Seçiniz."));
+    const VarsayilanDegerler& v = Genel().Varsayilanlar;
+    QCOMPARE(v.FontSize, qint16(12));
+    QCOMPARE(saklanan(QStringLiteral("Defaults/FontSize")), QStringLiteral("12.5"));
+    QCOMPARE(saklanan(QStringLiteral("Options/Unit")), QStringLiteral("2"));
+    QCOMPARE(saklanan(QStringLiteral("Defaults/Renk")), QStringLiteral("255"));
+    QCOMPARE(saklanan(QStringLiteral("Defaults/FontItalic")), QStringLiteral("1"));
+    QCOMPARE(saklanan(QStringLiteral("Defaults/Alignment")), QStringLiteral("3"));
+    QCOMPARE(v.Unit, qint16(2));
+    QCOMPARE(v.Renk, 255);
+    // The next start reads 12 from the stored text as well.
+    VarsayilanlariYukle();
+    QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(12));
+}
+
+void TstDialogs::seceneklerDenetim_data() {
+    QTest::addColumn<QString>("boy");
+    QTest::addColumn<QString>("kalinlik");
+    QTest::addColumn<int>("bildirim"); // 0 none, 1 size, 2 width
+    QTest::addColumn<int>("saklananKalinlik");
+    QTest::newRow("72") << "72"
+                        << "1" << 0 << 1;
+    QTest::newRow("73") << "73"
+                        << "1" << 1 << 0;
+    QTest::newRow("5.5") << "5.5"
+                         << "1" << 1 << 0;
+    QTest::newRow("abc boy") << "abc"
+                             << "1" << 1 << 0;
+    QTest::newRow("kalınlık 5") << "10"
+                                << "5" << 0 << 5;
+    QTest::newRow("kalınlık 0") << "10"
+                                << "0" << 2 << 0;
+    QTest::newRow("kalınlık 6") << "10"
+                                << "6" << 2 << 0;
+    QTest::newRow("kalınlık abc") << "10"
+                                  << "abc" << 2 << 0;
+    QTest::newRow("kalınlık 0.5") << "10"
+                                  << "0.5" << 0 << 0;
+}
+
+void TstDialogs::seceneklerDenetim() {
+    QFETCH(QString, boy);
+    QFETCH(QString, kalinlik);
+    QFETCH(int, bildirim);
+    QFETCH(int, saklananKalinlik);
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    bool acikKaldi = false;
+    QWidget* odak = nullptr;
+    seceneklerde(f, [&](frmDefaults* d) {
+        d->txtSize->setText(boy);
+        d->txtDrawWidth->setText(kalinlik);
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+        acikKaldi = d->isVisible();
+        odak = d->focusWidget();
+        if (acikKaldi)
+            QTest::mouseClick(d->cmdIptal, Qt::LeftButton);
+    });
+    const QStringList bildirimler = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(acikKaldi, bildirim != 0);
+    if (bildirim == 1) {
+        QCOMPARE(bildirimler,
+                 QStringList{QStringLiteral("Karekter büyüklüğü 6 ile 72 arasında bir sayı "
+                                            "olmalıdır.\rLütfen kontrol edip tekrar deneyiniz")});
+        QCOMPARE(odak->objectName(), QStringLiteral("txtSize"));
+    } else if (bildirim == 2) {
+        QCOMPARE(bildirimler,
+                 QStringList{QStringLiteral("Yazım genişliği 1 ile 5 arasında bir sayı "
+                                            "olmalıdır.\rLütfen kontrol edip tekrar deneyiniz")});
+        QCOMPARE(odak->objectName(), QStringLiteral("txtDrawWidth"));
+    } else {
+        QVERIFY(bildirimler.isEmpty());
+        QCOMPARE(int(Genel().Varsayilanlar.DrawWidth), saklananKalinlik);
+        QCOMPARE(saklanan(QStringLiteral("Defaults/DrawWidth")), kalinlik);
+    }
+}
+
+void TstDialogs::seceneklerIptal() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    for (bool kapat : {false, true})
+        seceneklerde(f, [kapat](frmDefaults* d) {
+            d->txtSize->setText(QStringLiteral("20"));
+            d->cboBirim->setCurrentIndex(1);
+            if (kapat)
+                d->close();
+            else
+                QTest::mouseClick(d->cmdIptal, Qt::LeftButton);
+        });
+    QVERIFY(saklanan(QStringLiteral("Defaults/FontSize")).isEmpty());
+    QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(10));
+    QCOMPARE(Genel().Varsayilanlar.Unit, qint16(1));
 }
 
 QTEST_MAIN(TstDialogs)

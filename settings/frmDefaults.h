@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The options dialog: the formatting new text fields receive, the draw style and the
+// display unit. OK checks the values, writes every one to the settings store and to the
+// defaults record, and closes; Cancel and the close box save nothing.
+class frmDefaults : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDefaults(QWidget* parent = nullptr);
+
+    // Loads the lists and the values anew and shows the dialog modally.
+    int exec() override;
+
+    void LoadFontNames();
+    void LoadDrawStyles();
+    void DegerleriAta();
+    bool DegerlerOK();
+    void SaveAyarlar();
+    void picRenk_Click();
+
+    std::array<QLabel*, 8> Label{}; // Label1 .. Label7 at indexes 1..7
+    QComboBox* cboFontNames = nullptr;
+    QLineEdit* txtSize = nullptr;
+    QPushButton* picRenk = nullptr;
+    QCheckBox* chkBold = nullptr;
+    QCheckBox* chkItalic = nullptr;
+    QCheckBox* chkAltiCizili = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QRadioButton*, 5> optAlignment{}; // indexes 1..4
+    QComboBox* cboDrawStyle = nullptr;
+    QLineEdit* txtDrawWidth = nullptr;
+    QComboBox* cboBirim = nullptr;
+    QPushButton* cmdTamam = nullptr;
+    QPushButton* cmdIptal = nullptr;
+
+    // The swatch's colour, as shown.
+    QColor renk() const { return renk_; }
+
+private:
+    void renkGoster(const QColor& c);
+    void Form_Load();
+
+    QButtonGroup* hizalar_ = nullptr;
+    QColor renk_;
+};
