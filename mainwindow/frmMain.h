@@ -11,6 +11,7 @@ class Saha;
 class frmEdit;
 class frmPages;
 class frmDefaults;
+class frmYerlesim;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -76,6 +77,8 @@ public:
     frmPages& SayfalarPenceresi();
     void mnuDefaults_Click();
     frmDefaults& SecenekPenceresi();
+    void mnuYerlesim_Click();
+    frmYerlesim& YerlesimPenceresi();
 
     // Pages, zoom, preview and print.
     void cmdNext_Click();
@@ -212,5 +215,6 @@ private:
     frmEdit* tuval_ = nullptr;
     frmPages* sayfalarPenceresi_ = nullptr;
     frmDefaults* secenekPenceresi_ = nullptr;
+    frmYerlesim* yerlesimPenceresi_ = nullptr;
     bool yuklendi_ = false;
 };

@@ -7,6 +7,7 @@
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "dialogs/frmPages.h"
+#include "dialogs/frmYerlesim.h"
 #include "mainwindow/frmMain.h"
 #include "settings/frmDefaults.h"
 
@@ -27,6 +28,7 @@ void frmMain::sayfaKomutlariniBagla() {
     connect(cmdPrint, &QToolButton::clicked, this, &frmMain::cmdPrint_Click);
     connect(mnuSayfalar, &QAction::triggered, this, &frmMain::mnuSayfalar_Click);
     connect(mnuDefaults, &QAction::triggered, this, &frmMain::mnuDefaults_Click);
+    connect(mnuYerlesim, &QAction::triggered, this, &frmMain::mnuYerlesim_Click);
 }
 
 void frmMain::sayfayaGit(int no) {
@@ -123,4 +125,15 @@ frmDefaults& frmMain::SecenekPenceresi() {
 
 void frmMain::mnuDefaults_Click() {
     SecenekPenceresi().exec();
+}
+
+frmYerlesim& frmMain::YerlesimPenceresi() {
+    if (!yerlesimPenceresi_)
+        yerlesimPenceresi_ = new frmYerlesim(*this);
+    return *yerlesimPenceresi_;
+}
+
+void frmMain::mnuYerlesim_Click() {
+    YerlesimPenceresi().exec();
+    tuval_->SayfaCiz(true, false);
 }

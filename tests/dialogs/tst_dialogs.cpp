@@ -2,7 +2,9 @@
 
 #include "app/Genel.h"
 #include "canvas/frmEdit.h"
+#include "components/ulvCurrencyEdit.h"
 #include "dialogs/frmPages.h"
+#include "dialogs/frmYerlesim.h"
 #include "mainwindow/frmMain.h"
 #include "settings/Varsayilanlar.h"
 #include "settings/frmDefaults.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -56,6 +59,10 @@ private slots:
     void seceneklerDenetim_data();
     void seceneklerDenetim();
     void seceneklerIptal();
+    void yerlesimListesi();
+    void yerlesimTekSaha_data();
+    void yerlesimTekSaha();
+    void yerlesimToplu();
 };
 
 void TstDialogs::tekSayfaSilinmez() {
@@ -300,6 +307,111 @@ void TstDialogs::seceneklerIptal() {
     QVERIFY(saklanan(QStringLiteral("Defaults/FontSize")).isEmpty());
     QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(10));
     QCOMPARE(Genel().Varsayilanlar.Unit, qint16(1));
+}
+
+namespace {
+frmYerlesim& yerlesimAc(frmMain& f) {
+    frmYerlesim& d = f.YerlesimPenceresi();
+    d.LoadcboOzellik();
+    d.SahalariListeyeYukle();
+    d.show();
+    return d;
+}
+
+void ogeSec(frmYerlesim& d, int i, Qt::KeyboardModifiers tuslar = {}) {
+    QTreeWidgetItem* oge = d.lstSahalar->topLevelItem(i);
+    QTest::mouseClick(d.lstSahalar->viewport(), Qt::LeftButton, tuslar,
+                      d.lstSahalar->visualItemRect(oge).center());
+}
+
+void yaz(ulvCurrencyEdit* kutu, const QString& metin) {
+    kutu->selectAll();
+    QTest::keyClicks(kutu, metin);
+}
+} // namespace
+
+void TstDialogs::yerlesimListesi() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    o.sahaEkle(3, 10, 10, 100, 10, QStringLiteral("Cizgi1"));
+    frmYerlesim& bos = yerlesimAc(f);
+    QCOMPARE(bos.lstSahalar->topLevelItemCount(), 0);
+    QVERIFY(!bos.oceProp[0]->isEnabled() && !bos.cmdAta->isEnabled() &&
+            !bos.cboOzellik->isEnabled());
+    bos.hide();
+    o.sahaEkle(1, 10, 10, 100, 100, QStringLiteral("Resim1"));
+    o.sahaEkle(2, 10, 10, 100, 100, QStringLiteral("Dortgen1"));
+    o.sahaEkle(4, 10, 10, 100, 100, QStringLiteral("Metin1"));
+    frmYerlesim& d = yerlesimAc(f);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Sahaların Yerleşimi"));
+    QCOMPARE(d.lstSahalar->topLevelItemCount(), 3);
+    QCOMPARE(d.lstSahalar->topLevelItem(0)->foreground(0).color(), QColor(255, 0, 0));
+    QCOMPARE(d.lstSahalar->topLevelItem(1)->foreground(0).color(), QColor(0, 0, 0));
+    QCOMPARE(d.lstSahalar->topLevelItem(2)->foreground(0).color(), QColor(0, 0, 255));
+    QCOMPARE(d.cboOzellik->currentText(), QStringLiteral("Sol"));
+}
+
+void TstDialogs::yerlesimTekSaha_data() {
+    QTest::addColumn<int>("kutu");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QList<int>>("sonuc");
+    QTest::newRow("Sol 100") << 0 << "100" << QList<int>{100, 20, 199, 59};
+    QTest::newRow("Genişlik 50") << 2 << "50" << QList<int>{40, 20, 89, 59};
+    // Each result is rounded, halves to the even neighbour.
+    QTest::newRow("Yükseklik 10.5") << 3 << "10.5" << QList<int>{40, 20, 139, 30};
+    QTest::newRow("Yükseklik 11.5") << 3 << "11.5" << QList<int>{40, 20, 139, 30};
+    QTest::newRow("Sol 11.5") << 0 << "11.5" << QList<int>{12, 20, 110, 59};
+    QTest::newRow("Sol 10.5 genişliği değiştirir") << 0 << "10.5" << QList<int>{10, 20, 110, 59};
+    QTest::newRow("Üst taşma reddedilir") << 1 << "40000" << QList<int>{40, 20, 139, 59};
+}
+
+void TstDialogs::yerlesimTekSaha() {
+    QFETCH(int, kutu);
+    QFETCH(QString, deger);
+    QFETCH(QList<int>, sonuc);
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Saha& s = o.sahaEkle(2, 40, 20, 139, 59, QStringLiteral("D"));
+    Genel().Degisti = false;
+    frmYerlesim& d = yerlesimAc(f);
+    ogeSec(d, 0);
+    QCOMPARE(d.oceProp[0]->Value(), 40.0);
+    QCOMPARE(d.oceProp[2]->Value(), 100.0);
+    QCOMPARE(d.lblProp[1]->text(), QLocale().toString(20 * 2.54 / 96, 'f', 2));
+    QCOMPARE((QList<int>{s.X1(), s.Y1(), s.X2(), s.Y2()}), (QList<int>{40, 20, 139, 59}));
+    const QImage once = f.Tuval().pic->goruntu();
+    // Typing changes the value at every key; the too large value is written at once.
+    if (deger == QLatin1String("40000"))
+        d.oceProp[kutu]->setValue(40000);
+    else
+        yaz(d.oceProp[kutu], deger);
+    QCOMPARE((QList<int>{s.X1(), s.Y1(), s.X2(), s.Y2()}), sonuc);
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), deger == QLatin1String("40000") ? 1 : 0);
+    QCOMPARE(f.Tuval().pic->goruntu(), once); // shown only after "Uygula"
+    QTest::mouseClick(d.Command2, Qt::LeftButton);
+    QVERIFY(!Genel().Degisti);
+}
+
+void TstDialogs::yerlesimToplu() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Saha& a = o.sahaEkle(2, 10, 10, 100, 100, QStringLiteral("A"));
+    Saha& b = o.sahaEkle(4, 200, 50, 300, 60, QStringLiteral("B"));
+    frmYerlesim& d = yerlesimAc(f);
+    ogeSec(d, 0);
+    ogeSec(d, 1, Qt::ControlModifier);
+    QCOMPARE(d.lstSahalar->selectedItems().size(), 2);
+    QVERIFY(!d.oceProp[0]->isEnabled());
+    QCOMPARE(d.oceProp[0]->Value(), 10.0); // keeps the field shown before
+    d.cboOzellik->setCurrentIndex(3);      // "Yük"
+    yaz(d.oceToplu, QStringLiteral("30"));
+    QCOMPARE(d.lblToplu->text(), QLocale().toString(30 * 2.54 / 96, 'f', 2));
+    QTest::mouseClick(d.cmdAta, Qt::LeftButton);
+    QCOMPARE(a.Y2() - a.Y1() + 1, 30);
+    QCOMPARE(b.Y2() - b.Y1() + 1, 30);
+    QTest::mouseClick(d.cmdApply, Qt::LeftButton);
+    QCOMPARE(QColor(f.Tuval().pic->goruntu().pixel(50, 39)),
+             QColor(Qt::black)); // the new bottom edge
 }
 
 QTEST_MAIN(TstDialogs)
