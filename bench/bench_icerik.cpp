@@ -7,7 +7,9 @@
 #include "content/frmContent.h"
 #include "settings/Varsayilanlar.h"
 
+#include "bench/BenchAna.h"
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -61,10 +63,5 @@ BENCHMARK(BM_SahayiDuzenle)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchAna(argc, argv);
 }

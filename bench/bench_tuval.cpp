@@ -10,10 +10,12 @@
 #include "mainwindow/frmMain.h"
 #include "settings/Varsayilanlar.h"
 
+#include "bench/BenchAna.h"
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QToolButton>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -139,11 +141,5 @@ BENCHMARK(BM_SurukleAdimi)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    genelDurumuBirak();
-    return 0;
+    return benchAna(argc, argv, genelDurumuBirak);
 }

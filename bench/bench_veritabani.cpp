@@ -8,10 +8,12 @@
 #include "engine/SablonDeposu.h"
 #include "storage/frmDBDialog.h"
 
+#include "bench/BenchAna.h"
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -113,12 +115,6 @@ BENCHMARK(BM_TarayiciDoldur)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     klasor = new QTemporaryDir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    genelDurumuBirak();
-    return 0;
+    return benchAna(argc, argv, genelDurumuBirak);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
+#include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "content/Jetonlar.h"
@@ -113,9 +114,7 @@ QString frmContent::dugumAnahtari(const QTreeWidgetItem* dugum) {
 
 void frmContent::kontrolleriOlustur() {
     auto dugme = [this](const QString& yazi, const char* ad) {
-        auto* d = new QPushButton(yazi, this);
-        d->setObjectName(QString::fromLatin1(ad));
-        return d;
+        return dugmeOlustur(this, yazi, ad);
     };
     const QStringList basliklar{QStringLiteral("Kullanabilecek Sahalar"),
                                 QStringLiteral("Dilekçe Sahaları")};
@@ -147,8 +146,6 @@ void frmContent::kontrolleriOlustur() {
     lblWarn->setStyleSheet(QStringLiteral("color: #b00020;"));
     cmdTamam = dugme(QStringLiteral("&Tamam"), "cmdTamam");
     cmdIptal = dugme(QStringLiteral("İ&ptal"), "cmdIptal");
-    cmdTamam->setAutoDefault(false);
-    cmdIptal->setAutoDefault(false);
 
     auto* ortaDugmeler = new QVBoxLayout;
     ortaDugmeler->addStretch(1);

@@ -1,6 +1,7 @@
 #include "dialogs/frmPages.h"
 
 #include "app/Genel.h"
+#include "components/Denetimler.h"
 #include "mainwindow/frmMain.h"
 
 #include <QButtonGroup>
@@ -17,10 +18,7 @@ frmPages::frmPages(frmMain& ana) : QDialog(&ana), ana_(ana) {
     setObjectName(QStringLiteral("frmPages"));
     setWindowTitle(QStringLiteral("Sayfalar"));
     auto dugme = [this](const QString& yazi, const char* ad) {
-        auto* d = new QPushButton(yazi, this);
-        d->setObjectName(QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        return d;
+        return dugmeOlustur(this, yazi, ad);
     };
     Label1 = new QLabel(QStringLiteral("Sayfalar"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -3,6 +3,7 @@
 #include "app/Genel.h"
 #include "canvas/Birimler.h"
 #include "canvas/frmEdit.h"
+#include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/ulvCurrencyEdit.h"
 #include "engine/Numeric.h"
@@ -61,10 +62,7 @@ frmYerlesim::frmYerlesim(frmMain& ana) : QDialog(&ana), ana_(ana) {
     izgara->addWidget(oceToplu, 5, 1);
     izgara->addWidget(lblToplu, 5, 2);
     auto dugme = [this](const QString& yazi, const char* ad) {
-        auto* d = new QPushButton(yazi, this);
-        d->setObjectName(QString::fromLatin1(ad));
-        d->setAutoDefault(false);
-        return d;
+        return dugmeOlustur(this, yazi, ad);
     };
     cmdAta = dugme(QStringLiteral("Seçili Sahalara Uygula"), "cmdAta");
     cmdApply = dugme(QStringLiteral("&Uygula"), "cmdApply");

@@ -2,6 +2,7 @@
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
+#include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
@@ -31,11 +32,7 @@ frmDBDialog::frmDBDialog(QWidget* parent) : QDialog(parent) {
     lblRaporAdi = new QLabel(this);
     lblRaporAdi->setObjectName(QStringLiteral("lblRaporAdi"));
     auto dugme = [this](const QString& yazi, const QString& ipucu, const char* ad) {
-        auto* d = new QPushButton(yazi, this);
-        d->setObjectName(QString::fromLatin1(ad));
-        d->setToolTip(ipucu);
-        d->setAutoDefault(false);
-        return d;
+        return dugmeOlustur(this, yazi, ad, ipucu);
     };
     cmdTamam = dugme(QStringLiteral("&Aç"), QStringLiteral("Seçili Dökümanı Önizle"), "cmdTamam");
     cmdIptal = dugme(QStringLiteral("&Çıkış"), QStringLiteral("Çıkış"), "cmdIptal");
