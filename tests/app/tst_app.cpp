@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringDecoder>
 #include <QToolBar>
 #include <QToolButton>
@@ -176,6 +178,29 @@ void TstApp::aracinYazdigiKayitOkunur() {
     QCOMPARE(k.metin(K::VTDosyasi), QStringLiteral("şablon"));
     QCOMPARE(k.metin(K::Sunucu), QStringLiteral("SQL01"));
     QCOMPARE(k.metin(K::Katalog), QStringLiteral("İcra"));
+
+    // The embedded default: the database file with the table and the ready-made templates.
+    QProcess olustur;
+    olustur.start(QStringLiteral(DILEKCE_AYAR_ARACI),
+                  {QStringLiteral("--tip"), QStringLiteral("3"), QStringLiteral("--klasor"),
+                   o.dir.path() + QLatin1Char('/'), QStringLiteral("--dosya"), QStringLiteral("vt"),
+                   QStringLiteral("--cikti"), o.yol(QStringLiteral("vt.stp")),
+                   QStringLiteral("--sqlite-olustur")});
+    QVERIFY(olustur.waitForFinished(20000));
+    QCOMPARE(olustur.exitCode(), 0);
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("arac"));
+        db.setDatabaseName(o.yol(QStringLiteral("vt.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT raporkodu FROM tblrapor_sablon ORDER BY raporkodu")));
+        QList<int> kodlar;
+        while (q.next())
+            kodlar << q.value(0).toInt();
+        QCOMPARE(kodlar, (QList<int>{1, 2}));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("arac"));
 
     // A value that does not fit is refused with a message, nothing written.
     QProcess uzun;

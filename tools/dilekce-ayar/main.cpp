@@ -28,9 +28,9 @@ int hata(const QString& metin) {
     return 1;
 }
 
+// Creates (or completes) the database file with the template table and the ready-made
+// templates.
 void sqliteOlustur(const QString& yol) {
-    if (QFileInfo::exists(yol))
-        return;
     QDir().mkpath(QFileInfo(yol).absolutePath());
     {
         QSqlDatabase db =
@@ -38,6 +38,7 @@ void sqliteOlustur(const QString& yol) {
         db.setDatabaseName(yol);
         if (!db.open())
             hataVer(HataNo::Baglanti, db.lastError().text());
+        hazirSablonlariEkle(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("olustur"));
