@@ -37,8 +37,7 @@ frmContent& editor() {
                                  metin, QString(), 0, QStringLiteral("Metin1"), QString(), true);
     const Jetonlar::Saklanan saklanan = Jetonlar::sakla(metin);
     saha.setSablonMetin(saklanan.sablonMetin);
-    for (const Jetonlar::Referans& r : saklanan.referanslar)
-        saha.SahaParametreleri().Add(1, r.adi, r.yeri, r.anahtar());
+    saha.setSahaParametreleri(Jetonlar::sahaParametreleri(saklanan));
     g.AktifRapor->setAktifSaha(&saha);
     d = new frmContent;
     return *d;

@@ -35,9 +35,10 @@ QColor ResimKutusu::arkaPlanRengi() const {
 }
 
 void ResimKutusu::boyutAyarla(const QSize& boyut) {
-    if (goruntu_.size() != boyut)
+    if (goruntu_.size() != boyut) {
         goruntu_ = QImage(boyut, QImage::Format_RGB32);
-    goruntu_.fill(arkaPlanRengi());
+        goruntu_.fill(arkaPlanRengi());
+    }
     setFixedSize(boyut);
 }
 

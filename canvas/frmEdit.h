@@ -16,7 +16,7 @@ public:
 
     QImage& goruntu() { return goruntu_; }
     const QImage& goruntu() const { return goruntu_; }
-    // Resizes the retained image (contents are cleared) and the box.
+    // Resizes the retained image and the box; a new image starts cleared.
     void boyutAyarla(const QSize& boyut);
     QColor arkaPlanRengi() const;
 

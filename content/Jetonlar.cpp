@@ -1,5 +1,6 @@
 #include "content/Jetonlar.h"
 
+#include "engine/Parametre.h"
 #include "engine/RunTimeError.h"
 
 namespace Jetonlar {
@@ -22,6 +23,14 @@ Saklanan sakla(const QString& metin) {
     }
     s.sablonMetin += QStringView(metin).mid(kalan);
     return s;
+}
+
+std::unique_ptr<SahaParametreleri> sahaParametreleri(const Saklanan& saklanan) {
+    auto sp = std::make_unique<SahaParametreleri>();
+    sp->Reserve(int(saklanan.referanslar.size()));
+    for (const Referans& r : saklanan.referanslar)
+        sp->Add(1, r.adi, r.yeri, r.anahtar());
+    return sp;
 }
 
 QString geriAc(const QString& t, const QList<Referans>& referanslar) {

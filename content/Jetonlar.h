@@ -4,6 +4,9 @@
 #include <QPair>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
+
+class SahaParametreleri;
 
 // Parameter tokens in a text field's wording: "{" + the parameter's name + "}". A token
 // runs from a "{" to the first "}" after it; there is no escape for braces.
@@ -24,6 +27,10 @@ struct Saklanan {
     QList<Referans> referanslar;
 };
 Saklanan sakla(const QString& metin);
+
+// The references as the field keeps them: type 1, the name, the position and the key
+// name + position. A key already taken raises the collection's error.
+std::unique_ptr<SahaParametreleri> sahaParametreleri(const Saklanan& saklanan);
 
 // The editor text of the stored forms: each reference's "@" replaced by its token.
 // References out of order (a position before the end of the previous one) raise the

@@ -203,10 +203,6 @@ void frmContent::kontrolleriOlustur() {
     });
 }
 
-bool frmContent::hazirSablon() const {
-    return hazir_;
-}
-
 void frmContent::Form_Load() {
     for (QPushButton* d : {cmdEkle, cmdSil, cmdMetneEkle, cmdMetindenCikar})
         d->setEnabled(false);
@@ -438,11 +434,7 @@ void frmContent::SahayiDuzenle() {
         const QString yazi = metin();
         const Jetonlar::Saklanan s = Jetonlar::sakla(yazi);
         // The references are built aside first: a failure leaves the field as it was.
-        auto yeni = std::make_unique<SahaParametreleri>();
-        yeni->Reserve(int(s.referanslar.size()));
-        for (const Jetonlar::Referans& r : s.referanslar)
-            yeni->Add(1, r.adi, r.yeri, r.anahtar());
-        saha.setSahaParametreleri(std::move(yeni));
+        saha.setSahaParametreleri(Jetonlar::sahaParametreleri(s));
         saha.setSablonMetin(s.sablonMetin);
         saha.setIcerik(yazi);
     } catch (const std::exception& e) {

@@ -84,7 +84,6 @@ protected:
 private:
     void kontrolleriOlustur();
     void Form_Load();
-    bool hazirSablon() const;
     void TV_NodeClick(QTreeWidgetItem* dugum);
     void TV_DblClick();
     void katalogSahasiEkle(QTreeWidgetItem* dugum);

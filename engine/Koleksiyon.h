@@ -57,8 +57,6 @@ public:
         return *oge;
     }
 
-    bool Contains(const QString& anahtar) const { return bul(anahtar) != nullptr; }
-
     // The key an item was added under (empty when it has none).
     QString KeyOf(int index) const {
         aralikKontrol(index);

@@ -26,29 +26,12 @@ void acikOlmali(const QSqlDatabase& db) {
         hataVer(HataNo::Veritabani, QStringLiteral("veritabanı bağlantısı açık değil"));
 }
 
-QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& degerler = {}) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // Statements without values (the table's definition) are run as they are: some
-    // servers cannot prepare them.
-    if (degerler.isEmpty()) {
-        if (!q.exec(sql))
-            vtHatasi(q.lastError());
-        return q;
-    }
-    if (!q.prepare(sql))
-        vtHatasi(q.lastError());
-    for (const QVariant& d : degerler)
-        q.addBindValue(d);
-    if (!q.exec())
-        vtHatasi(q.lastError());
-    return q;
-}
-
 // Rows hold the template compressed (zlib, with Qt's 4-byte length in front), which keeps
 // large templates quick to send to a server. A row holding the plain text, which begins
 // with "{", is read as it is.
-QByteArray satirVerisi(const QByteArray& sablon) { return qCompress(sablon, 1); }
+QByteArray satirVerisi(const QByteArray& sablon) {
+    return qCompress(sablon, 1);
+}
 
 QByteArray satirdanSablon(const QByteArray& satir) {
     if (satir.startsWith('{'))
@@ -73,6 +56,25 @@ bool postgresqlMi(const QSqlDatabase& db) {
 }
 
 } // namespace
+
+QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& degerler) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // Statements without values (the table's definition) are run as they are: some
+    // servers cannot prepare them.
+    if (degerler.isEmpty()) {
+        if (!q.exec(sql))
+            vtHatasi(q.lastError());
+        return q;
+    }
+    if (!q.prepare(sql))
+        vtHatasi(q.lastError());
+    for (const QVariant& d : degerler)
+        q.addBindValue(d);
+    if (!q.exec())
+        vtHatasi(q.lastError());
+    return q;
+}
 
 void tabloyuHazirla(QSqlDatabase db) {
     acikOlmali(db);

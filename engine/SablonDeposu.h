@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 #include <memory>
 
 class Rapor;
@@ -19,6 +21,10 @@ class Rapor;
 // SQLite and PostgreSQL databases get the table when it is missing. Every statement uses
 // bound values.
 namespace SablonDeposu {
+
+// Runs a statement with its values bound in order, as a forward-only query; a failure
+// raises the database error with the server's text.
+QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& degerler = {});
 
 void tabloyuHazirla(QSqlDatabase db);
 

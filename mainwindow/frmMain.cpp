@@ -4,7 +4,6 @@
 #include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
-#include "engine/RunTimeError.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -258,7 +257,7 @@ void frmMain::kontrolleriOlustur() {
         hizalamaGrubu->addButton(d, deger);
         connect(d, &QToolButton::toggled, this, [this, deger](bool secili) {
             if (secili)
-                hizalamaSecenegiSecildi(deger);
+                hizala(deger);
         });
         ++deger;
     }
@@ -463,23 +462,6 @@ void frmMain::hizala(qint32 deger) {
     g.Degisti = true;
 }
 
-void frmMain::hizalamaSecenegiSecildi(qint32 deger) {
-    switch (deger) {
-    case 1:
-        mnuLeft_Click();
-        break;
-    case 2:
-        mnuCenter_Click();
-        break;
-    case 3:
-        mnuRight_Click();
-        break;
-    default:
-        mnuJustify_Click();
-        break;
-    }
-}
-
 void frmMain::hizalamaMenusunuGoster(qint32 alignment) {
     QAction* menuler[] = {mnuLeft, mnuCenter, mnuRight, mnuJustify};
     for (QAction* a : menuler)
@@ -501,59 +483,55 @@ void frmMain::yaziBicimleriniGoster(bool bold, bool italic, bool underline, bool
     }
 }
 
+bool frmMain::sahaOzellikleriniGoster(const Saha& saha) {
+    switch (saha.SahaTipi()) {
+    case SahaTipleri::Resim:
+        cboDrawStyle->setCurrentIndex(-1);
+        cboDrawWidth->setCurrentIndex(-1);
+        return true;
+    case SahaTipleri::Dortgen:
+    case SahaTipleri::Cizgi: {
+        // A style or width the lists do not hold ends the display there.
+        const int genislik = cboDrawWidth->findText(QString::number(saha.DrawWidth()));
+        if (saha.FontSize() < 0 || saha.FontSize() >= cboDrawStyle->count() || genislik < 0)
+            return false;
+        cboDrawStyle->setCurrentIndex(saha.FontSize());
+        cboDrawWidth->setCurrentIndex(genislik);
+        return true;
+    }
+    case SahaTipleri::Metin: {
+        yaziBicimleriniGoster(saha.FontBold(), saha.FontItalic(), saha.FontUnderline(), false);
+        hizalamaGrubu->setExclusive(false);
+        for (QAbstractButton* d : hizalamaGrubu->buttons())
+            d->setChecked(false);
+        hizalamaGrubu->setExclusive(true);
+        cboFontSize->setCurrentText(QString::number(saha.FontSize()));
+        Guncelleniyor = true;
+        const int yazi = cboFontNames->findText(saha.FontName());
+        // A font that is not installed shows the first one instead; the field keeps its own.
+        cboFontNames->setCurrentIndex(yazi >= 0 ? yazi : (cboFontNames->count() ? 0 : -1));
+        cboDrawStyle->setCurrentIndex(-1);
+        cboDrawWidth->setCurrentIndex(-1);
+        Guncelleniyor = false;
+        // Selecting the option runs its command, as a user's choice does.
+        if (QAbstractButton* d = hizalamaGrubu->button(saha.Alignment()))
+            d->setChecked(true);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
 void frmMain::ArrangeControlsForParam(Saha* saha) {
     Guncelleniyor = true;
-    try {
-        if (!saha) {
-            lblInfo->clear();
-            EnableControls(false, 4);
-            Guncelleniyor = false;
-            return;
-        }
-        const qint32 tip = saha->SahaTipi();
-        switch (tip) {
-        case SahaTipleri::Resim:
-            cboDrawStyle->setCurrentIndex(-1);
-            cboDrawWidth->setCurrentIndex(-1);
-            break;
-        case SahaTipleri::Dortgen:
-        case SahaTipleri::Cizgi: {
-            if (saha->FontSize() < 0 || saha->FontSize() >= cboDrawStyle->count())
-                throw RunTimeError(HataNo::GecersizCagri, QString());
-            cboDrawStyle->setCurrentIndex(saha->FontSize());
-            const int genislik = cboDrawWidth->findText(QString::number(saha->DrawWidth()));
-            if (genislik < 0)
-                throw RunTimeError(HataNo::GecersizCagri, QString());
-            cboDrawWidth->setCurrentIndex(genislik);
-            break;
-        }
-        case SahaTipleri::Metin: {
-            yaziBicimleriniGoster(saha->FontBold(), saha->FontItalic(), saha->FontUnderline(),
-                                  false);
-            hizalamaGrubu->setExclusive(false);
-            for (QAbstractButton* d : hizalamaGrubu->buttons())
-                d->setChecked(false);
-            hizalamaGrubu->setExclusive(true);
-            cboFontSize->setCurrentText(QString::number(saha->FontSize()));
-            Guncelleniyor = true;
-            const int yazi = cboFontNames->findText(saha->FontName());
-            // A font that is not installed shows the first one instead; the field keeps its own.
-            cboFontNames->setCurrentIndex(yazi >= 0 ? yazi : (cboFontNames->count() ? 0 : -1));
-            cboDrawStyle->setCurrentIndex(-1);
-            cboDrawWidth->setCurrentIndex(-1);
-            Guncelleniyor = false;
-            if (QAbstractButton* d = hizalamaGrubu->button(saha->Alignment()))
-                d->setChecked(true);
-            break;
-        }
-        default:
-            break;
-        }
-        EnableControls(true, tip);
+    if (!saha) {
+        lblInfo->clear();
+        EnableControls(false, 4);
+    } else if (sahaOzellikleriniGoster(*saha)) {
+        EnableControls(true, saha->SahaTipi());
         etiketeYaz(lblInfo, tuval_->InfoOlustur(saha->X1(), saha->Y1(), saha->X2(), saha->Y2(),
                                                 saha->SahaAdi()));
-    } catch (const std::exception&) {
-        // Showing the properties is best effort: a value the controls cannot show ends it.
     }
     Guncelleniyor = false;
 }

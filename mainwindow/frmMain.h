@@ -197,6 +197,8 @@ private:
     // The save-changes question; false when the user cancelled the calling command.
     bool degisiklikleriSor();
     void hizala(qint32 deger);
+    // Shows one field's properties; false when a value cannot be shown, which ends the display.
+    bool sahaOzellikleriniGoster(const Saha& saha);
     void bicimKomutlariniBagla();
     void sayfaKomutlariniBagla();
     void sayfayaGit(int no);
@@ -208,7 +210,6 @@ private:
     void sahaDugmesiBirakildi(int i);
     bool sahaDugmesiFareyle_ = false;
     bool bicimOlayi(QObject* nesne, QEvent* olay);
-    void hizalamaSecenegiSecildi(qint32 deger);
     // Shows text with carriage-return line breaks in a label.
     static void etiketeYaz(QLabel* etiket, const QString& metin);
 

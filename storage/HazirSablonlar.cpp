@@ -13,8 +13,7 @@ void metin(Sayfa& s, const QString& ad, int x1, int y1, int x2, int y2, const QS
     Saha& saha =
         s.Sahalar().Add(4, 0, x1, y1, x2, y2, QStringLiteral("Times New Roman"), boy, kalin, false,
                         false, 1, hiza, icerik, k.sablonMetin, 0, ad, QString(), true);
-    for (const Jetonlar::Referans& r : k.referanslar)
-        saha.SahaParametreleri().Add(1, r.adi, r.yeri, r.anahtar());
+    saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
 }
 
 void cizgi(Sayfa& s, const QString& ad, int x1, int y1, int x2, int y2) {

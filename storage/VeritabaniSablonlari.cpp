@@ -4,6 +4,7 @@
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
+#include "engine/SablonDeposu.h"
 #include "storage/Belge.h"
 
 #include <QSqlError>
@@ -12,15 +13,7 @@
 
 namespace {
 QSqlQuery sorgu(const QString& sql, const QVariantList& degerler = {}) {
-    QSqlQuery q(Genel().VTBaglanti.db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        hataVer(HataNo::Veritabani, q.lastError().text());
-    for (const QVariant& d : degerler)
-        q.addBindValue(d);
-    if (!q.exec())
-        hataVer(HataNo::Veritabani, q.lastError().text());
-    return q;
+    return SablonDeposu::calistir(Genel().VTBaglanti.db(), sql, degerler);
 }
 
 // Codes tried one after another when new codes keep being taken by others.

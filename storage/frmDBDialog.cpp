@@ -6,6 +6,7 @@
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
+#include "engine/SablonDeposu.h"
 #include "storage/VeritabaniSablonlari.h"
 
 #include <QHBoxLayout>
@@ -88,13 +89,12 @@ void frmDBDialog::RaporIsimleriniYukle(int sira) {
     grd->setUpdatesEnabled(false);
     grd->setRowCount(0);
     try {
-        QSqlQuery q(Genel().VTBaglanti.db());
-        q.setForwardOnly(true);
         const QString sql = QStringLiteral(
             "select raporkodu, raporadi from tblrapor_sablon where rtfmi = 0 and (raporkodu<>9) "
             "and (raporkodu<>10) order by %1");
-        if (!q.exec(sql.arg(sira == 1 ? QStringLiteral("raporkodu") : QStringLiteral("raporadi"))))
-            hataVer(HataNo::Veritabani, q.lastError().text());
+        QSqlQuery q = SablonDeposu::calistir(
+            Genel().VTBaglanti.db(),
+            sql.arg(sira == 1 ? QStringLiteral("raporkodu") : QStringLiteral("raporadi")));
         QList<QPair<qint32, QString>> satirlar;
         while (q.next())
             satirlar.append({q.value(0).toInt(), q.value(1).toString()});
@@ -162,11 +162,9 @@ void frmDBDialog::cmdDelete_Click() {
                         grd->item(satir, 0)->text() +
                         QStringLiteral(" isimli dilekçeyi silmek istediğinizden emin misiniz?")) ==
                     MesajSonucu::Evet) {
-                    QSqlQuery q(Genel().VTBaglanti.db());
-                    q.prepare(QStringLiteral("delete from tblrapor_sablon where raporkodu = ?"));
-                    q.addBindValue(kod);
-                    if (!q.exec())
-                        hataVer(HataNo::Veritabani, q.lastError().text());
+                    SablonDeposu::calistir(
+                        Genel().VTBaglanti.db(),
+                        QStringLiteral("delete from tblrapor_sablon where raporkodu = ?"), {kod});
                     RaporIsimleriniYukle(1);
                 }
             }
