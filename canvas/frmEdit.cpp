@@ -18,12 +18,16 @@ namespace {
 const QColor kCerceve(0, 0, 255);      // blue frame around text fields
 const QColor kAktif(192, 255, 255);    // light cyan background of the active field
 const QColor kResimCerceve(255, 0, 0); // red frame of the active picture
+QString tamPiksel(float v) {
+    return QString::number(qint64(roundHalfEven(v)));
+}
 } // namespace
 
 // ---------------------------------------------------------------- picture box
 
 ResimKutusu::ResimKutusu(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pic"));
+    setAccessibleName(QStringLiteral("Sayfa"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -103,31 +107,34 @@ void frmEdit::SayfaCiz(bool Boyutlandir, bool IsaretleriCiz) {
     try {
         sayfaCiz(Boyutlandir, IsaretleriCiz);
     } catch (const std::exception& e) {
+        // A failed redraw leaves the canvas hidden until the next one succeeds.
+        hide();
         HataGoster(QStringLiteral("frmedit.SayfaCiz"), e);
     }
 }
 
 void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
+    // The retained picture only reaches the screen when the whole redraw is done, so the
+    // canvas stays shown (and keeps the keyboard focus) while it is drawn again.
     GenelDurum& g = Genel();
     pic->goruntu().fill(pic->arkaPlanRengi());
-    hide();
     Sayfa* sayfa = g.AktifRapor->AktifSayfa();
     if (sayfa) {
         if (boyutlandir)
             yerlestir();
+        QPainter p(&pic->goruntu());
         if (isEnabled() || isaretleriCiz) {
             if (ana_.chkBorder->isChecked())
-                SahalarinEtrafinaCerceveCiz(false);
-            AktifSahaIcinArkaPlanAyarla();
+                cerceveleriCiz(p, *sayfa, QRect());
+            aktifIsaretiCiz(p);
         }
-        QPainter p(&pic->goruntu());
         g.AktifRapor->SayfayiCiz(*sayfa, p, g.ZoomOrani);
     }
     pic->update();
     show();
 }
 
-void frmEdit::yerlestir() {
+QRect frmEdit::yerHesapla() const {
     GenelDurum& g = Genel();
     const Sayfa& sayfa = *g.AktifRapor->AktifSayfa();
     const double tppX = Birimler::twipsPerPixelX();
@@ -136,16 +143,55 @@ void frmEdit::yerlestir() {
     const Birimler::TuvalYeri y = Birimler::tuvalYeri(sayfa.Genislik(), sayfa.Yukseklik(),
                                                       g.ZoomOrani, qRound(istemci.width() * tppX),
                                                       qRound(istemci.height() * tppY), tppX, tppY);
-    const QRect yer(qRound(y.sol / tppX), qRound(y.ust / tppY), qRound(y.genislik / tppX),
-                    qRound(y.yukseklik / tppY));
+    return QRect(qRound(y.sol / tppX), qRound(y.ust / tppY), qRound(y.genislik / tppX),
+                 qRound(y.yukseklik / tppY));
+}
+
+void frmEdit::yerlestir() {
+    const QRect yer = yerHesapla();
     setGeometry(yer);
     pic->boyutAyarla(yer.size());
     ana_.tuvalYeriDegisti(yer);
 }
 
+void frmEdit::YenidenYerlestir() {
+    try {
+        if (isHidden() || !Genel().AktifRapor->AktifSayfa())
+            return;
+        const QRect yer = yerHesapla();
+        if (yer.size() != size()) {
+            SayfaCiz(true, false);
+            return;
+        }
+        // Same size: the picture stays as it is, only its place changes.
+        move(yer.topLeft());
+        ana_.tuvalYeriDegisti(yer);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmedit.SayfaCiz"), e);
+    }
+}
+
 void frmEdit::cerceveCiz(QPainter& p, const Saha& s, float zoom) {
     const QRect r = olcekliKutu(s.X1(), s.Y1(), s.X2(), s.Y2(), zoom);
     p.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+}
+
+QRect frmEdit::boyaAlani(const Saha& s, float zoom) {
+    // Pens are drawn centred on the edges: a wide pen reaches beyond the box, and the
+    // picture frame one pixel more.
+    const int kalem = s.SahaTipi() == SahaTipleri::Metin ? 1 : qMax<int>(2, s.DrawWidth());
+    return olcekliKutu(s.X1(), s.Y1(), s.X2(), s.Y2(), zoom)
+        .adjusted(-kalem - 1, -kalem - 1, kalem + 2, kalem + 2);
+}
+
+void frmEdit::cerceveleriCiz(QPainter& p, const Sayfa& sayfa, const QRect& bolge) {
+    const float z = Genel().ZoomOrani;
+    p.setPen(QPen(kCerceve, 1));
+    p.setBrush(Qt::NoBrush);
+    for (const Saha& s : sayfa.Sahalar())
+        if (s.SahaTipi() == SahaTipleri::Metin &&
+            (bolge.isNull() || bolge.intersects(boyaAlani(s, z))))
+            cerceveCiz(p, s, z);
 }
 
 void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
@@ -155,11 +201,14 @@ void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
         if (!sayfa)
             return;
         QPainter p(&pic->goruntu());
-        p.setPen(QPen(Sil ? pic->arkaPlanRengi() : kCerceve, 1));
-        p.setBrush(Qt::NoBrush);
-        for (const Saha& s : sayfa->Sahalar())
-            if (s.SahaTipi() == SahaTipleri::Metin)
-                cerceveCiz(p, s, g.ZoomOrani);
+        if (Sil) {
+            p.setPen(QPen(pic->arkaPlanRengi(), 1));
+            for (const Saha& s : sayfa->Sahalar())
+                if (s.SahaTipi() == SahaTipleri::Metin)
+                    cerceveCiz(p, s, g.ZoomOrani);
+        } else {
+            cerceveleriCiz(p, *sayfa, QRect());
+        }
         pic->update();
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.SahalarinEtrafinaCerceveCiz"), e);
@@ -167,13 +216,19 @@ void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
 }
 
 void frmEdit::AktifSahaIcinArkaPlanAyarla() {
+    QPainter p(&pic->goruntu());
+    aktifIsaretiCiz(p);
+    pic->update();
+}
+
+void frmEdit::aktifIsaretiCiz(QPainter& p) {
     GenelDurum& g = Genel();
     const Saha* s = g.AktifRapor->AktifSaha();
     if (!s)
         return;
     const float z = g.ZoomOrani;
     const bool cerceve = ana_.chkBorder->isChecked();
-    QPainter p(&pic->goruntu());
+    p.save();
     switch (s->SahaTipi()) {
     case SahaTipleri::Metin:
         p.fillRect(olcekliKutu(s->X1(), s->Y1(), s->X2(), s->Y2(), z), kAktif);
@@ -197,27 +252,40 @@ void frmEdit::AktifSahaIcinArkaPlanAyarla() {
     default:
         break;
     }
-    pic->update();
+    p.restore();
+}
+
+void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
+    // Paints a part of the canvas as a full redraw would: background, frames, the active
+    // field's mark, then every field that reaches into it, clipped to it. Selecting a
+    // field this way leaves no neighbour blanked by an erased or a new mark.
+    GenelDurum& g = Genel();
+    const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    const QRect alan = bolge.intersected(pic->goruntu().rect());
+    if (!sayfa || alan.isEmpty())
+        return;
+    const float z = g.ZoomOrani;
+    {
+        QPainter p(&pic->goruntu());
+        p.setClipRect(alan);
+        p.fillRect(alan, pic->arkaPlanRengi());
+        if (ana_.chkBorder->isChecked())
+            cerceveleriCiz(p, *sayfa, alan);
+        aktifIsaretiCiz(p);
+        for (const Saha& s : sayfa->Sahalar())
+            if (alan.intersects(boyaAlani(s, z)))
+                g.AktifRapor->SahayiCiz(s, p, z);
+    }
+    pic->update(alan);
 }
 
 void frmEdit::SahaDegisti(Saha* YeniSaha) {
     try {
         GenelDurum& g = Genel();
-        if (Saha* eski = g.AktifRapor->AktifSaha()) {
-            const float z = g.ZoomOrani;
-            {
-                QPainter p(&pic->goruntu());
-                p.fillRect(olcekliKutu(eski->X1(), eski->Y1(), eski->X2(), eski->Y2(), z),
-                           pic->arkaPlanRengi());
-                if (ana_.chkBorder->isChecked() && eski->SahaTipi() == SahaTipleri::Metin) {
-                    p.setPen(QPen(kCerceve, 1));
-                    cerceveCiz(p, *eski, z);
-                }
-                g.AktifRapor->SahayiCiz(*eski, p, z);
-            }
-            pic->update();
-        }
+        Saha* eski = g.AktifRapor->AktifSaha();
         g.AktifRapor->setAktifSaha(YeniSaha);
+        if (eski)
+            bolgeyiYenidenCiz(boyaAlani(*eski, g.ZoomOrani));
         ana_.ArrangeControlsForParam(YeniSaha);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.SahaDegisti"), e);
@@ -232,8 +300,9 @@ QString frmEdit::KoordinatMetni(float X, float Y) const {
                QStringLiteral(" - Üst: ") +
                Birimler::solaDoldur(Birimler::cmMetni(Birimler::pikseldenCmY(Y)), 5);
     case 2:
-        return QStringLiteral("Sol: ") + Birimler::solaDoldur(QString::number(X), 4) +
-               QStringLiteral(" - Üst:") + Birimler::solaDoldur(QString::number(Y), 4);
+        // Whole pixels, also where the display scale gives the pointer fractions.
+        return QStringLiteral("Sol: ") + Birimler::solaDoldur(tamPiksel(X), 4) +
+               QStringLiteral(" - Üst:") + Birimler::solaDoldur(tamPiksel(Y), 4);
     default:
         return QString();
     }

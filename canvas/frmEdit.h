@@ -5,7 +5,9 @@
 
 class QMenu;
 class frmMain;
+class QPainter;
 class Saha;
+class Sayfa;
 
 // The canvas's picture box: it keeps what has been drawn on it as a retained image and
 // shows that image; painting requests only copy it to the screen.
@@ -95,8 +97,19 @@ public:
     // The pixel rectangle with these two corners, both inclusive, in any order.
     static QRect kapsayanKutu(int x1, int y1, int x2, int y2);
 
+    // Places the canvas again in the area that holds it (centred when it fits), as the
+    // area changes size; the picture is redrawn only when its size changes.
+    void YenidenYerlestir();
+
+    // Paints part of the canvas (canvas pixels) as a full redraw would paint it.
+    void bolgeyiYenidenCiz(const QRect& bolge);
+    // The canvas pixels a field's painting and marks can reach.
+    static QRect boyaAlani(const Saha& s, float zoom);
+
 private:
     void sayfaCiz(bool boyutlandir, bool isaretleriCiz);
+    void cerceveleriCiz(QPainter& p, const Sayfa& sayfa, const QRect& bolge);
+    void aktifIsaretiCiz(QPainter& p);
     void fareBasildi(float X, float Y);
     void digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi);
     void fareOynadi(float X, float Y);
@@ -110,6 +123,7 @@ private:
     int basiliOlusturmaDugmesi() const;
     void bilgiGoster(const QString& metin);
     void yerlestir();
+    QRect yerHesapla() const;
     void cerceveCiz(QPainter& p, const Saha& s, float zoom);
 
     frmMain& ana_;

@@ -8,6 +8,7 @@
 #include "engine/Numeric.h"
 #include "mainwindow/frmMain.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
@@ -95,10 +96,8 @@ void frmEdit::fareBasildi(float X, float Y) {
             if (!isabet(s, X, Y))
                 continue;
             SahaDegisti(&s);
-            AktifSahaIcinArkaPlanAyarla();
-            QPainter p(&pic->goruntu());
-            g.AktifRapor->SahayiCiz(*g.AktifRapor->AktifSaha(), p, g.ZoomOrani);
-            pic->update();
+            // The new mark and the field, with whatever else reaches into the mark.
+            bolgeyiYenidenCiz(boyaAlani(s, g.ZoomOrani));
             return;
         }
         return;
@@ -300,6 +299,7 @@ void frmEdit::fareBirakildi(Qt::MouseButton dugme) {
         pic->setCursor(Qt::ArrowCursor);
     }
     Suruklaniyor = false;
+    pic->setFocus(Qt::MouseFocusReason);
 }
 
 void frmEdit::yeniSahaBitti() {
@@ -345,6 +345,8 @@ void frmEdit::yeniSahaBitti() {
         ana_.chkSahalar[tip]->setChecked(false);
         SayfaCiz(false, false);
         g.Degisti = true;
+        // The keyboard works on the new field at once.
+        pic->setFocus(Qt::OtherFocusReason);
     }
     YeniSahaCiziliyor = false;
     Suruklaniyor = false;
@@ -401,6 +403,9 @@ void frmEdit::pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar) {
             bilgiGoster(InfoOlustur(s->X1(), s->Y1(), s->X2(), s->Y2(), s->SahaAdi()));
             g.Degisti = true;
         }
+        // The redraw reaches the screen before the next key; key presses themselves wait
+        // their turn, so a held key moves one pixel per repeat.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.pic_KeyDown"), e);
     }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -29,8 +30,8 @@ MesajKutusuPenceresi::MesajKutusuPenceresi(int form, const QString& mesaj, QWidg
     lblMesaj_ = new QLabel(ekranMetni(mesaj), this);
     lblMesaj_->setObjectName(QStringLiteral("lblMesaj"));
     lblMesaj_->setTextFormat(Qt::PlainText);
-    lblMesaj_->setWordWrap(false);
     lblMesaj_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    metinGenisliginiAyarla();
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(ikon);
@@ -68,6 +69,19 @@ MesajKutusuPenceresi::MesajKutusuPenceresi(int form, const QString& mesaj, QWidg
     kok->addSpacing(8);
     kok->addWidget(tuslar);
     kok->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MesajKutusuPenceresi::metinGenisliginiAyarla() {
+    // Lines keep their length up to a share of the screen; longer ones wrap, so that the
+    // box never grows wider than the screen.
+    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int sinir = ekran ? qMax(240, ekran->availableGeometry().width() * 2 / 3) : 640;
+    const QFontMetrics olcu(lblMesaj_->font());
+    int enUzun = 0;
+    for (const QString& satir : lblMesaj_->text().split(QLatin1Char('\n')))
+        enUzun = qMax(enUzun, olcu.horizontalAdvance(satir));
+    lblMesaj_->setWordWrap(true);
+    lblMesaj_->setFixedWidth(qMin(enUzun + 2, sinir));
 }
 
 QPushButton* MesajKutusuPenceresi::dugmeEkle(const QString& yazi, int sonuc, const char* nesneAdi) {

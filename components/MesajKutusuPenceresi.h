@@ -28,6 +28,7 @@ protected:
 
 private:
     QPushButton* dugmeEkle(const QString& yazi, int sonuc, const char* nesneAdi);
+    void metinGenisliginiAyarla();
 
     int form_;
     QLabel* lblMesaj_ = nullptr;

@@ -64,8 +64,10 @@ std::optional<QString> QtPlatform::openFileName(const FileDialogRequest& r) {
 }
 
 std::optional<QString> QtPlatform::saveFileName(const FileDialogRequest& r) {
+    // The program asks its own overwrite question.
     const QString yol = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title,
-                                                     baslangicYolu(r), qtFileFilter(r.filter));
+                                                     baslangicYolu(r), qtFileFilter(r.filter),
+                                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (yol.isEmpty())
         return std::nullopt;
     return yol;

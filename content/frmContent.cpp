@@ -2,6 +2,7 @@
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
+#include "app/Korumali.h"
 #include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
@@ -31,6 +32,16 @@ void odakRengi(QWidget* w, bool odakta) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, odakta ? kOdakRengi : QApplication::palette().color(QPalette::Base));
     w->setPalette(p);
+}
+
+int parametreSirasi(const Parametreler& parametreler, const QString& ad) {
+    int i = 1;
+    for (const Parametre& p : parametreler) {
+        if (p.Adi() == ad)
+            return i;
+        ++i;
+    }
+    hataVer(HataNo::GecersizCagri, QStringLiteral("\"%1\" parametresi yok").arg(ad));
 }
 
 bool gezinmeTusu(int tus) {
@@ -63,6 +74,41 @@ MetinKutusu::MetinKutusu(frmContent& editor, QWidget* parent) : QTextEdit(parent
     setObjectName(QStringLiteral("txtEdit"));
     setAcceptRichText(false);
     setTabChangesFocus(true);
+}
+
+QString MetinKutusu::hamMetin() const {
+    QString s = document()->toRawText();
+    for (QChar& c : s)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return s;
+}
+
+bool MetinKutusu::event(QEvent* e) {
+    // Alt+S is also the mnemonic of " Ek &Saha Ekle >>"; inside a token the text box takes
+    // it first, so that the token goes and nothing else opens.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* tus = static_cast<QKeyEvent*>(e);
+        if (tus->key() == Qt::Key_S && tus->modifiers() == Qt::AltModifier &&
+            editor_.altSJetonuSiler()) {
+            e->accept();
+            return true;
+        }
+    }
+    return QTextEdit::event(e);
+}
+
+void MetinKutusu::inputMethodEvent(QInputMethodEvent* e) {
+    // Braces come only as whole tokens: an input method cannot type them either.
+    QString metin = e->commitString();
+    if (metin.contains(QLatin1Char('{')) || metin.contains(QLatin1Char('}'))) {
+        metin.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+        QInputMethodEvent temiz(e->preeditString(), e->attributes());
+        temiz.setCommitString(metin, e->replacementStart(), e->replacementLength());
+        QTextEdit::inputMethodEvent(&temiz);
+        return;
+    }
+    QTextEdit::inputMethodEvent(e);
 }
 
 void MetinKutusu::keyPressEvent(QKeyEvent* e) {
@@ -174,33 +220,42 @@ void frmContent::kontrolleriOlustur() {
     izgara->setRowStretch(3, 1);
     resize(760, 560);
 
-    connect(cmdEkle, &QPushButton::clicked, this, &frmContent::cmdEkle_Click);
-    connect(cmdSil, &QPushButton::clicked, this, &frmContent::cmdSil_Click);
-    connect(cmdOzelSahaEkle, &QPushButton::clicked, this, &frmContent::cmdOzelSahaEkle_Click);
-    connect(cmdMetneEkle, &QPushButton::clicked, this, &frmContent::cmdMetneEkle_Click);
-    connect(cmdMetindenCikar, &QPushButton::clicked, this, &frmContent::cmdMetindenCikar_Click);
-    connect(lstParametreler, &QListWidget::itemSelectionChanged, this,
-            &frmContent::lstParametreler_Click);
-    connect(lstParametreler, &QListWidget::itemDoubleClicked, this, [this] {
-        if (cmdMetneEkle->isEnabled())
-            cmdMetneEkle_Click();
-    });
-    connect(txtEdit, &QTextEdit::cursorPositionChanged, this, &frmContent::txtEdit_SelChange);
-    connect(txtEdit, &QTextEdit::selectionChanged, this, &frmContent::txtEdit_SelChange);
+    BAGLA(cmdEkle, &QPushButton::clicked, cmdEkle_Click);
+    BAGLA(cmdSil, &QPushButton::clicked, cmdSil_Click);
+    BAGLA(cmdOzelSahaEkle, &QPushButton::clicked, cmdOzelSahaEkle_Click);
+    BAGLA(cmdMetneEkle, &QPushButton::clicked, cmdMetneEkle_Click);
+    BAGLA(cmdMetindenCikar, &QPushButton::clicked, cmdMetindenCikar_Click);
+    BAGLA(lstParametreler, &QListWidget::itemSelectionChanged, lstParametreler_Click);
+    korumaliBagla(lstParametreler, &QListWidget::itemDoubleClicked, this,
+                  QStringLiteral("frmContent.lstParametreler_DblClick"), [this] {
+                      if (cmdMetneEkle->isEnabled())
+                          cmdMetneEkle_Click();
+                  });
+    BAGLA(txtEdit, &QTextEdit::cursorPositionChanged, txtEdit_SelChange);
+    BAGLA(txtEdit, &QTextEdit::selectionChanged, txtEdit_SelChange);
+    // The add button follows the tree's current node, whether the mouse or the keyboard
+    // moved it.
+    korumaliBagla(TV, &QTreeWidget::currentItemChanged, this,
+                  QStringLiteral("frmContent.TV_NodeClick"),
+                  [this](QTreeWidgetItem* d) { TV_NodeClick(d); });
+    connect(txtEdit->document(), &QTextDocument::contentsChanged, this, &frmContent::metinDegisti);
     connect(TV, &QTreeWidget::itemExpanded, this,
             [](QTreeWidgetItem* d) { d->setIcon(0, dugumResmi(2)); });
     connect(TV, &QTreeWidget::itemCollapsed, this,
             [](QTreeWidgetItem* d) { d->setIcon(0, dugumResmi(1)); });
-    connect(TV, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* d) { TV_NodeClick(d); });
-    connect(cmdTamam, &QPushButton::clicked, this, [this] {
-        SahayiDuzenle();
-        tamamaBasildi_ = true;
-        accept();
-    });
-    connect(cmdIptal, &QPushButton::clicked, this, [this] {
-        tamamaBasildi_ = false;
-        reject();
-    });
+    korumaliBagla(TV, &QTreeWidget::itemClicked, this, QStringLiteral("frmContent.TV_NodeClick"),
+                  [this](QTreeWidgetItem* d) { TV_NodeClick(d); });
+    korumaliBagla(cmdTamam, &QPushButton::clicked, this,
+                  QStringLiteral("frmContent.cmdTamam_Click"), [this] {
+                      SahayiDuzenle();
+                      tamamaBasildi_ = true;
+                      accept();
+                  });
+    korumaliBagla(cmdIptal, &QPushButton::clicked, this,
+                  QStringLiteral("frmContent.cmdIptal_Click"), [this] {
+                      tamamaBasildi_ = false;
+                      reject();
+                  });
 }
 
 void frmContent::Form_Load() {
@@ -218,11 +273,14 @@ void frmContent::Form_Load() {
 }
 
 QString frmContent::metin() const {
-    return txtEdit->toPlainText();
+    return txtEdit->hamMetin();
 }
 
 void frmContent::metniAyarla(const QString& yeni, int caret) {
+    ayarlaniyor_ = true;
     txtEdit->setPlainText(yeni);
+    onaylanan_ = metin();
+    ayarlaniyor_ = false;
     ParametreleriBoya();
     QTextCursor c = txtEdit->textCursor();
     c.setPosition(qBound(0, caret, int(yeni.size())));
@@ -288,8 +346,11 @@ void frmContent::katalogSahasiEkle(QTreeWidgetItem* dugum) {
 }
 
 void frmContent::cmdEkle_Click() {
-    if (QTreeWidgetItem* d = TV->currentItem())
-        katalogSahasiEkle(d);
+    // Only a field node becomes a parameter, never a group heading.
+    QTreeWidgetItem* d = TV->currentItem();
+    if (hazir_ || !d || dugumAnahtari(d) == d->text(0))
+        return;
+    katalogSahasiEkle(d);
 }
 
 void frmContent::cmdOzelSahaEkle_Click() {
@@ -298,12 +359,26 @@ void frmContent::cmdOzelSahaEkle_Click() {
         ++g.OzelSahaID;
     while (ParametreWithSameIDExists(g.OzelSahaID));
     const QString baslik = QStringLiteral("Dilekçe Hazırlama");
-    QString cevap =
-        platform().inputText(QStringLiteral("Sahanın Başlığını Yazınız."), baslik, QString());
-    while (cevap.isEmpty() || ParametreExisits(cevap))
-        cevap = platform().inputText(
-            QStringLiteral("Aynı saha daha önce eklenmiş.Kontrol edip tekrar deneyiniz"), baslik,
-            cevap);
+    const QString ilkSoru = QStringLiteral("Sahanın Başlığını Yazınız.");
+    QString cevap = platform().inputText(ilkSoru, baslik, QString());
+    for (;;) {
+        // Cancel, or an empty answer, ends it without adding anything.
+        if (cevap.isEmpty())
+            return;
+        if (cevap.trimmed().isEmpty() || cevap.contains(QLatin1Char('{')) ||
+            cevap.contains(QLatin1Char('}'))) {
+            Bildir(
+                QStringLiteral("Sahanın başlığı yalnızca boşluklardan oluşamaz ve \"{\" ya da "
+                               "\"}\" işareti içeremez.\rLütfen kontrol edip tekrar deneyiniz."));
+            cevap = platform().inputText(ilkSoru, baslik, cevap);
+        } else if (ParametreExisits(cevap)) {
+            cevap = platform().inputText(
+                QStringLiteral("Aynı saha daha önce eklenmiş.Kontrol edip tekrar deneyiniz"),
+                baslik, cevap);
+        } else {
+            break;
+        }
+    }
     g.AktifRapor->Parametreler().Add(g.OzelSahaID, cevap.trimmed(), QString(), cevap.trimmed());
     parametreListeyeEkle(cevap.trimmed());
     MaxParametreUzunluguBul();
@@ -326,7 +401,9 @@ void frmContent::cmdSil_Click() {
                                            "sahalardan siliniz."));
                         return;
                     }
-    r.Parametreler().Remove(ad);
+    // By the name the list shows: a parameter's key may differ from its name in a
+    // template made elsewhere.
+    r.Parametreler().Remove(parametreSirasi(r.Parametreler(), ad));
     delete lstParametreler->takeItem(lstParametreler->row(satir));
     lstParametreler->setCurrentRow(-1);
     lstParametreler->clearSelection();
@@ -503,8 +580,7 @@ bool frmContent::txtEdit_KeyDown(QKeyEvent* e) {
         const QString yazi = metin();
         const QTextCursor c = txtEdit->textCursor();
         // Alt+S removes the token at the caret, and only there.
-        if (tus == Qt::Key_S && e->modifiers() == Qt::AltModifier && ParametreIcinde &&
-            !c.hasSelection()) {
+        if (tus == Qt::Key_S && e->modifiers() == Qt::AltModifier && altSJetonuSiler()) {
             cmdMetindenCikar_Click();
             return true;
         }
@@ -531,4 +607,58 @@ bool frmContent::txtEdit_KeyDown(QKeyEvent* e) {
         HataGoster(QStringLiteral("frmContent.txtEdit_Keydown"), ex);
         return false;
     }
+}
+
+bool frmContent::altSJetonuSiler() const {
+    return ParametreIcinde && !txtEdit->textCursor().hasSelection();
+}
+
+bool frmContent::jetonuBozar(const QString& onceki, const QString& yeni, int* konum) {
+    // The one changed stretch: what the two texts do not share at their start and end.
+    const qsizetype enKisa = qMin(onceki.size(), yeni.size());
+    qsizetype bas = 0;
+    while (bas < enKisa && onceki.at(bas) == yeni.at(bas))
+        ++bas;
+    qsizetype son = 0;
+    while (son < enKisa - bas &&
+           onceki.at(onceki.size() - 1 - son) == yeni.at(yeni.size() - 1 - son))
+        ++son;
+    *konum = int(bas);
+    const QStringView giden = QStringView(onceki).mid(bas, onceki.size() - son - bas);
+    if (giden.contains(QLatin1Char('{')) || giden.contains(QLatin1Char('}')))
+        return true; // a brace went: a token was cut or removed
+    // Anything typed, pasted or removed inside a token breaks it.
+    for (qsizetype i = bas; i >= 1; --i) {
+        const QChar c = onceki.at(i - 1);
+        if (c == QLatin1Char('}'))
+            return false;
+        if (c == QLatin1Char('{'))
+            return bas < onceki.size() && onceki.indexOf(QLatin1Char('}'), bas) >= 0;
+    }
+    return false;
+}
+
+void frmContent::metinDegisti() {
+    if (ayarlaniyor_)
+        return;
+    const QString yeni = metin();
+    if (yeni == onaylanan_)
+        return; // only the colours changed
+    int konum = 0;
+    if (!jetonuBozar(onaylanan_, yeni, &konum)) {
+        onaylanan_ = yeni;
+        return;
+    }
+    // Taken back once the editing step that made it has finished.
+    geriAlmaKonumu_ = konum;
+    if (!geriAlinacak_) {
+        geriAlinacak_ = true;
+        QMetaObject::invokeMethod(this, &frmContent::geriAl, Qt::QueuedConnection);
+    }
+}
+
+void frmContent::geriAl() {
+    geriAlinacak_ = false;
+    if (metin() != onaylanan_)
+        metniAyarla(onaylanan_, geriAlmaKonumu_);
 }

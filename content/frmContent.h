@@ -17,8 +17,14 @@ class MetinKutusu : public QTextEdit {
 public:
     MetinKutusu(frmContent& editor, QWidget* parent);
 
+    // The text exactly as it stands: paragraph and line separators become LF, every other
+    // character (non-breaking spaces among them) is kept.
+    QString hamMetin() const;
+
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
@@ -54,6 +60,9 @@ public:
     void txtEdit_SelChange();
     // The key rules of the text box; true when the key is discarded.
     bool txtEdit_KeyDown(QKeyEvent* e);
+    // Whether Alt+S removes the token at the caret (rather than pressing the button whose
+    // mnemonic it is): only while the caret stands inside a token.
+    bool altSJetonuSiler() const;
 
     bool ParametreIcinde = false;
     int MaxParametreUzunlugu = 0;
@@ -90,7 +99,17 @@ private:
     void parametreListeyeEkle(const QString& ad);
     void metniAyarla(const QString& metin, int caret);
     QString metin() const;
+    // Edits that do not come through the key rules (the context menu, drag and drop,
+    // middle-click paste, input methods) are checked after the fact: one that cuts into
+    // a token or removes a brace is taken back.
+    void metinDegisti();
+    void geriAl();
+    static bool jetonuBozar(const QString& onceki, const QString& yeni, int* konum);
 
     bool tamamaBasildi_ = false;
     bool hazir_ = false;
+    QString onaylanan_;        // the text as last accepted
+    bool ayarlaniyor_ = false; // the program itself is setting the text
+    bool geriAlinacak_ = false;
+    int geriAlmaKonumu_ = 0;
 };

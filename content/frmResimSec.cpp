@@ -1,5 +1,6 @@
 #include "content/frmResimSec.h"
 
+#include "app/Korumali.h"
 #include "components/Platform.h"
 
 #include <QFileInfo>
@@ -30,8 +31,8 @@ frmResimSec::frmResimSec(QWidget* parent) : QDialog(parent) {
     cmdTamam->setDefault(true);
     cmdIptal = new QPushButton(QStringLiteral("İ&ptal"), this);
     cmdIptal->setObjectName(QStringLiteral("cmdIptal"));
-    connect(cmdBrowse, &QPushButton::clicked, this, &frmResimSec::cmdBrowse_Click);
-    connect(cmdTamam, &QPushButton::clicked, this, &frmResimSec::cmdTamam_Click);
+    BAGLA(cmdBrowse, &QPushButton::clicked, cmdBrowse_Click);
+    BAGLA(cmdTamam, &QPushButton::clicked, cmdTamam_Click);
     connect(cmdIptal, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* kok = new QGridLayout(this);

@@ -1,5 +1,6 @@
 #include "content/frmSahaAdiAl.h"
 
+#include "app/Korumali.h"
 #include "components/MesajKutusu.h"
 #include "content/Diyaloglar.h"
 
@@ -40,7 +41,7 @@ frmSahaAdiAl::frmSahaAdiAl(QWidget* parent) : QDialog(parent) {
     cmdTamam = new QPushButton(QStringLiteral("&Tamam"), this);
     cmdTamam->setObjectName(QStringLiteral("cmdTamam"));
     cmdTamam->setDefault(true);
-    connect(cmdTamam, &QPushButton::clicked, this, &frmSahaAdiAl::cmdTamam_Click);
+    BAGLA(cmdTamam, &QPushButton::clicked, cmdTamam_Click);
 
     auto* satir = new QHBoxLayout;
     satir->addWidget(Label1);

@@ -1,6 +1,7 @@
 #include "dialogs/frmPages.h"
 
 #include "app/Genel.h"
+#include "app/Korumali.h"
 #include "components/Denetimler.h"
 #include "mainwindow/frmMain.h"
 
@@ -53,16 +54,17 @@ frmPages::frmPages(frmMain& ana) : QDialog(&ana), ana_(ana) {
     kok->addWidget(lstSayfalar, 1, 0);
     kok->addLayout(sag, 1, 1);
 
-    connect(lstSayfalar, &QListWidget::itemSelectionChanged, this, &frmPages::lstSayfalar_Click);
+    BAGLA(lstSayfalar, &QListWidget::itemSelectionChanged, lstSayfalar_Click);
     for (QRadioButton* d : {optPortrait, optLandscape})
-        connect(d, &QRadioButton::clicked, this, [this] {
-            if (!Guncelleniyor)
-                OrientationAyarla();
-        });
-    connect(cmdEkle, &QPushButton::clicked, this, &frmPages::cmdEkle_Click);
-    connect(cmdSil, &QPushButton::clicked, this, &frmPages::cmdSil_Click);
-    connect(cmdTamam, &QPushButton::clicked, this, &frmPages::cmdTamam_Click);
-    connect(cmdIptal, &QPushButton::clicked, this, &frmPages::cmdIptal_Click);
+        korumaliBagla(d, &QRadioButton::clicked, this, QStringLiteral("frmPages.OrientationAyarla"),
+                      [this] {
+                          if (!Guncelleniyor)
+                              OrientationAyarla();
+                      });
+    BAGLA(cmdEkle, &QPushButton::clicked, cmdEkle_Click);
+    BAGLA(cmdSil, &QPushButton::clicked, cmdSil_Click);
+    BAGLA(cmdTamam, &QPushButton::clicked, cmdTamam_Click);
+    BAGLA(cmdIptal, &QPushButton::clicked, cmdIptal_Click);
 }
 
 int frmPages::exec() {
@@ -94,8 +96,14 @@ void frmPages::SayfalariYukle() {
         yonuGoster(r.AktifSayfa()->Orientation());
 }
 
+int frmPages::seciliSatir() const {
+    // The selected entry, not merely the current row: the two can differ.
+    const QList<QListWidgetItem*> secili = lstSayfalar->selectedItems();
+    return secili.isEmpty() ? -1 : lstSayfalar->row(secili.first());
+}
+
 void frmPages::lstSayfalar_Click() {
-    const int i = lstSayfalar->currentRow();
+    const int i = seciliSatir();
     if (i >= 0 && i < Genel().AktifRapor->Sayfalar().Count()) {
         yonuGoster(Genel().AktifRapor->Sayfalar().Item(i + 1).Orientation());
         cmdSil->setEnabled(true);
@@ -105,7 +113,7 @@ void frmPages::lstSayfalar_Click() {
 }
 
 void frmPages::OrientationAyarla() {
-    const int i = lstSayfalar->currentRow();
+    const int i = seciliSatir();
     if (i < 0)
         return;
     GenelDurum& g = Genel();
@@ -137,7 +145,7 @@ void frmPages::listeyiYenidenKur() {
 }
 
 void frmPages::cmdSil_Click() {
-    const int k = lstSayfalar->currentRow();
+    const int k = seciliSatir();
     if (k < 0 || lstSayfalar->count() <= 1)
         return;
     Genel().AktifRapor->Sayfalar().Remove(k + 1);
@@ -157,7 +165,7 @@ void frmPages::cmdTamam_Click() {
     Rapor& r = *Genel().AktifRapor;
     for (int i = 1; i <= r.Sayfalar().Count(); ++i)
         r.Sayfalar().Item(i).setSayfaNo(i);
-    const int i = lstSayfalar->currentRow();
+    const int i = seciliSatir();
     if (i >= 0 && &r.Sayfalar().Item(i + 1) != r.AktifSayfa())
         aktifSayfayiSec(r.Sayfalar().Item(i + 1));
     ana_.sayfaEtiketiniGoster();
@@ -173,7 +181,7 @@ void frmPages::reject() {
     // becomes active, so that the document never shows a page it no longer has.
     Rapor& r = *Genel().AktifRapor;
     if (!r.AktifSayfa() && r.Sayfalar().Count() > 0) {
-        const int i = qMax(0, lstSayfalar->currentRow());
+        const int i = qMax(0, seciliSatir());
         aktifSayfayiSec(r.Sayfalar().Item(qMin(i + 1, r.Sayfalar().Count())));
         ana_.sayfaEtiketiniGoster();
     }

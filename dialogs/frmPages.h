@@ -47,6 +47,7 @@ protected:
 
 private:
     void yonuGoster(qint32 orientation);
+    int seciliSatir() const;
     void aktifSayfayiSec(Sayfa& sayfa);
     void listeyiYenidenKur();
 

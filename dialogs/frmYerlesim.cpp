@@ -1,6 +1,7 @@
 #include "dialogs/frmYerlesim.h"
 
 #include "app/Genel.h"
+#include "app/Korumali.h"
 #include "canvas/Birimler.h"
 #include "canvas/frmEdit.h"
 #include "components/Denetimler.h"
@@ -43,6 +44,7 @@ frmYerlesim::frmYerlesim(frmMain& ana) : QDialog(&ana), ana_(ana) {
         oceProp[i] = new ulvCurrencyEdit(this);
         oceProp[i]->setObjectName(QStringLiteral("oceProp"));
         oceProp[i]->setProperty("Index", i);
+        oceProp[i]->setAccessibleName(Label[i + 2]->text());
         lblProp[i] = new QLabel(this);
         lblProp[i]->setObjectName(QStringLiteral("lblProp"));
         lblProp[i]->setProperty("Index", i);
@@ -50,12 +52,15 @@ frmYerlesim::frmYerlesim(frmMain& ana) : QDialog(&ana), ana_(ana) {
         izgara->addWidget(Label[i + 2], i + 1, 0);
         izgara->addWidget(oceProp[i], i + 1, 1);
         izgara->addWidget(lblProp[i], i + 1, 2);
-        connect(oceProp[i], &ulvCurrencyEdit::ValueChanged, this, [this, i] { oceProp_Change(i); });
+        korumaliBagla(oceProp[i], &ulvCurrencyEdit::ValueChanged, this,
+                      QStringLiteral("frmYerlesim.oceProp_Change"),
+                      [this, i] { oceProp_Change(i); });
     }
     cboOzellik = new QComboBox(this);
     cboOzellik->setObjectName(QStringLiteral("cboOzellik"));
     oceToplu = new ulvCurrencyEdit(this);
     oceToplu->setObjectName(QStringLiteral("oceToplu"));
+    oceToplu->setAccessibleName(QStringLiteral("Seçili Sahalara Uygulanacak Değer"));
     lblToplu = new QLabel(this);
     lblToplu->setObjectName(QStringLiteral("lblToplu"));
     izgara->addWidget(cboOzellik, 5, 0);
@@ -81,15 +86,21 @@ frmYerlesim::frmYerlesim(frmMain& ana) : QDialog(&ana), ana_(ana) {
     kok->addWidget(lstSahalar, 1, 0);
     kok->addLayout(sag, 1, 1);
 
-    connect(lstSahalar, &QTreeWidget::itemSelectionChanged, this,
-            &frmYerlesim::lstSahalar_ItemClick);
-    connect(oceToplu, &ulvCurrencyEdit::ValueChanged, this, &frmYerlesim::oceToplu_Change);
-    connect(cmdAta, &QPushButton::clicked, this, &frmYerlesim::cmdAta_Click);
-    connect(cmdApply, &QPushButton::clicked, this, &frmYerlesim::cmdApply_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmYerlesim::Command2_Click);
+    BAGLA(lstSahalar, &QTreeWidget::itemSelectionChanged, lstSahalar_ItemClick);
+    BAGLA(oceToplu, &ulvCurrencyEdit::ValueChanged, oceToplu_Change);
+    BAGLA(cmdAta, &QPushButton::clicked, cmdAta_Click);
+    BAGLA(cmdApply, &QPushButton::clicked, cmdApply_Click);
+    BAGLA(Command2, &QPushButton::clicked, Command2_Click);
 }
 
 int frmYerlesim::exec() {
+    // Every opening shows the active page as it is now, nothing of an earlier opening.
+    for (int i = 0; i < 4; ++i) {
+        oceProp[i]->Temizle();
+        lblProp[i]->clear();
+    }
+    oceToplu->Temizle();
+    lblToplu->clear();
     LoadcboOzellik();
     SahalariListeyeYukle();
     return QDialog::exec();

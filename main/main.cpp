@@ -1,10 +1,9 @@
 #include "app/Main.h"
 #include "app/Genel.h"
-
-#include <QApplication>
+#include "app/Uygulama.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    DilekceUygulamasi app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dilekce"));
     QStringList argumanlar = QApplication::arguments();
     argumanlar.removeFirst();

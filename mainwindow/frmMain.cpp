@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "app/Genel.h"
+#include "app/Korumali.h"
 #include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
@@ -249,16 +250,29 @@ void frmMain::kontrolleriOlustur() {
     alan->setWidget(masa);
     setCentralWidget(alan);
     tuval_ = new frmEdit(*this, masa);
+    // Names for assistive technology, where a control shows no text of its own.
+    txtBaslik->setAccessibleName(Label1->text());
+    cboFontNames->setAccessibleName(QStringLiteral("Yazı Karakteri"));
+    cboFontSize->setAccessibleName(QStringLiteral("Karakter Büyüklüğü"));
+    cboDrawStyle->setAccessibleName(QStringLiteral("Çizim Tarzı"));
+    cboDrawWidth->setAccessibleName(QStringLiteral("Çizim Kalınlığı"));
+    cboZoom->setAccessibleName(QStringLiteral("Yakınlaştırma"));
+    lblSayfaNo->setAccessibleName(QStringLiteral("Sayfa Numarası"));
+    lblCoor->setAccessibleName(QStringLiteral("Konum"));
+    lblInfo->setAccessibleName(QStringLiteral("Saha Bilgisi"));
+    // The page is centred again whenever the area changes size (maximising, tool bars).
+    alan->viewport()->installEventFilter(this);
 
     hizalamaGrubu = new QButtonGroup(this);
     hizalamaGrubu->setExclusive(true);
     qint32 deger = 1;
     for (QToolButton* d : {chkLeftAlign, chkCentered, chkRightAlign, chkJustify}) {
         hizalamaGrubu->addButton(d, deger);
-        connect(d, &QToolButton::toggled, this, [this, deger](bool secili) {
-            if (secili)
-                hizala(deger);
-        });
+        korumaliBagla(d, &QToolButton::toggled, this, QStringLiteral("frmMain.Frame2_Click"),
+                      [this, deger](bool secili) {
+                          if (secili)
+                              hizala(deger);
+                      });
         ++deger;
     }
 }
@@ -413,19 +427,19 @@ void frmMain::etiketeYaz(QLabel* etiket, const QString& metin) {
 }
 
 void frmMain::komutlariBagla() {
-    connect(mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
-    connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
-    connect(mnusave, &QAction::triggered, this, &frmMain::mnusave_Click);
-    connect(mnuSaveAs, &QAction::triggered, this, &frmMain::mnuSaveAs_Click);
-    connect(cmdNew, &QToolButton::clicked, this, &frmMain::mnuNew_Click);
-    connect(mnuDBOpen, &QAction::triggered, this, &frmMain::mnuDBOpen_Click);
-    connect(cmdOpen, &QToolButton::clicked, this, &frmMain::mnuDBOpen_Click);
-    connect(mnuDBSaveAs, &QAction::triggered, this, &frmMain::mnuDBSaveAs_Click);
-    connect(cmdSave, &QToolButton::clicked, this, &frmMain::mnusave_Click);
-    connect(mnuLeft, &QAction::triggered, this, &frmMain::mnuLeft_Click);
-    connect(mnuCenter, &QAction::triggered, this, &frmMain::mnuCenter_Click);
-    connect(mnuRight, &QAction::triggered, this, &frmMain::mnuRight_Click);
-    connect(mnuJustify, &QAction::triggered, this, &frmMain::mnuJustify_Click);
+    BAGLA(mnuNew, &QAction::triggered, mnuNew_Click);
+    BAGLA(mnuOpen, &QAction::triggered, mnuOpen_Click);
+    BAGLA(mnusave, &QAction::triggered, mnusave_Click);
+    BAGLA(mnuSaveAs, &QAction::triggered, mnuSaveAs_Click);
+    BAGLA(cmdNew, &QToolButton::clicked, mnuNew_Click);
+    BAGLA(mnuDBOpen, &QAction::triggered, mnuDBOpen_Click);
+    BAGLA(cmdOpen, &QToolButton::clicked, mnuDBOpen_Click);
+    BAGLA(mnuDBSaveAs, &QAction::triggered, mnuDBSaveAs_Click);
+    BAGLA(cmdSave, &QToolButton::clicked, mnusave_Click);
+    BAGLA(mnuLeft, &QAction::triggered, mnuLeft_Click);
+    BAGLA(mnuCenter, &QAction::triggered, mnuCenter_Click);
+    BAGLA(mnuRight, &QAction::triggered, mnuRight_Click);
+    BAGLA(mnuJustify, &QAction::triggered, mnuJustify_Click);
     bicimKomutlariniBagla();
     sayfaKomutlariniBagla();
     // Menu shortcuts win over the text boxes' own use of the same keys (Ctrl+A).
@@ -436,7 +450,15 @@ void frmMain::komutlariBagla() {
 }
 
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::Resize && alan && nesne == alan->viewport())
+        tuval_->YenidenYerlestir();
     bicimOlayi(nesne, olay);
+    if (olay->type() == QEvent::KeyPress && nesne == cboFontSize->lineEdit()) {
+        // Enter in the font size box would choose the entry matching the typed text.
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter)
+            return true;
+    }
     if (olay->type() == QEvent::ShortcutOverride) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
         const QKeySequence dizi(tus->keyCombination());

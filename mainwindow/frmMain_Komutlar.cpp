@@ -3,6 +3,7 @@
 // tool boxes.
 
 #include "app/Genel.h"
+#include "app/Korumali.h"
 #include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
@@ -31,42 +32,58 @@ template <class F> void frmMain::aktifSahada(F&& islem, bool degistir) {
 }
 
 void frmMain::bicimKomutlariniBagla() {
-    connect(cboFontNames, &QComboBox::activated, this, &frmMain::cboFontNames_Click);
-    connect(cboFontSize, &QComboBox::activated, this, &frmMain::cboFontSize_Click);
-    connect(cboDrawStyle, &QComboBox::activated, this, &frmMain::cboDrawStyle_Click);
-    connect(cboDrawWidth, &QComboBox::activated, this, &frmMain::cboDrawWidth_Click);
-    connect(cmdColor, &QToolButton::clicked, this, &frmMain::cmdColor_Click);
-    connect(chkBorder, &QToolButton::toggled, this, &frmMain::chkBorder_Click);
-    connect(mnuBold, &QAction::triggered, this, &frmMain::mnuBold_Click);
-    connect(mnuItalic, &QAction::triggered, this, &frmMain::mnuItalic_Click);
-    connect(mnuUnderline, &QAction::triggered, this, &frmMain::mnuUnderline_Click);
-    connect(cmdDelete, &QToolButton::clicked, this, &frmMain::cmdDelete_Click);
-    connect(mnuPicName, &QAction::triggered, this, &frmMain::mnuPicName_Click);
-    connect(mnuEdit, &QAction::triggered, this, &frmMain::mnuEdit_Click);
+    BAGLA(cboFontNames, &QComboBox::activated, cboFontNames_Click);
+    BAGLA(cboFontSize, &QComboBox::activated, cboFontSize_Click);
+    BAGLA(cboDrawStyle, &QComboBox::activated, cboDrawStyle_Click);
+    BAGLA(cboDrawWidth, &QComboBox::activated, cboDrawWidth_Click);
+    BAGLA(cmdColor, &QToolButton::clicked, cmdColor_Click);
+    BAGLA(chkBorder, &QToolButton::toggled, chkBorder_Click);
+    BAGLA(mnuBold, &QAction::triggered, mnuBold_Click);
+    BAGLA(mnuItalic, &QAction::triggered, mnuItalic_Click);
+    BAGLA(mnuUnderline, &QAction::triggered, mnuUnderline_Click);
+    BAGLA(cmdDelete, &QToolButton::clicked, cmdDelete_Click);
+    BAGLA(mnuPicName, &QAction::triggered, mnuPicName_Click);
+    BAGLA(mnuEdit, &QAction::triggered, mnuEdit_Click);
+    // A size typed into the box applies nothing: only choosing an entry of the list does.
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
+    cboFontSize->setCompleter(nullptr);
     for (QToolButton* kutu : {chkBold, chkItalic, chkUnderline})
         kutu->installEventFilter(this);
     for (int i = 1; i <= 4; ++i) {
         chkSahalar[i]->installEventFilter(this);
-        connect(chkSahalar[i], &QToolButton::clicked, this, [this, i] {
-            if (sahaDugmesiFareyle_)
-                sahaDugmesiBirakildi(i);
-            sahaDugmesiFareyle_ = false;
-        });
+        korumaliBagla(chkSahalar[i], &QToolButton::clicked, this,
+                      QStringLiteral("frmMain.chkSahalar_MouseUp"), [this, i] {
+                          if (sahaDugmesiFareyle_)
+                              sahaDugmesiBirakildi(i);
+                          sahaDugmesiFareyle_ = false;
+                      });
     }
 }
 
 bool frmMain::bicimOlayi(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::MouseButtonPress &&
+    const QEvent::Type tur = olay->type();
+    // The second press of a double click toggles the box as well: it acts like a press.
+    if ((tur == QEvent::MouseButtonPress || tur == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(olay)->button() == Qt::LeftButton) {
         for (QToolButton* kutu : {chkBold, chkItalic, chkUnderline})
             if (nesne == kutu && kutu->isEnabled())
-                yaziBicimiKutusu(kutu);
+                korumali(QStringLiteral("frmMain.") + kutu->objectName() +
+                             QStringLiteral("_MouseDown"),
+                         [this, kutu] { yaziBicimiKutusu(kutu); });
     }
-    if (olay->type() == QEvent::MouseButtonRelease) {
-        for (int i = 1; i <= 4; ++i)
-            if (nesne == chkSahalar[i])
-                sahaDugmesiFareyle_ = true;
+    for (int i = 1; i <= 4; ++i) {
+        if (nesne != chkSahalar[i])
+            continue;
+        // Only a left release over the box (which clicks it) groups the boxes; any other
+        // press, release or key leaves nothing behind for a later click.
+        if (tur == QEvent::MouseButtonRelease) {
+            const auto* fare = static_cast<QMouseEvent*>(olay);
+            sahaDugmesiFareyle_ = fare->button() == Qt::LeftButton &&
+                                  chkSahalar[i]->rect().contains(fare->position().toPoint());
+        } else if (tur == QEvent::MouseButtonPress || tur == QEvent::MouseButtonDblClick ||
+                   tur == QEvent::KeyPress) {
+            sahaDugmesiFareyle_ = false;
+        }
     }
     return false;
 }

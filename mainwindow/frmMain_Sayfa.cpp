@@ -3,6 +3,7 @@
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
+#include "app/Korumali.h"
 #include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
@@ -19,16 +20,16 @@
 #include <QToolButton>
 
 void frmMain::sayfaKomutlariniBagla() {
-    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
-    connect(cmdPrev, &QPushButton::clicked, this, &frmMain::cmdPrev_Click);
-    connect(cmdPreview, &QToolButton::clicked, this, &frmMain::cmdPreview_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Click);
-    connect(cboZoom, &QComboBox::activated, this, &frmMain::cboZoom_Click);
-    connect(chkBorder2, &QToolButton::clicked, this, &frmMain::chkBorder2_Click);
-    connect(cmdPrint, &QToolButton::clicked, this, &frmMain::cmdPrint_Click);
-    connect(mnuSayfalar, &QAction::triggered, this, &frmMain::mnuSayfalar_Click);
-    connect(mnuDefaults, &QAction::triggered, this, &frmMain::mnuDefaults_Click);
-    connect(mnuYerlesim, &QAction::triggered, this, &frmMain::mnuYerlesim_Click);
+    BAGLA(cmdNext, &QPushButton::clicked, cmdNext_Click);
+    BAGLA(cmdPrev, &QPushButton::clicked, cmdPrev_Click);
+    BAGLA(cmdPreview, &QToolButton::clicked, cmdPreview_Click);
+    BAGLA(cmdClose, &QPushButton::clicked, cmdClose_Click);
+    BAGLA(cboZoom, &QComboBox::activated, cboZoom_Click);
+    BAGLA(chkBorder2, &QToolButton::clicked, chkBorder2_Click);
+    BAGLA(cmdPrint, &QToolButton::clicked, cmdPrint_Click);
+    BAGLA(mnuSayfalar, &QAction::triggered, mnuSayfalar_Click);
+    BAGLA(mnuDefaults, &QAction::triggered, mnuDefaults_Click);
+    BAGLA(mnuYerlesim, &QAction::triggered, mnuYerlesim_Click);
 }
 
 void frmMain::sayfayaGit(int no) {

@@ -1,6 +1,7 @@
 #include "settings/frmDefaults.h"
 
 #include "app/Genel.h"
+#include "app/Korumali.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "components/QtPlatform.h"
@@ -105,13 +106,14 @@ frmDefaults::frmDefaults(QWidget* parent) : QDialog(parent) {
     kok->addLayout(izgara);
     kok->addLayout(dugmeler);
 
-    connect(picRenk, &QPushButton::clicked, this, &frmDefaults::picRenk_Click);
-    connect(cmdTamam, &QPushButton::clicked, this, [this] {
-        if (DegerlerOK()) {
-            SaveAyarlar();
-            accept();
-        }
-    });
+    BAGLA(picRenk, &QPushButton::clicked, picRenk_Click);
+    korumaliBagla(cmdTamam, &QPushButton::clicked, this,
+                  QStringLiteral("frmDefaults.cmdTamam_Click"), [this] {
+                      if (DegerlerOK()) {
+                          SaveAyarlar();
+                          accept();
+                      }
+                  });
     connect(cmdIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -152,8 +154,12 @@ void frmDefaults::DegerleriAta() {
     chkBold->setChecked(v.FontBold);
     chkItalic->setChecked(v.FontItalic);
     chkAltiCizili->setChecked(v.FontUnderline);
-    if (v.Alignment >= 1 && v.Alignment <= 4)
-        optAlignment[v.Alignment]->setChecked(true);
+    // An alignment the options do not hold leaves none selected, also after an earlier
+    // opening selected one.
+    hizalar_->setExclusive(false);
+    for (int i = 1; i <= 4; ++i)
+        optAlignment[i]->setChecked(i == v.Alignment);
+    hizalar_->setExclusive(true);
     renkGoster(renktenQColor(v.Renk));
     cboDrawStyle->setCurrentIndex(
         v.DrawStyle >= 0 && v.DrawStyle < cboDrawStyle->count() ? v.DrawStyle : -1);

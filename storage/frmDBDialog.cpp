@@ -2,6 +2,7 @@
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
+#include "app/Korumali.h"
 #include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
@@ -38,12 +39,12 @@ frmDBDialog::frmDBDialog(QWidget* parent) : QDialog(parent) {
     cmdTamam = dugme(QStringLiteral("&Aç"), QStringLiteral("Seçili Dökümanı Önizle"), "cmdTamam");
     cmdIptal = dugme(QStringLiteral("&Çıkış"), QStringLiteral("Çıkış"), "cmdIptal");
     cmdDelete = dugme(QStringLiteral("&Sil"), QStringLiteral("Seçili Dökümanı Sil"), "cmdDelete");
-    connect(cmdTamam, &QPushButton::clicked, this, &frmDBDialog::cmdTamam_Click);
-    connect(cmdIptal, &QPushButton::clicked, this, &frmDBDialog::cmdIptal_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmDBDialog::cmdDelete_Click);
-    connect(grd, &QTableWidget::currentCellChanged, this, &frmDBDialog::grd_RowColChange);
-    connect(grd, &QTableWidget::cellClicked, this, &frmDBDialog::grd_RowColChange);
-    connect(grd, &QTableWidget::cellDoubleClicked, this, &frmDBDialog::cmdTamam_Click);
+    BAGLA(cmdTamam, &QPushButton::clicked, cmdTamam_Click);
+    BAGLA(cmdIptal, &QPushButton::clicked, cmdIptal_Click);
+    BAGLA(cmdDelete, &QPushButton::clicked, cmdDelete_Click);
+    BAGLA(grd, &QTableWidget::currentCellChanged, grd_RowColChange);
+    BAGLA(grd, &QTableWidget::cellClicked, grd_RowColChange);
+    BAGLA(grd, &QTableWidget::cellDoubleClicked, cmdTamam_Click);
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(cmdDelete);
@@ -185,22 +186,43 @@ void frmDBDialog::Form_KeyPress(QChar karakter) {
         const int satir = (simdiki + k) % n;
         const QString ad = grd->item(satir, 0)->text();
         if (!ad.isEmpty() && BuyukHarf(ad.at(0)) == hedef) {
+            // A row already in sight stays where it is; another becomes the top row.
+            QTableWidgetItem* hucre = grd->item(satir, 0);
+            const bool gorunur = grd->viewport()->rect().contains(grd->visualItemRect(hucre));
             grd->setCurrentCell(satir, 0);
-            grd->scrollToItem(grd->item(satir, 0), QAbstractItemView::PositionAtTop);
+            if (!gorunur)
+                grd->scrollToItem(hucre, QAbstractItemView::PositionAtTop);
             return;
         }
     }
 }
 
+bool frmDBDialog::aramaTusu(const QKeyEvent* tus, QChar* karakter) {
+    const QString yazi = tus->text();
+    if (yazi.size() != 1 || !yazi.at(0).isPrint() ||
+        (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    *karakter = yazi.at(0);
+    return true;
+}
+
 bool frmDBDialog::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == grd && olay->type() == QEvent::KeyPress) {
-        const auto* tus = static_cast<QKeyEvent*>(olay);
-        const QString yazi = tus->text();
-        if (yazi.size() == 1 && yazi.at(0).isPrint() &&
-            !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            Form_KeyPress(yazi.at(0));
-            return true; // our search replaces the grid's own
-        }
+    QChar karakter;
+    if (nesne == grd && olay->type() == QEvent::KeyPress &&
+        aramaTusu(static_cast<QKeyEvent*>(olay), &karakter)) {
+        korumali(QStringLiteral("frmDBDialog.Form_KeyPress"), [&] { Form_KeyPress(karakter); });
+        return true; // our search replaces the grid's own
     }
     return QDialog::eventFilter(nesne, olay);
+}
+
+void frmDBDialog::keyPressEvent(QKeyEvent* e) {
+    // Letters typed while a button has the focus reach the dialog: they search too.
+    QChar karakter;
+    if (aramaTusu(e, &karakter)) {
+        korumali(QStringLiteral("frmDBDialog.Form_KeyPress"), [&] { Form_KeyPress(karakter); });
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -37,9 +38,12 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void grd_RowColChange();
+    // A printable character typed without Ctrl or Alt, which the search takes.
+    static bool aramaTusu(const QKeyEvent* tus, QChar* karakter);
     bool yuklendi_ = false;
 };

@@ -32,11 +32,14 @@ private slots:
     void tuvalYeri();
     void yeniBelgeYerlesimi();
     void buyukSayfaKaydirilabilir();
+    void alanBuyuyunceOrtalanir();
     void aktifSayfaYoksaBos();
     void isaretler_data();
     void isaretler();
     void cerceveleriSilVeCiz();
     void sahaDegistiEskiIsaretiKaldirir();
+    void secimKomsulariSilmez_data();
+    void secimKomsulariSilmez();
     void koordinatMetni_data();
     void koordinatMetni();
     void infoOlustur_data();
@@ -104,6 +107,25 @@ void TstCanvas::buyukSayfaKaydirilabilir() {
     dikey->setValue(dikey->maximum());
     const QRect gorunen(QPoint(0, dikey->value()), f.alan->viewport()->size());
     QVERIFY(gorunen.contains(QPoint(gorunen.left() + 1, f.Tuval().geometry().bottom())));
+}
+
+void TstCanvas::alanBuyuyunceOrtalanir() {
+    // The page is placed again whenever the area changes size, as when the window manager
+    // maximises the window after a template was opened.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Genel().AktifRapor->AktifSayfa()->setYukseklik(300);
+    f.Tuval().SayfaCiz(true, false);
+    for (const QSize& boyut : {QSize(900, 700), QSize(1500, 1000), QSize(1000, 800)}) {
+        f.showNormal();
+        f.resize(boyut);
+        QTest::qWait(20);
+        const QSize alan = f.istemciBoyutu();
+        const QRect yer = f.Tuval().geometry();
+        QVERIFY2(qAbs((alan.width() - yer.width()) / 2 - yer.left()) <= 1,
+                 qPrintable(QStringLiteral("%1 in %2").arg(yer.left()).arg(alan.width())));
+        QVERIFY(qAbs((alan.height() - yer.height()) / 2 - yer.top()) <= 1);
+    }
 }
 
 void TstCanvas::aktifSayfaYoksaBos() {
@@ -193,6 +215,42 @@ void TstCanvas::sahaDegistiEskiIsaretiKaldirir() {
     QVERIFY(!f.cmdDelete->isEnabled());
 }
 
+void TstCanvas::secimKomsulariSilmez_data() {
+    // Which field is active before and after a click; fields: 0 a large rectangle, 1 a
+    // text field inside it, 2 a line across both, 3 a picture beside them.
+    QTest::addColumn<int>("once");
+    QTest::addColumn<int>("sonra");
+    QTest::addColumn<bool>("cerceve");
+    QTest::newRow("dikdörtgenden içindeki metne") << 0 << 1 << false;
+    QTest::newRow("metinden çevresindeki dikdörtgene") << 1 << 0 << false;
+    QTest::newRow("çizgiden metne, çerçeveli") << 2 << 1 << true;
+    QTest::newRow("resimden dikdörtgene, çerçeveli") << 3 << 0 << true;
+}
+
+void TstCanvas::secimKomsulariSilmez() {
+    QFETCH(int, once);
+    QFETCH(int, sonra);
+    QFETCH(bool, cerceve);
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    f.chkBorder->setChecked(cerceve);
+    Saha* sahalar[] = {&o.sahaEkle(2, 40, 40, 400, 300, QStringLiteral("Dortgen1")),
+                       &o.sahaEkle(4, 80, 80, 300, 200, QStringLiteral("Metin1")),
+                       &o.sahaEkle(3, 20, 250, 420, 60, QStringLiteral("Cizgi1")),
+                       &o.sahaEkle(1, 380, 100, 500, 180, QStringLiteral("Resim1"))};
+    sahalar[1]->setIcerik(QStringLiteral("Sayın Müdürlüğe, dosyanın kapatılmasını isterim."));
+    sahalar[2]->setDrawWidth(3);
+    frmEdit& t = f.Tuval();
+    t.SahaDegisti(sahalar[once]);
+    t.SayfaCiz(false, false);
+    // A click as the user makes it: the field goes from the old to the new one.
+    t.SahaDegisti(sahalar[sonra]);
+    t.bolgeyiYenidenCiz(frmEdit::boyaAlani(*sahalar[sonra], 1.0f));
+    const QImage secimle = t.pic->goruntu().copy();
+    t.SayfaCiz(false, false);
+    QCOMPARE(secimle, t.pic->goruntu());
+}
+
 void TstCanvas::koordinatMetni_data() {
     QTest::addColumn<int>("birim");
     QTest::addColumn<float>("x");
@@ -202,6 +260,8 @@ void TstCanvas::koordinatMetni_data() {
     QTest::newRow("piksel 12,345") << 2 << 12.0f << 345.0f << "Sol:   12 - Üst: 345";
     QTest::newRow("piksel 5,7") << 2 << 5.0f << 7.0f << "Sol:    5 - Üst:   7";
     QTest::newRow("piksel uzun") << 2 << 123456.0f << -32000.0f << "Sol: 123456 - Üst:-32000";
+    // A scaled display gives fractions: the text still shows whole pixels.
+    QTest::newRow("piksel kesirli") << 2 << 12.5f << 344.75f << "Sol:   12 - Üst: 345";
     QTest::newRow("cm 0,0") << 1 << 0.0f << 0.0f << "Sol:  " + sifir + " - Üst:  " + sifir;
     QTest::newRow("cm 96 piksel") << 1 << 96.0f << 0.0f
                                   << "Sol:  " + QLocale().toString(2.54, 'f', 2) +
@@ -297,6 +357,8 @@ void TstCanvas::imlecEtiketi() {
     TestOrtami o;
     frmMain& f = o.baslatVeYeniBelge();
     Genel().Varsayilanlar.Unit = 2;
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::qWait(0);
     QTest::mouseMove(f.Tuval().pic, QPoint(12, 345));
     QCOMPARE(f.lblCoor->text(), QStringLiteral("Sol:   12 - Üst: 345"));
     QCOMPARE(f.Tuval().SonFareX, qint16(12));

@@ -3,11 +3,13 @@
 #include "components/MesajKutusu.h"
 #include "components/MesajKutusuPenceresi.h"
 #include "components/Platform.h"
+#include "components/ulvCurrencyEdit.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 class TstComponents : public QObject {
@@ -21,6 +23,9 @@ private slots:
     void gosterPlatformaGider();
     void dosyaSuzgeci_data();
     void dosyaSuzgeci();
+    void uzunMetinSarilir();
+    void sayiKutusu_data();
+    void sayiKutusu();
 };
 
 namespace {
@@ -121,6 +126,56 @@ void TstComponents::dosyaSuzgeci() {
     QFETCH(QString, girdi);
     QFETCH(QString, qt);
     QCOMPARE(qtFileFilter(girdi), qt);
+}
+
+void TstComponents::uzunMetinSarilir() {
+    // A message longer than the screen is wide wraps; short lines keep their length.
+    const QString uzun = QStringLiteral("Dosya kaydedilemedi: ").repeated(60);
+    MesajKutusuPenceresi p(MesajTipi::Bilgi, QStringLiteral("Kısa satır\r") + uzun);
+    p.show();
+    const int ekran = p.screen()->availableGeometry().width();
+    QVERIFY(p.width() <= ekran);
+    QVERIFY(p.mesajEtiketi()->height() > 3 * p.mesajEtiketi()->fontMetrics().height());
+    MesajKutusuPenceresi kisa(MesajTipi::Bilgi, QStringLiteral("Kısa satır"));
+    kisa.show();
+    QVERIFY(kisa.mesajEtiketi()->width() >=
+            kisa.mesajEtiketi()->fontMetrics().horizontalAdvance(QStringLiteral("Kısa satır")));
+}
+
+void TstComponents::sayiKutusu_data() {
+    // Either mark is the decimal mark in every locale; nothing is read as grouping.
+    QTest::addColumn<QString>("yerel");
+    QTest::addColumn<QString>("yazi");
+    QTest::addColumn<double>("deger");
+    for (const char* yerel : {"tr_TR", "en_US", "de_DE"}) {
+        QTest::addRow("%s 10,5", yerel) << yerel << "10,5" << 10.5;
+        QTest::addRow("%s 10.5", yerel) << yerel << "10.5" << 10.5;
+        QTest::addRow("%s 1.234", yerel) << yerel << "1.234" << 1.234;
+        QTest::addRow("%s 1234", yerel) << yerel << "1234" << 1234.0;
+    }
+}
+
+void TstComponents::sayiKutusu() {
+    QFETCH(QString, yerel);
+    QFETCH(QString, yazi);
+    QFETCH(double, deger);
+    const QLocale eski;
+    QLocale::setDefault(QLocale(yerel));
+    {
+        ulvCurrencyEdit kutu;
+        QTest::keyClicks(&kutu, yazi);
+        QCOMPARE(kutu.Value(), deger);
+        // What the program writes reads back as the same value.
+        kutu.setValue(deger);
+        const double yazilan = kutu.Value();
+        kutu.selectAll();
+        QTest::keyClicks(&kutu, kutu.text());
+        QCOMPARE(kutu.Value(), yazilan);
+        kutu.setValue(12345.5);
+        QVERIFY(!kutu.text().contains(QLocale(yerel).groupSeparator()) ||
+                QLocale(yerel).groupSeparator() == QLocale(yerel).decimalPoint());
+    }
+    QLocale::setDefault(eski);
 }
 
 QTEST_MAIN(TstComponents)

@@ -7,8 +7,11 @@
 #include "mainwindow/frmMain.h"
 #include "tests/support/TestOrtami.h"
 
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -85,10 +88,16 @@ private slots:
     void caretIzleme();
     void secimUzerineEkle();
     void agac();
+    void ozelSahaDongusu_data();
     void ozelSahaDongusu();
     void parametreCikarma();
     void hazirSablon();
     void sirasizReferansMetniKorur();
+    void digerYollarJetonuKorur_data();
+    void digerYollarJetonuKorur();
+    void metinAynenOkunur();
+    void agacKlavyeIleEkle();
+    void anahtariFarkliParametreCikar();
 };
 
 void TstIcerik::donusumler_data() {
@@ -310,25 +319,54 @@ void TstIcerik::agac() {
     QCOMPARE(Genel().AktifRapor->Parametreler().Item(2).ID(), qint16(19));
 }
 
+void TstIcerik::ozelSahaDongusu_data() {
+    QTest::addColumn<QStringList>("cevaplar");
+    QTest::addColumn<QStringList>("sorular"); // 1 first prompt, 2 the name-in-use prompt
+    QTest::addColumn<int>("bildirimler");
+    QTest::addColumn<QString>("eklenen");
+    QTest::newRow("kullanılmış ad, sonra yenisi")
+        << QStringList{"var olan", "  Ek Alan  "} << QStringList{"1", "2"} << 0 << "Ek Alan";
+    QTest::newRow("iptal eklemez") << QStringList{""} << QStringList{"1"} << 0 << "";
+    QTest::newRow("ikinci soruda iptal")
+        << QStringList{"var olan", ""} << QStringList{"1", "2"} << 0 << "";
+    QTest::newRow("yalnız boşluk reddedilir")
+        << QStringList{"   ", ""} << QStringList{"1", "1"} << 1 << "";
+    QTest::newRow("parantez reddedilir")
+        << QStringList{"a{b", "c}", "Yeni"} << QStringList{"1", "1", "1"} << 2 << "Yeni";
+}
+
 void TstIcerik::ozelSahaDongusu() {
+    QFETCH(QStringList, cevaplar);
+    QFETCH(QStringList, sorular);
+    QFETCH(int, bildirimler);
+    QFETCH(QString, eklenen);
     TestOrtami o;
     Ortam e(o);
     e.parametre(5001, QStringLiteral("Var Olan"));
     frmContent d;
-    o.p.inputAnswers << QStringLiteral("") << QStringLiteral("var olan")
-                     << QStringLiteral("  Ek Alan  ");
+    for (const QString& c : cevaplar)
+        o.p.inputAnswers << c;
     QTest::mouseClick(d.cmdOzelSahaEkle, Qt::LeftButton);
-    const QString ikinci =
-        QStringLiteral("Aynı saha daha önce eklenmiş.Kontrol edip tekrar deneyiniz");
-    QCOMPARE(o.p.texts(QStringLiteral("input")),
-             (QStringList{QStringLiteral("Sahanın Başlığını Yazınız."), ikinci, ikinci}));
-    QCOMPARE(o.p.calls[2].extra, QStringLiteral("var olan")); // the previous answer as default
+    const QString soru[] = {
+        QString(), QStringLiteral("Sahanın Başlığını Yazınız."),
+        QStringLiteral("Aynı saha daha önce eklenmiş.Kontrol edip tekrar deneyiniz")};
+    QStringList beklenen;
+    for (const QString& no : sorular)
+        beklenen << soru[no.toInt()];
+    QCOMPARE(o.p.texts(QStringLiteral("input")), beklenen);
     QCOMPARE(o.p.calls[0].title, QStringLiteral("Dilekçe Hazırlama"));
-    const Parametre& p = Genel().AktifRapor->Parametreler().Item(2);
-    QCOMPARE(p.Adi(), QStringLiteral("Ek Alan"));
-    QCOMPARE(p.ID(), qint16(5002)); // 5001 was taken
-    QCOMPARE(d.lstParametreler->item(1)->text(), QStringLiteral("Ek Alan"));
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), bildirimler);
+    QVERIFY(o.p.unexpected.isEmpty());
+    // The counter moves on whether or not something is added; 5001 was taken.
     QCOMPARE(Genel().OzelSahaID, qint16(5002));
+    const Parametreler& ps = Genel().AktifRapor->Parametreler();
+    QCOMPARE(ps.Count(), eklenen.isEmpty() ? 1 : 2);
+    QCOMPARE(d.lstParametreler->count(), ps.Count());
+    if (!eklenen.isEmpty()) {
+        QCOMPARE(ps.Item(2).Adi(), eklenen);
+        QCOMPARE(ps.Item(2).ID(), qint16(5002));
+        QCOMPARE(d.lstParametreler->item(1)->text(), eklenen);
+    }
 }
 
 void TstIcerik::parametreCikarma() {
@@ -415,6 +453,125 @@ void TstIcerik::sirasizReferansMetniKorur() {
     QCOMPARE(e.saha->Icerik(), QStringLiteral("{b} ve {a}"));
     QCOMPARE(e.saha->SablonMetin(), QStringLiteral("@ ve @"));
     QCOMPARE(e.saha->SahaParametreleri().Item(1).Adi(), QStringLiteral("b"));
+}
+
+void TstIcerik::digerYollarJetonuKorur_data() {
+    // Editing paths that bypass the key rules: the context menu's cut, paste and delete,
+    // a drop, middle-click paste (all through the mime-data insert) and input methods.
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<int>("bas");
+    QTest::addColumn<int>("son");
+    QTest::addColumn<QString>("ek");
+    QTest::addColumn<QString>("sonuc");
+    const QString m = QStringLiteral("Sayın {Föy No} bey");
+    QTest::newRow("jeton içine yapıştır") << "yapistir" << 9 << -1 << "XY" << m;
+    QTest::newRow("parantezi kesen seçimin üstüne yapıştır") << "yapistir" << 3 << 8 << "XY" << m;
+    QTest::newRow("dışarı parantezli yapıştır")
+        << "yapistir" << 0 << -1 << "{Ek}" << QStringLiteral("{Ek}Sayın {Föy No} bey");
+    QTest::newRow("dışarı yapıştır")
+        << "yapistir" << 15 << 18 << "efendi" << QStringLiteral("Sayın {Föy No} efendi");
+    QTest::newRow("parantezli seçimi kes") << "kes" << 4 << 10 << "" << m;
+    QTest::newRow("jeton içinden kes") << "kes" << 8 << 10 << "" << m;
+    QTest::newRow("düz seçimi kes") << "kes" << 0 << 6 << "" << QStringLiteral("{Föy No} bey");
+    QTest::newRow("parantezli seçimi sil") << "sil" << 12 << 16 << "" << m;
+    QTest::newRow("jeton içine bırak") << "birak" << 10 << -1 << "Z" << m;
+    QTest::newRow("giriş yöntemi parantez yazamaz")
+        << "girdi" << 0 << -1 << "{a}" << QStringLiteral("aSayın {Föy No} bey");
+    QTest::newRow("giriş yöntemi jeton içine yazamaz") << "girdi" << 8 << -1 << "ş" << m;
+}
+
+void TstIcerik::digerYollarJetonuKorur() {
+    QFETCH(QString, yol);
+    QFETCH(int, bas);
+    QFETCH(int, son);
+    QFETCH(QString, ek);
+    QFETCH(QString, sonuc);
+    TestOrtami o;
+    Ortam e(o);
+    e.parametre(10, QStringLiteral("Föy No"));
+    e.icerik(QStringLiteral("Sayın {Föy No} bey"));
+    frmContent d;
+    d.show();
+    d.txtEdit->setFocus();
+    caretKoy(d, bas, son);
+    if (yol == QLatin1String("yapistir")) {
+        QGuiApplication::clipboard()->setText(ek);
+        d.txtEdit->paste();
+    } else if (yol == QLatin1String("kes")) {
+        d.txtEdit->cut();
+    } else if (yol == QLatin1String("sil")) {
+        d.txtEdit->textCursor().removeSelectedText();
+    } else if (yol == QLatin1String("birak")) {
+        QMimeData veri;
+        veri.setText(ek);
+        const QPoint n = d.txtEdit->cursorRect().center();
+        QDropEvent birak(n, Qt::CopyAction, &veri, Qt::LeftButton, {});
+        QApplication::sendEvent(d.txtEdit->viewport(), &birak);
+    } else {
+        QInputMethodEvent girdi;
+        girdi.setCommitString(ek);
+        QApplication::sendEvent(d.txtEdit, &girdi);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(d.txtEdit->hamMetin(), sonuc);
+    // Whatever was taken back, the field's stored forms stay consistent on OK.
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QCOMPARE(e.saha->Icerik(), sonuc);
+    QCOMPARE(e.saha->SablonMetin(), Jetonlar::sakla(sonuc).sablonMetin);
+}
+
+void TstIcerik::metinAynenOkunur() {
+    // Non-breaking spaces, tabs and other separators are kept; line breaks come back as LF.
+    TestOrtami o;
+    Ortam e(o);
+    const QString metin = QStringLiteral("a\u00a0b\tc\r\nd\re\u2028f");
+    e.icerik(metin);
+    frmContent d;
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QCOMPARE(e.saha->Icerik(), QStringLiteral("a\u00a0b\tc\nd\ne\nf"));
+    QCOMPARE(e.saha->SablonMetin(), e.saha->Icerik());
+}
+
+void TstIcerik::agacKlavyeIleEkle() {
+    // The add button follows the tree's current node moved by the keyboard; a group
+    // heading never becomes a parameter.
+    TestOrtami o;
+    Ortam e(o);
+    frmContent d;
+    d.show();
+    QTreeWidgetItem* kok = d.TV->topLevelItem(0);
+    d.TV->setFocus();
+    d.TV->setCurrentItem(kok);
+    QVERIFY(!d.cmdEkle->isEnabled());
+    QTest::keyClick(d.TV, Qt::Key_Down); // the first group, "Genel Bilgiler"
+    QVERIFY(!d.cmdEkle->isEnabled());
+    d.cmdEkle_Click();
+    QCOMPARE(Genel().AktifRapor->Parametreler().Count(), 0);
+    QTest::keyClick(d.TV, Qt::Key_Right); // open it
+    QTest::keyClick(d.TV, Qt::Key_Down);  // its first field
+    QTreeWidgetItem* alan = d.TV->currentItem();
+    QVERIFY(frmContent::dugumAnahtari(alan) != alan->text(0));
+    QVERIFY(d.cmdEkle->isEnabled());
+    QTest::mouseClick(d.cmdEkle, Qt::LeftButton);
+    QCOMPARE(Genel().AktifRapor->Parametreler().Count(), 1);
+    QCOMPARE(Genel().AktifRapor->Parametreler().Item(1).Adi(), alan->text(0).trimmed());
+    QTest::keyClick(d.TV, Qt::Key_Up);
+    QVERIFY(!d.cmdEkle->isEnabled());
+}
+
+void TstIcerik::anahtariFarkliParametreCikar() {
+    // A parameter stored under a key other than its name (a template made elsewhere) is
+    // removed by the name the list shows.
+    TestOrtami o;
+    Ortam e(o);
+    Genel().AktifRapor->Parametreler().Add(10, QStringLiteral("Föy No"), QString(),
+                                           QStringLiteral("baska-anahtar"));
+    frmContent d;
+    d.lstParametreler->setCurrentRow(0);
+    QTest::mouseClick(d.cmdSil, Qt::LeftButton);
+    QCOMPARE(Genel().AktifRapor->Parametreler().Count(), 0);
+    QCOMPARE(d.lstParametreler->count(), 0);
+    QVERIFY(o.p.texts(QStringLiteral("plain")).isEmpty());
 }
 
 QTEST_MAIN(TstIcerik)

@@ -63,6 +63,8 @@ private slots:
     void yerlesimTekSaha_data();
     void yerlesimTekSaha();
     void yerlesimToplu();
+    void sayfalarSeciliGirdiyeGore();
+    void tazeAcilir();
 };
 
 void TstDialogs::tekSayfaSilinmez() {
@@ -412,6 +414,72 @@ void TstDialogs::yerlesimToplu() {
     QTest::mouseClick(d.cmdApply, Qt::LeftButton);
     QCOMPARE(QColor(f.Tuval().pic->goruntu().pixel(50, 39)),
              QColor(Qt::black)); // the new bottom edge
+}
+
+void TstDialogs::sayfalarSeciliGirdiyeGore() {
+    // A current row without a selected entry is no choice: nothing is deleted, turned or
+    // made active.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    r.Sayfalar().Add(2, 1, 794, 1123, QString());
+    r.Sayfalar().Add(3, 1, 794, 1123, QString());
+    frmPages& d = ac(f);
+    satirSec(d, 1);
+    d.lstSayfalar->clearSelection();
+    QCOMPARE(d.lstSayfalar->currentRow(), 1);
+    QVERIFY(!d.cmdSil->isEnabled());
+    d.cmdSil_Click();
+    QCOMPARE(r.Sayfalar().Count(), 3);
+    d.optLandscape->setChecked(true);
+    d.OrientationAyarla();
+    QCOMPARE(r.Sayfalar().Item(2).Orientation(), 1);
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(1));
+}
+
+void TstDialogs::tazeAcilir() {
+    // Each opening through the menu shows the document and the record as they are now.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    o.sahaEkle(2, 40, 20, 139, 59, QStringLiteral("D"));
+    modalCevapla([](QWidget* w) {
+        auto* d = qobject_cast<frmYerlesim*>(w);
+        QVERIFY(d);
+        ogeSec(*d, 0);
+        QCOMPARE(d->oceProp[0]->text(), QStringLiteral("40"));
+        QTest::mouseClick(d->Command2, Qt::LeftButton);
+    });
+    f.mnuYerlesim->trigger();
+    f.mnuNew_Click();
+    o.sahaEkle(4, 10, 10, 50, 50, QStringLiteral("Metin1"));
+    bool goruldu = false;
+    modalCevapla([&goruldu](QWidget* w) {
+        auto* d = qobject_cast<frmYerlesim*>(w);
+        QVERIFY(d);
+        QCOMPARE(d->lstSahalar->topLevelItemCount(), 1);
+        QCOMPARE(d->lstSahalar->topLevelItem(0)->text(0), QStringLiteral("Metin1"));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(d->oceProp[i]->text().isEmpty());
+            QVERIFY(d->lblProp[i]->text().isEmpty());
+        }
+        goruldu = true;
+        QTest::mouseClick(d->Command2, Qt::LeftButton);
+    });
+    f.mnuYerlesim->trigger();
+    QVERIFY(goruldu);
+    // The options dialog: an alignment the record does not hold leaves no option selected.
+    Genel().Varsayilanlar.Alignment = 3;
+    seceneklerde(f, [](frmDefaults* d) {
+        QVERIFY(d->optAlignment[3]->isChecked());
+        QTest::mouseClick(d->cmdIptal, Qt::LeftButton);
+    });
+    Genel().Varsayilanlar.Alignment = 7;
+    seceneklerde(f, [](frmDefaults* d) {
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!d->optAlignment[i]->isChecked());
+        QTest::mouseClick(d->cmdIptal, Qt::LeftButton);
+    });
 }
 
 QTEST_MAIN(TstDialogs)

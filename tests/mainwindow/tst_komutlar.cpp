@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -44,6 +45,10 @@ private slots:
     void sil();
     void resimSec();
     void sahaDugmeleri();
+    void yaziBoyutuYazmaUygulanmaz_data();
+    void yaziBoyutuYazmaUygulanmaz();
+    void kalinCiftTiklama();
+    void sahaDugmesiBayatKalmaz();
 };
 
 void TstKomutlar::yaziBoyutuListeden() {
@@ -240,6 +245,79 @@ void TstKomutlar::sahaDugmeleri() {
     d[3]->setFocus();
     QTest::keyClick(d[3], Qt::Key_Space);
     QVERIFY(d[3]->isChecked() && d[2]->isChecked()); // the keyboard does not untick the others
+}
+
+void TstKomutlar::yaziBoyutuYazmaUygulanmaz_data() {
+    // A size typed into the box, whether it is in the list or not, then left in one of
+    // the ways a user leaves a box.
+    QTest::addColumn<QString>("yazi");
+    QTest::addColumn<int>("tus");
+    QTest::newRow("listede, Enter") << "12" << int(Qt::Key_Return);
+    QTest::newRow("listede, tuş takımı Enter") << "14" << int(Qt::Key_Enter);
+    QTest::newRow("listede değil, Enter") << "9" << int(Qt::Key_Return);
+    QTest::newRow("ilk harf tamamlanmaz, Enter") << "2" << int(Qt::Key_Return);
+    QTest::newRow("listede, Tab") << "12" << int(Qt::Key_Tab);
+}
+
+void TstKomutlar::yaziBoyutuYazmaUygulanmaz() {
+    QFETCH(QString, yazi);
+    QFETCH(int, tus);
+    TestOrtami o;
+    Belge b(o);
+    Saha& s = b.sec(4);
+    b.f.show();
+    QLineEdit* kutu = b.f.cboFontSize->lineEdit();
+    kutu->setFocus();
+    kutu->selectAll();
+    QTest::keyClicks(kutu, yazi);
+    QTest::keyClick(kutu, Qt::Key(tus));
+    b.f.txtBaslik->setFocus();
+    QCOMPARE(s.FontSize(), qint16(10));
+    QVERIFY(!Genel().Degisti);
+    QVERIFY(o.p.calls.isEmpty());
+}
+
+void TstKomutlar::kalinCiftTiklama() {
+    // A double click reaches a widget as press, release, double-click, release; both
+    // presses toggle the box, so both toggle the field.
+    TestOrtami o;
+    Belge b(o);
+    Saha& s = b.sec(4);
+    auto ciftTikla = [](QWidget* w) {
+        const QPointF n = QRectF(w->rect()).center();
+        for (QEvent::Type tur : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons tutulan =
+                tur == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(tur, n, w->mapToGlobal(n), Qt::LeftButton, tutulan, {});
+            QApplication::sendEvent(w, &e);
+        }
+    };
+    ciftTikla(b.f.chkBold);
+    QVERIFY(!b.f.chkBold->isChecked());
+    QCOMPARE(b.f.chkBold->isChecked(), s.FontBold());
+    ciftTikla(b.f.chkItalic);
+    QTest::mouseClick(b.f.chkItalic, Qt::LeftButton);
+    QVERIFY(b.f.chkItalic->isChecked());
+    QCOMPARE(b.f.chkItalic->isChecked(), s.FontItalic());
+}
+
+void TstKomutlar::sahaDugmesiBayatKalmaz() {
+    // A right-button release, or a left release away from the box, leaves nothing behind:
+    // a later keyboard toggle still does not untick the other boxes.
+    TestOrtami o;
+    Belge b(o);
+    auto& d = b.f.chkSahalar;
+    QTest::mouseClick(d[4], Qt::LeftButton);
+    QTest::mouseClick(d[2], Qt::RightButton);
+    QTest::mousePress(d[1], Qt::LeftButton);
+    QTest::mouseRelease(d[1], Qt::LeftButton, {}, QPoint(-20, -20));
+    QVERIFY(!d[1]->isChecked());
+    d[3]->setFocus();
+    QTest::keyClick(d[3], Qt::Key_Space);
+    QVERIFY(d[3]->isChecked() && d[4]->isChecked());
+    QTest::mouseClick(d[1], Qt::LeftButton);
+    QVERIFY(d[1]->isChecked() && !d[3]->isChecked() && !d[4]->isChecked());
 }
 
 QTEST_MAIN(TstKomutlar)

@@ -19,6 +19,7 @@ private slots:
     void onizleme();
     void onizlemeCerceveAnahtari();
     void yaziciYok();
+    void bozukSayfaNumarasiBildirilir();
 };
 
 void TstOnizleme::sayfalarArasinda() {
@@ -96,6 +97,23 @@ void TstOnizleme::yaziciYok() {
         o.p.texts(QStringLiteral("message")),
         QStringList{QStringLiteral(
             "Varsayılan bir yazıcı bulunamadı.\rLütfen bir yazıcı tanımlayıp tekrar deneyiniz.")});
+}
+
+void TstOnizleme::bozukSayfaNumarasiBildirilir() {
+    // A page whose stored number is negative: going on from it is an error, reported, and
+    // the program goes on with the document as it was.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    r.Sayfalar().Add(2, 1, 794, 1123, QString());
+    r.AktifSayfa()->setSayfaNo(-3);
+    QTest::mouseClick(f.cmdNext, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("plain")),
+             QStringList{QStringLiteral("Hatanın oluştuğu yer : frmMain.cmdNext_Click\rHata : 9 -> "
+                                        "Alt simge aralık dışında")});
+    QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(1));
+    QTest::mouseClick(f.cmdPrev, Qt::LeftButton); // -3 < 2: nothing to go back to
+    QCOMPARE(o.p.texts(QStringLiteral("plain")).size(), 1);
 }
 
 QTEST_MAIN(TstOnizleme)

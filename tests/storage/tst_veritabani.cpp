@@ -91,6 +91,7 @@ private slots:
     void tarayici();
     void tarayiciSilme();
     void klavyeIleArama();
+    void aramaHerDenetimdenKaydirmaGerekince();
     void ayniKodaIkiKullanici();
     void hazirSablonlar();
     void sunucuKoptu();
@@ -295,6 +296,33 @@ void TstVeritabani::klavyeIleArama() {
     QCOMPARE(d.lblRaporAdi->text(), QStringLiteral("Avans"));
     QCOMPARE(BuyukHarf(QChar(u'ş')), QChar(u'Ş'));
     QCOMPARE(BuyukHarf(QChar(u'7')), QChar(u'7'));
+}
+
+void TstVeritabani::aramaHerDenetimdenKaydirmaGerekince() {
+    VERITABANI_HAZIRLA();
+    for (int i = 0; i < 80; ++i)
+        satirEkle(301 + i, QStringLiteral("%1 Şablon %2")
+                               .arg(QChar(i < 40 ? u'A' : u'B'))
+                               .arg(i, 2, 10, QChar(u'0')));
+    frmDBDialog d;
+    d.DialogTipi = 1;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    // A letter typed while a button has the focus searches as well.
+    d.cmdIptal->setFocus();
+    QTest::keyClick(d.cmdIptal, 'a');
+    QCOMPARE(d.grd->currentRow(), 1);
+    // A visible match does not scroll the list.
+    const int ust = d.grd->rowAt(0);
+    QCOMPARE(ust, 0);
+    QTest::keyClick(d.cmdIptal, 'a');
+    QCOMPARE(d.grd->currentRow(), 2);
+    QCOMPARE(d.grd->rowAt(0), 0);
+    // One out of sight becomes the top row.
+    QTest::keyClick(d.grd, 'b');
+    QCOMPARE(d.grd->currentRow(), 40);
+    QCOMPARE(d.grd->rowAt(0), 40);
+    QVERIFY(o.p.calls.isEmpty());
 }
 
 void TstVeritabani::ayniKodaIkiKullanici() {

@@ -1,0 +1,32 @@
+#include "app/Uygulama.h"
+
+#include "app/HataGoster.h"
+
+#include <QWidget>
+
+DilekceUygulamasi::DilekceUygulamasi(int& argc, char** argv) : QApplication(argc, argv) {}
+
+QString DilekceUygulamasi::konumMetni(const QObject* alici) {
+    if (!alici)
+        return QStringLiteral("Dilekce");
+    QString ad = alici->objectName();
+    if (ad.isEmpty())
+        ad = QLatin1String(alici->metaObject()->className());
+    if (const auto* w = qobject_cast<const QWidget*>(alici)) {
+        const QWidget* pencere = w->window();
+        if (pencere && pencere != w && !pencere->objectName().isEmpty())
+            return pencere->objectName() + QLatin1Char('.') + ad;
+    }
+    return ad;
+}
+
+bool DilekceUygulamasi::notify(QObject* alici, QEvent* olay) {
+    try {
+        return QApplication::notify(alici, olay);
+    } catch (const std::exception& e) {
+        HataGoster(konumMetni(alici), e);
+    } catch (...) {
+        HataGoster(konumMetni(alici), 51, QStringLiteral("Bilinmeyen hata"));
+    }
+    return false;
+}
