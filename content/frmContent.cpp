@@ -186,6 +186,9 @@ void frmContent::kontrolleriOlustur() {
     cmdMetindenCikar = dugme(QStringLiteral("Metinden Çıkar"), "cmdMetindenCikar");
     txtEdit = new MetinKutusu(*this, this);
     txtEdit->setMinimumHeight(160);
+    TV->setAccessibleName(Label2[0]->text());
+    lstParametreler->setAccessibleName(Label2[1]->text());
+    txtEdit->setAccessibleName(QStringLiteral("Sahanın İçeriği"));
     lblWarn =
         new QLabel(QStringLiteral("Hazır gelen dilekçelere saha eklenemez/çıkartılamaz."), this);
     lblWarn->setObjectName(QStringLiteral("lblWarn"));

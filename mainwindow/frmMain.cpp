@@ -250,13 +250,17 @@ void frmMain::kontrolleriOlustur() {
     alan->setWidget(masa);
     setCentralWidget(alan);
     tuval_ = new frmEdit(*this, masa);
-    // Names for assistive technology, where a control shows no text of its own.
+    // Names for assistive technology, where a control shows no text of its own. A list
+    // box's name is its value on this platform: what it is for goes in its description.
     txtBaslik->setAccessibleName(Label1->text());
-    cboFontNames->setAccessibleName(QStringLiteral("Yazı Karakteri"));
-    cboFontSize->setAccessibleName(QStringLiteral("Karakter Büyüklüğü"));
-    cboDrawStyle->setAccessibleName(QStringLiteral("Çizim Tarzı"));
-    cboDrawWidth->setAccessibleName(QStringLiteral("Çizim Kalınlığı"));
-    cboZoom->setAccessibleName(QStringLiteral("Yakınlaştırma"));
+    const std::pair<QComboBox*, const char*> listeler[] = {
+        {cboFontNames, "Yazı Karakteri"}, {cboFontSize, "Karakter Büyüklüğü"},
+        {cboDrawStyle, "Çizim Tarzı"},    {cboDrawWidth, "Çizim Kalınlığı"},
+        {cboZoom, "Yakınlaştırma"}};
+    for (const auto& [liste, ad] : listeler) {
+        liste->setAccessibleName(QString::fromUtf8(ad));
+        liste->setAccessibleDescription(QString::fromUtf8(ad));
+    }
     lblSayfaNo->setAccessibleName(QStringLiteral("Sayfa Numarası"));
     lblCoor->setAccessibleName(QStringLiteral("Konum"));
     lblInfo->setAccessibleName(QStringLiteral("Saha Bilgisi"));
@@ -453,12 +457,6 @@ bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::Resize && alan && nesne == alan->viewport())
         tuval_->YenidenYerlestir();
     bicimOlayi(nesne, olay);
-    if (olay->type() == QEvent::KeyPress && nesne == cboFontSize->lineEdit()) {
-        // Enter in the font size box would choose the entry matching the typed text.
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter)
-            return true;
-    }
     if (olay->type() == QEvent::ShortcutOverride) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
         const QKeySequence dizi(tus->keyCombination());

@@ -209,6 +209,8 @@ private:
     // The field tool boxes act as a group when a mouse button is released over one.
     void sahaDugmesiBirakildi(int i);
     bool sahaDugmesiFareyle_ = false;
+    bool boyutListesiOlayi(QObject* nesne, QEvent* olay);
+    bool boyutListedenSecildi_ = false;
     bool bicimOlayi(QObject* nesne, QEvent* olay);
     // Shows text with carriage-return line breaks in a label.
     static void etiketeYaz(QLabel* etiket, const QString& metin);

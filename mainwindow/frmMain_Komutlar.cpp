@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QAbstractItemView>
+#include <QTimer>
 #include <QToolButton>
 
 template <class F> void frmMain::aktifSahada(F&& islem, bool degistir) {
@@ -33,7 +35,15 @@ template <class F> void frmMain::aktifSahada(F&& islem, bool degistir) {
 
 void frmMain::bicimKomutlariniBagla() {
     BAGLA(cboFontNames, &QComboBox::activated, cboFontNames_Click);
-    BAGLA(cboFontSize, &QComboBox::activated, cboFontSize_Click);
+    // The font size box also "activates" an entry when a typed text matches one and the
+    // box loses the focus or gets Enter; only a choice from the list applies a size.
+    korumaliBagla(cboFontSize, &QComboBox::activated, this,
+                  QStringLiteral("frmMain.cboFontSize_Click"), [this] {
+                      if (boyutListedenSecildi_)
+                          cboFontSize_Click();
+                  });
+    cboFontSize->view()->installEventFilter(this);
+    cboFontSize->view()->viewport()->installEventFilter(this);
     BAGLA(cboDrawStyle, &QComboBox::activated, cboDrawStyle_Click);
     BAGLA(cboDrawWidth, &QComboBox::activated, cboDrawWidth_Click);
     BAGLA(cmdColor, &QToolButton::clicked, cmdColor_Click);
@@ -60,7 +70,41 @@ void frmMain::bicimKomutlariniBagla() {
     }
 }
 
+bool frmMain::boyutListesiOlayi(QObject* nesne, QEvent* olay) {
+    // What chooses an entry of the font size list: a click or Enter in its open list, the
+    // arrow keys or the wheel on the box. The choice is made while the event is handled.
+    const QEvent::Type tur = olay->type();
+    bool secim = false;
+    if (nesne == cboFontSize->view()->viewport())
+        secim = tur == QEvent::MouseButtonRelease;
+    else if (nesne == cboFontSize->view() && tur == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        secim = tus == Qt::Key_Return || tus == Qt::Key_Enter;
+    } else if (nesne == cboFontSize) {
+        if (tur == QEvent::Wheel)
+            secim = true;
+        else if (tur == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(olay)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                secim = true;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (secim) {
+        boyutListedenSecildi_ = true;
+        QTimer::singleShot(0, this, [this] { boyutListedenSecildi_ = false; });
+    }
+    return false;
+}
+
 bool frmMain::bicimOlayi(QObject* nesne, QEvent* olay) {
+    boyutListesiOlayi(nesne, olay);
     const QEvent::Type tur = olay->type();
     // The second press of a double click toggles the box as well: it acts like a press.
     if ((tur == QEvent::MouseButtonPress || tur == QEvent::MouseButtonDblClick) &&

@@ -11,6 +11,8 @@ paketler=(
   libbenchmark-dev
   postgresql poppler-utils
   fonts-dejavu-core
+  xvfb openbox xdotool x11-utils x11-xserver-utils dbus dbus-x11
+  at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
 
 yetkili() {

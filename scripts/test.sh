@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests headless, with a throw-away PostgreSQL server
-# for the database tests. The server is stopped however the tests end.
+# Builds everything and runs all tests: the unit and widget tests headless, the database
+# tests on a throw-away PostgreSQL server, and the real-display tests on a throw-away X
+# desktop. The servers are stopped however the tests end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
+
+. scripts/ekran.sh
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 pgdir=$(mktemp -d /tmp/dilekce-test.XXXXXX)
@@ -19,6 +22,7 @@ fi
 durdur() {
   pg "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true
   rm -rf "$pgdir"
+  ekran_durdur
 }
 trap durdur EXIT
 pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U dilekce -E UTF8 --locale=C.UTF-8 >/dev/null
@@ -28,6 +32,8 @@ pg "$pgbin/createdb" -h 127.0.0.1 -p "$port" -U dilekce dilekce_test
 
 export DILEKCE_TEST_PG_PORT=$port DILEKCE_TEST_PG_USER=dilekce DILEKCE_TEST_PG_DB=dilekce_test
 export DILEKCE_PG_ZORUNLU=1
+ekran_baslat
+export DILEKCE_EKRAN_ZORUNLU=1
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$pgdir/calisma"
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"

@@ -30,6 +30,7 @@ frmDBDialog::frmDBDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Rapor Seçin"));
     grd = new QTableWidget(this);
     grd->setObjectName(QStringLiteral("grd"));
+    grd->setAccessibleName(QStringLiteral("Şablonlar"));
     grd->installEventFilter(this);
     lblRaporAdi = new QLabel(this);
     lblRaporAdi->setObjectName(QStringLiteral("lblRaporAdi"));

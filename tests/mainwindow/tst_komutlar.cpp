@@ -266,9 +266,10 @@ void TstKomutlar::yaziBoyutuYazmaUygulanmaz() {
     Belge b(o);
     Saha& s = b.sec(4);
     b.f.show();
-    QLineEdit* kutu = b.f.cboFontSize->lineEdit();
+    // Keys go to the box, which hands them on to its line edit.
+    QComboBox* kutu = b.f.cboFontSize;
     kutu->setFocus();
-    kutu->selectAll();
+    kutu->lineEdit()->selectAll();
     QTest::keyClicks(kutu, yazi);
     QTest::keyClick(kutu, Qt::Key(tus));
     b.f.txtBaslik->setFocus();
