@@ -25,7 +25,13 @@ frmMain& GenelDurum::AnaPencere() {
 }
 
 void GenelDurum::raporuDegistir(std::unique_ptr<Rapor> yeni) {
+    // The new document is observed before the old one goes, so that nothing is left
+    // pointing at it.
+    std::unique_ptr<Rapor> eski = std::move(AktifRapor);
     AktifRapor = std::move(yeni);
+    if (anaPencere_)
+        anaPencere_->belgeyeBaglan();
+    eski.reset();
 }
 
 GenelDurum& Genel() {

@@ -26,7 +26,6 @@ public:
     VarsayilanDegerler Varsayilanlar;
     QString VarsayilanKlasor;
     QString AktifDosya;
-    bool Degisti = false;
     std::unique_ptr<colDBFields> DBFields;
     qint16 OzelSahaID = 0;
     YapilandirmaKaydi AyarKaydi;
@@ -35,8 +34,10 @@ public:
     frmMain& AnaPencere();
     bool anaPencereVar() const { return anaPencere_ != nullptr; }
 
-    // Replaces the open document, releasing the previous one.
+    // Replaces the open document, releasing the previous one; the windows follow the new one.
     void raporuDegistir(std::unique_ptr<Rapor> yeni);
+    // The open document has changes not yet stored.
+    bool Degisti() const { return AktifRapor && AktifRapor->Degisti(); }
 
 private:
     std::unique_ptr<frmMain> anaPencere_;

@@ -5,14 +5,11 @@
 #include "canvas/Birimler.h"
 #include "engine/Boyama.h"
 #include "engine/Numeric.h"
-#include "mainwindow/frmMain.h"
+#include "app/Korumali.h"
+#include "engine/Rapor.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
-#include <QToolButton>
 
 namespace {
 const QColor kCerceve(0, 0, 255);      // blue frame around text fields
@@ -72,26 +69,81 @@ void ResimKutusu::keyReleaseEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- canvas
 
-frmEdit::frmEdit(frmMain& ana, QWidget* parent) : QWidget(parent), ana_(ana) {
+frmEdit::frmEdit(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmEdit"));
     pic = new ResimKutusu(this);
     pic->move(0, 0);
-    auto konum = [](QMouseEvent* e) { return e->position(); };
-    connect(pic, &ResimKutusu::fareBasildi, this, [this, konum](QMouseEvent* e) {
-        pic_MouseDown(e->button(), e->modifiers(), float(konum(e).x()), float(konum(e).y()));
+    const auto nokta = [](QMouseEvent* e) { return e->position(); };
+    // The handlers trap their own errors; the guard catches what they do not.
+    const auto bagla = [this](auto sinyal, const char* yer, auto govde) {
+        korumaliBagla(pic, sinyal, this, QString::fromLatin1(yer), govde);
+    };
+    bagla(&ResimKutusu::fareBasildi, "frmedit.pic_MouseDown", [this, nokta](QMouseEvent* e) {
+        pic_MouseDown(e->button(), e->modifiers(), float(nokta(e).x()), float(nokta(e).y()));
     });
-    connect(pic, &ResimKutusu::fareOynadi, this, [this, konum](QMouseEvent* e) {
-        pic_MouseMove(e->buttons(), e->modifiers(), float(konum(e).x()), float(konum(e).y()));
+    bagla(&ResimKutusu::fareOynadi, "frmEdit.pic_MouseMove", [this, nokta](QMouseEvent* e) {
+        pic_MouseMove(e->buttons(), e->modifiers(), float(nokta(e).x()), float(nokta(e).y()));
     });
-    connect(pic, &ResimKutusu::fareBirakildi, this, [this, konum](QMouseEvent* e) {
-        pic_MouseUp(e->button(), e->modifiers(), float(konum(e).x()), float(konum(e).y()));
+    bagla(&ResimKutusu::fareBirakildi, "frmEdit.pic_MouseUp", [this, nokta](QMouseEvent* e) {
+        pic_MouseUp(e->button(), e->modifiers(), float(nokta(e).x()), float(nokta(e).y()));
     });
-    connect(pic, &ResimKutusu::ciftTiklandi, this, [this](QMouseEvent*) { pic_DblClick(); });
-    connect(pic, &ResimKutusu::tusBasildi, this,
-            [this](QKeyEvent* e) { pic_KeyDown(e->key(), e->modifiers()); });
-    connect(pic, &ResimKutusu::tusBirakildi, this,
-            [this](QKeyEvent* e) { pic_KeyUp(e->key(), e->modifiers()); });
+    bagla(&ResimKutusu::ciftTiklandi, "frmEdit.pic_DblClick", [this] { pic_DblClick(); });
+    bagla(&ResimKutusu::tusBasildi, "frmEdit.pic_KeyDown",
+          [this](QKeyEvent* e) { pic_KeyDown(e->key(), e->modifiers()); });
+    bagla(&ResimKutusu::tusBirakildi, "frmEdit.pic_KeyUp",
+          [this](QKeyEvent* e) { pic_KeyUp(e->key(), e->modifiers()); });
     hide();
+}
+
+void frmEdit::belgeyeBaglan(Rapor& rapor) {
+    for (QMetaObject::Connection& b : baglantilar_)
+        disconnect(b);
+    gosterilen_ = nullptr;
+    const RaporOlaylari* o = &rapor.Olaylar();
+    const QString yer = QStringLiteral("frmedit.SayfaCiz");
+    baglantilar_[0] = korumaliBagla(o, &RaporOlaylari::aktifSahaDegisti, this, yer,
+                                    [this](Saha* eski, Saha* yeni) {
+                                        // The old mark goes and the new one comes.
+                                        const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
+                                        for (Saha* s : {eski, yeni})
+                                            if (s && sayfa && Rapor::sahaSirasi(*sayfa, s))
+                                                sayfaKutusunuYenidenCiz(
+                                                    sayfa, QRect(QPoint(s->X1(), s->Y1()),
+                                                                 QPoint(s->X2(), s->Y2())));
+                                    });
+    baglantilar_[1] = korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer, [this] {
+        if (!ertele_ && !isHidden())
+            SayfaCiz(true, false);
+    });
+    baglantilar_[2] = korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer,
+                                    [this](Saha* s, QRect eski) {
+                                        const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
+                                        if (!sayfa || !Rapor::sahaSirasi(*sayfa, s))
+                                            return;
+                                        sayfaKutusunuYenidenCiz(sayfa, eski);
+                                        sayfaKutusunuYenidenCiz(
+                                            sayfa, QRect(QPoint(s->X1(), s->Y1()),
+                                                         QPoint(s->X2(), s->Y2())));
+                                    });
+    baglantilar_[3] =
+        korumaliBagla(o, &RaporOlaylari::sahaEklendiCikarildi, this, yer,
+                      [this](Sayfa* sayfa, QRect kutu) { sayfaKutusunuYenidenCiz(sayfa, kutu); });
+    baglantilar_[4] = korumaliBagla(o, &RaporOlaylari::sayfalarDegisti, this, yer, [this] {
+        if (!ertele_ && !isHidden())
+            SayfaCiz(true, false);
+    });
+}
+
+void frmEdit::sayfaKutusunuYenidenCiz(const Sayfa* sayfa, const QRect& kutu) {
+    // Only the page on screen, and not while a dialog works on it.
+    if (ertele_ || isHidden() || !sayfa || sayfa != gosterilen_ ||
+        sayfa != Genel().AktifRapor->AktifSayfa())
+        return;
+    const float z = Genel().ZoomOrani;
+    // Room for the widest pen and the picture frame around the box.
+    const QRect r = kutu.normalized();
+    bolgeyiYenidenCiz(olcekliKutu(r.left(), r.top(), r.right(), r.bottom(), z)
+                          .adjusted(-8, -8, 9, 9));
 }
 
 QRect frmEdit::olcekliKutu(int x1, int y1, int x2, int y2, float zoom) {
@@ -124,12 +176,13 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
             yerlestir();
         QPainter p(&pic->goruntu());
         if (isEnabled() || isaretleriCiz) {
-            if (ana_.chkBorder->isChecked())
+            if (CerceveCiz)
                 cerceveleriCiz(p, *sayfa, QRect());
             aktifIsaretiCiz(p);
         }
         g.AktifRapor->SayfayiCiz(*sayfa, p, g.ZoomOrani);
     }
+    gosterilen_ = sayfa;
     pic->update();
     show();
 }
@@ -139,10 +192,9 @@ QRect frmEdit::yerHesapla() const {
     const Sayfa& sayfa = *g.AktifRapor->AktifSayfa();
     const double tppX = Birimler::twipsPerPixelX();
     const double tppY = Birimler::twipsPerPixelY();
-    const QSize istemci = ana_.istemciBoyutu();
-    const Birimler::TuvalYeri y = Birimler::tuvalYeri(sayfa.Genislik(), sayfa.Yukseklik(),
-                                                      g.ZoomOrani, qRound(istemci.width() * tppX),
-                                                      qRound(istemci.height() * tppY), tppX, tppY);
+    const Birimler::TuvalYeri y = Birimler::tuvalYeri(
+        sayfa.Genislik(), sayfa.Yukseklik(), g.ZoomOrani, qRound(AlanBoyutu.width() * tppX),
+        qRound(AlanBoyutu.height() * tppY), tppX, tppY);
     return QRect(qRound(y.sol / tppX), qRound(y.ust / tppY), qRound(y.genislik / tppX),
                  qRound(y.yukseklik / tppY));
 }
@@ -151,7 +203,7 @@ void frmEdit::yerlestir() {
     const QRect yer = yerHesapla();
     setGeometry(yer);
     pic->boyutAyarla(yer.size());
-    ana_.tuvalYeriDegisti(yer);
+    emit yerDegisti(yer);
 }
 
 void frmEdit::YenidenYerlestir() {
@@ -165,7 +217,7 @@ void frmEdit::YenidenYerlestir() {
         }
         // Same size: the picture stays as it is, only its place changes.
         move(yer.topLeft());
-        ana_.tuvalYeriDegisti(yer);
+        emit yerDegisti(yer);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmedit.SayfaCiz"), e);
     }
@@ -227,7 +279,7 @@ void frmEdit::aktifIsaretiCiz(QPainter& p) {
     if (!s)
         return;
     const float z = g.ZoomOrani;
-    const bool cerceve = ana_.chkBorder->isChecked();
+    const bool cerceve = CerceveCiz;
     p.save();
     switch (s->SahaTipi()) {
     case SahaTipleri::Metin:
@@ -269,9 +321,12 @@ void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
         QPainter p(&pic->goruntu());
         p.setClipRect(alan);
         p.fillRect(alan, pic->arkaPlanRengi());
-        if (ana_.chkBorder->isChecked())
-            cerceveleriCiz(p, *sayfa, alan);
-        aktifIsaretiCiz(p);
+        // The designer's marks only where the canvas takes input (not in the preview).
+        if (isEnabled()) {
+            if (CerceveCiz)
+                cerceveleriCiz(p, *sayfa, alan);
+            aktifIsaretiCiz(p);
+        }
         for (const Saha& s : sayfa->Sahalar())
             if (alan.intersects(boyaAlani(s, z)))
                 g.AktifRapor->SahayiCiz(s, p, z);
@@ -280,13 +335,10 @@ void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
 }
 
 void frmEdit::SahaDegisti(Saha* YeniSaha) {
+    // The document tells its observers: the marks are redrawn and the tool bar shows the
+    // new active field.
     try {
-        GenelDurum& g = Genel();
-        Saha* eski = g.AktifRapor->AktifSaha();
-        g.AktifRapor->setAktifSaha(YeniSaha);
-        if (eski)
-            bolgeyiYenidenCiz(boyaAlani(*eski, g.ZoomOrani));
-        ana_.ArrangeControlsForParam(YeniSaha);
+        Genel().AktifRapor->setAktifSaha(YeniSaha);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.SahaDegisti"), e);
     }
@@ -343,14 +395,3 @@ QString frmEdit::InfoOlustur(qint16 X1, qint16 Y1, qint16 X2, qint16 Y2, const Q
     }
 }
 
-void frmEdit::ArrangeAllignMenuChecks() {
-    try {
-        const Saha* s = Genel().AktifRapor->AktifSaha();
-        if (!s)
-            return;
-        ana_.hizalamaMenusunuGoster(s->Alignment());
-        ana_.yaziBicimleriniGoster(s->FontBold(), s->FontItalic(), s->FontUnderline(), true);
-    } catch (const std::exception& e) {
-        HataGoster(QStringLiteral("frmEdit.ArrengeAllignMenuChecks"), e);
-    }
-}

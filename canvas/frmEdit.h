@@ -2,10 +2,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 
-class QMenu;
-class frmMain;
 class QPainter;
+class Rapor;
 class Saha;
 class Sayfa;
 
@@ -45,12 +45,27 @@ private:
 
 // The design canvas: a child window of the main window that shows the active page on its
 // picture box, with the designer's marks, and takes the mouse and keyboard work on fields.
+// It changes the document through its steps and redraws from what the document tells it;
+// what the main window shows (labels, tool buttons, menus) it asks for with signals.
 class frmEdit : public QWidget {
     Q_OBJECT
 public:
-    frmEdit(frmMain& ana, QWidget* parent);
+    explicit frmEdit(QWidget* parent);
 
     ResimKutusu* pic = nullptr;
+
+    // The main window's switches that the canvas reads, set by the main window.
+    bool CerceveCiz = false;      // frames around the text fields ("chkBorder")
+    bool YerlesimKilitli = false; // the mouse does not move fields ("chkLocked")
+    // The creation buttons that are down, by field kind (index 1..4).
+    std::array<bool, 5> OlusturmaDugmeleri{};
+    // The size of the area that holds the canvas, in pixels.
+    QSize AlanBoyutu;
+
+    // Follows the open document: redraws from what it tells of its changes.
+    void belgeyeBaglan(Rapor& rapor);
+    // While a dialog works on the page the canvas waits, and is redrawn when it closes.
+    void setGuncellemeErtele(bool ertele) { ertele_ = ertele; }
 
     // Redraws the active page; Boyutlandir first sizes and places the canvas,
     // IsaretleriCiz draws the marks even while the canvas is disabled (preview).
@@ -59,15 +74,15 @@ public:
     void SahalarinEtrafinaCerceveCiz(bool Sil);
     // Draws the mark of the active field.
     void AktifSahaIcinArkaPlanAyarla();
-    // Makes another field (or none) the active one and shows it in the tool bar.
+    // Makes another field (or none) the active one; the old mark goes.
     void SahaDegisti(Saha* YeniSaha);
+    // Places the canvas again in its area (centred when it fits), as the area changes size;
+    // the picture is redrawn only when its size changes.
+    void YenidenYerlestir();
 
     // Texts of the coordinate and information labels, in the unit of the defaults.
     QString KoordinatMetni(float X, float Y) const;
     QString InfoOlustur(qint16 X1, qint16 Y1, qint16 X2, qint16 Y2, const QString& Ad) const;
-    // Brings the text pop-up menu's checks and the tool bar's style buttons in line with
-    // the active field.
-    void ArrangeAllignMenuChecks();
 
     // The mouse and keyboard handlers of the picture box.
     void pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers tuslar, float X, float Y);
@@ -97,19 +112,29 @@ public:
     // The pixel rectangle with these two corners, both inclusive, in any order.
     static QRect kapsayanKutu(int x1, int y1, int x2, int y2);
 
-    // Places the canvas again in the area that holds it (centred when it fits), as the
-    // area changes size; the picture is redrawn only when its size changes.
-    void YenidenYerlestir();
-
     // Paints part of the canvas (canvas pixels) as a full redraw would paint it.
     void bolgeyiYenidenCiz(const QRect& bolge);
     // The canvas pixels a field's painting and marks can reach.
     static QRect boyaAlani(const Saha& s, float zoom);
 
+signals:
+    void koordinatMetniDegisti(const QString& metin); // for lblCoor
+    void bilgiMetniDegisti(const QString& metin);     // for lblInfo, shown at once
+    // The creation buttons go up: a field was made, or the band was too small.
+    void olusturmaBitti();
+    // A double click on the active text field: its content is to be edited.
+    void icerikDuzenlemeIstendi();
+    // A right click on the active field: its pop-up menu (kind 1 or 4) at a screen point.
+    void acilirMenuIstendi(int tip, const QPoint& ekranNoktasi);
+    // The canvas was placed: its area grows so that all of it can be scrolled to.
+    void yerDegisti(const QRect& yer);
+
 private:
     void sayfaCiz(bool boyutlandir, bool isaretleriCiz);
     void cerceveleriCiz(QPainter& p, const Sayfa& sayfa, const QRect& bolge);
     void aktifIsaretiCiz(QPainter& p);
+    // Redraws where a field stands or stood (page pixels), if its page is on screen.
+    void sayfaKutusunuYenidenCiz(const Sayfa* sayfa, const QRect& kutu);
     void fareBasildi(float X, float Y);
     void digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi);
     void fareOynadi(float X, float Y);
@@ -126,5 +151,7 @@ private:
     QRect yerHesapla() const;
     void cerceveCiz(QPainter& p, const Saha& s, float zoom);
 
-    frmMain& ana_;
+    const Sayfa* gosterilen_ = nullptr; // the page the picture shows
+    bool ertele_ = false;
+    QMetaObject::Connection baglantilar_[5];
 };

@@ -6,14 +6,11 @@
 #include "canvas/frmEdit.h"
 #include "content/Diyaloglar.h"
 #include "engine/Numeric.h"
-#include "mainwindow/frmMain.h"
+#include "engine/Rapor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QLabel>
-#include <QMenu>
 #include <QPainter>
-#include <QToolButton>
 #include <cmath>
 
 namespace {
@@ -54,7 +51,7 @@ void frmEdit::tersinirCiz(const QColor& renk, bool cizgi, int x1, int y1, int x2
 int frmEdit::basiliOlusturmaDugmesi() const {
     for (int tip :
          {SahaTipleri::Metin, SahaTipleri::Resim, SahaTipleri::Dortgen, SahaTipleri::Cizgi})
-        if (ana_.chkSahalar[tip]->isChecked())
+        if (OlusturmaDugmeleri[tip])
             return tip;
     return 0;
 }
@@ -62,8 +59,7 @@ int frmEdit::basiliOlusturmaDugmesi() const {
 void frmEdit::bilgiGoster(const QString& metin) {
     QString s = metin;
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    ana_.lblInfo->setText(s);
-    ana_.lblInfo->repaint();
+    emit bilgiMetniDegisti(s);
 }
 
 // ---------------------------------------------------------------- press
@@ -95,9 +91,9 @@ void frmEdit::fareBasildi(float X, float Y) {
         for (Saha& s : sayfa->Sahalar()) {
             if (!isabet(s, X, Y))
                 continue;
+            // The document tells the canvas, which draws the new mark with the field and
+            // whatever else reaches into it.
             SahaDegisti(&s);
-            // The new mark and the field, with whatever else reaches into the mark.
-            bolgeyiYenidenCiz(boyaAlani(s, g.ZoomOrani));
             return;
         }
         return;
@@ -116,13 +112,8 @@ void frmEdit::digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi) {
     const Saha* s = Genel().AktifRapor->AktifSaha();
     if (Suruklaniyor || !s || !kutuIcinde(*s, X, Y))
         return;
-    if (s->SahaTipi() == SahaTipleri::Resim) {
-        ana_.mnuPopUp2->exec(ekranNoktasi);
-    } else if (s->SahaTipi() == SahaTipleri::Metin) {
-        ArrangeAllignMenuChecks();
-        ana_.mnuPopUp->exec(ekranNoktasi);
-        ArrangeAllignMenuChecks();
-    }
+    if (s->SahaTipi() == SahaTipleri::Resim || s->SahaTipi() == SahaTipleri::Metin)
+        emit acilirMenuIstendi(s->SahaTipi(), ekranNoktasi);
 }
 
 // ---------------------------------------------------------------- motion
@@ -136,7 +127,7 @@ void frmEdit::pic_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, fl
 }
 
 void frmEdit::fareOynadi(float X, float Y) {
-    ana_.lblCoor->setText(KoordinatMetni(X, Y));
+    emit koordinatMetniDegisti(KoordinatMetni(X, Y));
     SonFareX = roundedInt16(X);
     SonFareY = roundedInt16(Y);
     if (YeniSahaCiziliyor) {
@@ -144,7 +135,7 @@ void frmEdit::fareOynadi(float X, float Y) {
         return;
     }
     const Saha* s = Genel().AktifRapor->AktifSaha();
-    if (!s || ana_.chkLocked->isChecked()) {
+    if (!s || YerlesimKilitli) {
         pic->setCursor(Qt::ArrowCursor);
         return;
     }
@@ -286,15 +277,22 @@ void frmEdit::fareBirakildi(Qt::MouseButton dugme) {
         return;
     }
     if (dugme == Qt::LeftButton && KonumDegisti) {
-        Saha* s = Genel().AktifRapor->AktifSaha();
-        if (s) {
-            s->setY1(YeniY1);
-            s->setX1(YeniX1);
-            s->setX2(YeniX2);
-            s->setY2(YeniY2);
+        Rapor& r = *Genel().AktifRapor;
+        if (Saha* s = r.AktifSaha()) {
+            const bool tasima = pic->cursor().shape() == Qt::SizeAllCursor;
+            const qint16 x1 = YeniX1, y1 = YeniY1, x2 = YeniX2, y2 = YeniY2;
+            // One step for the whole drag; the page shows it from what the document tells.
+            r.SahayiDegistir(*s, tasima ? QStringLiteral("Saha Taşı") : QStringLiteral("Saha "
+                                                                                       "Boyutlandır"),
+                             [=](Saha& saha) {
+                                 saha.setY1(y1);
+                                 saha.setX1(x1);
+                                 saha.setX2(x2);
+                                 saha.setY2(y2);
+                             });
         }
+        // The band is gone with a redraw even when the field came back where it was.
         SayfaCiz(false, false);
-        Genel().Degisti = true;
         KonumDegisti = false;
         pic->setCursor(Qt::ArrowCursor);
     }
@@ -326,25 +324,40 @@ void frmEdit::yeniSahaBitti() {
                             : tip == SahaTipleri::Resim ? kBantKirmizi
                                                         : kBantSiyah;
         tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, BantX, BantY);
-        for (int i = 1; i <= 4; ++i)
-            ana_.chkSahalar[i]->setChecked(false);
+        emit olusturmaBitti();
     } else if (tip) {
         const QString ad = SahaAdiAl(tip);
-        Sahalar& sahalar = g.AktifRapor->AktifSayfa()->Sahalar();
+        Rapor& r = *g.AktifRapor;
         const VarsayilanDegerler& v = g.Varsayilanlar;
         const bool metin = tip == SahaTipleri::Metin;
-        sahalar.Add(tip, metin ? v.Renk : 0, x1, y1, x2, y2, metin ? v.FontName : QString(),
-                    metin ? v.FontSize : 0, metin && v.FontBold, metin && v.FontUnderline,
-                    metin && v.FontItalic, metin ? v.DrawWidth : 1, metin ? v.Alignment : 1,
-                    QString(), QString(), 0, ad, QString(), true);
-        SahaDegisti(&sahalar.Item(sahalar.Count()));
-        if (tip == SahaTipleri::Resim) {
-            Saha* s = g.AktifRapor->AktifSaha();
-            s->setResimAdi(ResimSec(s->ResimAdi()));
+        SahaDurumu d;
+        d.SahaAdi = ad;
+        d.SahaTipi = tip;
+        d.Renk = metin ? v.Renk : 0;
+        d.X1 = x1;
+        d.Y1 = y1;
+        d.X2 = x2;
+        d.Y2 = y2;
+        d.FontName = metin ? v.FontName : QString();
+        d.FontSize = metin ? v.FontSize : 0;
+        d.FontBold = metin && v.FontBold;
+        d.FontUnderline = metin && v.FontUnderline;
+        d.FontItalic = metin && v.FontItalic;
+        d.DrawWidth = metin ? v.DrawWidth : 1;
+        d.Alignment = metin ? v.Alignment : 1;
+        {
+            // The field and its picture are one step.
+            BirlesikAdim adim(r, QStringLiteral("Saha Ekle"));
+            Saha& yeni = r.SahaEkle(*r.AktifSayfa(), d);
+            if (tip == SahaTipleri::Resim) {
+                const QString resim = ResimSec(yeni.ResimAdi());
+                r.SahayiDegistir(yeni, QStringLiteral("Resim Seç"),
+                                 [&resim](Saha& s) { s.setResimAdi(resim); });
+            }
         }
-        ana_.chkSahalar[tip]->setChecked(false);
+        emit olusturmaBitti();
+        // The band goes with a redraw of the page.
         SayfaCiz(false, false);
-        g.Degisti = true;
         // The keyboard works on the new field at once.
         pic->setFocus(Qt::OtherFocusReason);
     }
@@ -363,45 +376,44 @@ void frmEdit::pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar) {
     if ((ShiftBasili && CtrlBasili) || !s || !sayfa || Suruklaniyor || YeniSahaCiziliyor)
         return;
     const qint16 W = sayfa->Genislik(), H = sayfa->Yukseklik();
-    bool degisti = false;
+    const bool boyut = ShiftBasili;
+    // Each press moves by one pixel; a run of presses of the same kind is one step.
+    const auto adim = [&](auto islem) {
+        g.AktifRapor->SahayiDegistir(
+            *s, boyut ? QStringLiteral("Saha Boyutlandır") : QStringLiteral("Saha Taşı"), islem,
+            boyut ? KomutKimligi::KlavyeBoyutlandirma : KomutKimligi::KlavyeTasima);
+    };
     try {
-        if (ShiftBasili) {
-            if (tus == Qt::Key_Up && s->Y2() - s->Y1() > 6) {
-                s->setY2(s->Y2() - 1);
-                degisti = true;
-            } else if (tus == Qt::Key_Down && s->Y2() < H) {
-                s->setY2(s->Y2() + 1);
-                degisti = true;
-            } else if (tus == Qt::Key_Left && s->X2() - s->X1() > 6) {
-                s->setX2(s->X2() - 1);
-                degisti = true;
-            } else if (tus == Qt::Key_Right && s->X2() < W) {
-                s->setX2(s->X2() + 1);
-                degisti = true;
-            }
+        if (boyut) {
+            if (tus == Qt::Key_Up && s->Y2() - s->Y1() > 6)
+                adim([](Saha& f) { f.setY2(f.Y2() - 1); });
+            else if (tus == Qt::Key_Down && s->Y2() < H)
+                adim([](Saha& f) { f.setY2(f.Y2() + 1); });
+            else if (tus == Qt::Key_Left && s->X2() - s->X1() > 6)
+                adim([](Saha& f) { f.setX2(f.X2() - 1); });
+            else if (tus == Qt::Key_Right && s->X2() < W)
+                adim([](Saha& f) { f.setX2(f.X2() + 1); });
         } else if (CtrlBasili) {
-            if (tus == Qt::Key_Up && s->Y1() > 0) {
-                s->setY1(s->Y1() - 1);
-                s->setY2(s->Y2() - 1);
-                degisti = true;
-            } else if (tus == Qt::Key_Down && s->Y2() < H) {
-                s->setY1(s->Y1() + 1);
-                s->setY2(s->Y2() + 1);
-                degisti = true;
-            } else if (tus == Qt::Key_Left && s->X1() > 0) {
-                s->setX1(s->X1() - 1);
-                s->setX2(s->X2() - 1);
-                degisti = true;
-            } else if (tus == Qt::Key_Right && s->X2() < W) {
-                s->setX1(s->X1() + 1);
-                s->setX2(s->X2() + 1);
-                degisti = true;
-            }
-        }
-        if (degisti) {
-            SayfaCiz(false, false);
-            bilgiGoster(InfoOlustur(s->X1(), s->Y1(), s->X2(), s->Y2(), s->SahaAdi()));
-            g.Degisti = true;
+            if (tus == Qt::Key_Up && s->Y1() > 0)
+                adim([](Saha& f) {
+                    f.setY1(f.Y1() - 1);
+                    f.setY2(f.Y2() - 1);
+                });
+            else if (tus == Qt::Key_Down && s->Y2() < H)
+                adim([](Saha& f) {
+                    f.setY1(f.Y1() + 1);
+                    f.setY2(f.Y2() + 1);
+                });
+            else if (tus == Qt::Key_Left && s->X1() > 0)
+                adim([](Saha& f) {
+                    f.setX1(f.X1() - 1);
+                    f.setX2(f.X2() - 1);
+                });
+            else if (tus == Qt::Key_Right && s->X2() < W)
+                adim([](Saha& f) {
+                    f.setX1(f.X1() + 1);
+                    f.setX2(f.X2() + 1);
+                });
         }
         // The redraw reaches the screen before the next key; key presses themselves wait
         // their turn, so a held key moves one pixel per repeat.
@@ -420,5 +432,5 @@ void frmEdit::pic_DblClick() {
     const Saha* s = Genel().AktifRapor->AktifSaha();
     if (s && s->SahaTipi() == SahaTipleri::Metin && s->X1() <= SonFareX && SonFareX < s->X2() &&
         s->Y1() <= SonFareY && SonFareY < s->Y2())
-        ana_.mnuEdit_Click();
+        emit icerikDuzenlemeIstendi();
 }

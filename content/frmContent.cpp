@@ -343,7 +343,7 @@ void frmContent::katalogSahasiEkle(QTreeWidgetItem* dugum) {
         return;
     }
     const int id = dugumAnahtari(dugum).mid(1, 5).toInt();
-    Genel().AktifRapor->Parametreler().Add(id, ad.trimmed(), QString(), ad.trimmed());
+    Genel().AktifRapor->ParametreEkle(id, ad.trimmed(), ad.trimmed());
     parametreListeyeEkle(ad.trimmed());
     MaxParametreUzunluguBul();
 }
@@ -382,7 +382,7 @@ void frmContent::cmdOzelSahaEkle_Click() {
             break;
         }
     }
-    g.AktifRapor->Parametreler().Add(g.OzelSahaID, cevap.trimmed(), QString(), cevap.trimmed());
+    g.AktifRapor->ParametreEkle(g.OzelSahaID, cevap.trimmed(), cevap.trimmed());
     parametreListeyeEkle(cevap.trimmed());
     MaxParametreUzunluguBul();
 }
@@ -406,7 +406,7 @@ void frmContent::cmdSil_Click() {
                     }
     // By the name the list shows: a parameter's key may differ from its name in a
     // template made elsewhere.
-    r.Parametreler().Remove(parametreSirasi(r.Parametreler(), ad));
+    r.ParametreSil(parametreSirasi(r.Parametreler(), ad));
     delete lstParametreler->takeItem(lstParametreler->row(satir));
     lstParametreler->setCurrentRow(-1);
     lstParametreler->clearSelection();
@@ -510,13 +510,16 @@ void frmContent::ParametreleriYerlestir() {
 
 void frmContent::SahayiDuzenle() {
     try {
-        Saha& saha = *Genel().AktifRapor->AktifSaha();
+        Rapor& r = *Genel().AktifRapor;
         const QString yazi = metin();
         const Jetonlar::Saklanan s = Jetonlar::sakla(yazi);
         // The references are built aside first: a failure leaves the field as it was.
-        saha.setSahaParametreleri(Jetonlar::sahaParametreleri(s));
-        saha.setSablonMetin(s.sablonMetin);
-        saha.setIcerik(yazi);
+        std::unique_ptr<SahaParametreleri> referanslar = Jetonlar::sahaParametreleri(s);
+        r.SahayiDegistir(*r.AktifSaha(), QStringLiteral("İçerik"), [&](Saha& saha) {
+            saha.setSahaParametreleri(std::move(referanslar));
+            saha.setSablonMetin(s.sablonMetin);
+            saha.setIcerik(yazi);
+        });
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmContent.SahayiDuzenle"), e);
     }

@@ -3,7 +3,6 @@
 #include "app/Genel.h"
 #include "app/Korumali.h"
 #include "components/Denetimler.h"
-#include "mainwindow/frmMain.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -15,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-frmPages::frmPages(frmMain& ana) : QDialog(&ana), ana_(ana) {
+frmPages::frmPages(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPages"));
     setWindowTitle(QStringLiteral("Sayfalar"));
     auto dugme = [this](const QString& yazi, const char* ad) {
@@ -117,58 +116,56 @@ void frmPages::OrientationAyarla() {
     if (i < 0)
         return;
     GenelDurum& g = Genel();
-    Sayfa& s = g.AktifRapor->Sayfalar().Item(i + 1);
+    const Sayfa& s = g.AktifRapor->Sayfalar().Item(i + 1);
     const bool dikey = optPortrait->isChecked();
-    s.setOrientation(dikey ? 1 : 2);
-    s.setGenislik(dikey ? g.SayfaGenisligi : g.SayfaYuksekligi);
-    s.setYukseklik(dikey ? g.SayfaYuksekligi : g.SayfaGenisligi);
+    g.AktifRapor->SayfayiDegistir(i + 1, SayfaBilgisi{s.SayfaNo(), dikey ? 1 : 2,
+                                                      dikey ? g.SayfaGenisligi : g.SayfaYuksekligi,
+                                                      dikey ? g.SayfaYuksekligi : g.SayfaGenisligi});
 }
 
 void frmPages::cmdEkle_Click() {
     GenelDurum& g = Genel();
     const int n = lstSayfalar->count();
     const bool yatay = optLandscape->isChecked();
-    g.AktifRapor->Sayfalar().Add(n + 1, yatay ? 2 : 1, yatay ? g.SayfaYuksekligi : g.SayfaGenisligi,
-                                 yatay ? g.SayfaGenisligi : g.SayfaYuksekligi, QString());
+    g.AktifRapor->SayfaEkle(n + 1, yatay ? 2 : 1, yatay ? g.SayfaYuksekligi : g.SayfaGenisligi,
+                            yatay ? g.SayfaGenisligi : g.SayfaYuksekligi);
     lstSayfalar->addItem(QString::number(n + 1));
     lstSayfalar->setCurrentRow(lstSayfalar->count() - 1);
 }
 
+void frmPages::numarala() {
+    Rapor& r = *Genel().AktifRapor;
+    for (int i = 1; i <= r.Sayfalar().Count(); ++i) {
+        const Sayfa& s = r.Sayfalar().Item(i);
+        r.SayfayiDegistir(i, SayfaBilgisi{qint16(i), s.Orientation(), s.Genislik(), s.Yukseklik()});
+    }
+}
+
 void frmPages::listeyiYenidenKur() {
-    ::Sayfalar& sayfalar = Genel().AktifRapor->Sayfalar();
     const QSignalBlocker sessiz(lstSayfalar);
     lstSayfalar->clear();
-    for (int i = 1; i <= sayfalar.Count(); ++i) {
+    for (int i = 1; i <= Genel().AktifRapor->Sayfalar().Count(); ++i)
         lstSayfalar->addItem(QString::number(i));
-        sayfalar.Item(i).setSayfaNo(i);
-    }
+    numarala();
 }
 
 void frmPages::cmdSil_Click() {
     const int k = seciliSatir();
     if (k < 0 || lstSayfalar->count() <= 1)
         return;
-    Genel().AktifRapor->Sayfalar().Remove(k + 1);
+    Genel().AktifRapor->SayfaSil(k + 1);
     listeyiYenidenKur();
     lstSayfalar->setCurrentRow(k < lstSayfalar->count() ? k : lstSayfalar->count() - 1);
     lstSayfalar_Click();
 }
 
-void frmPages::aktifSayfayiSec(Sayfa& sayfa) {
-    Rapor& r = *Genel().AktifRapor;
-    r.setAktifSayfa(&sayfa);
-    r.setAktifSaha(sayfa.Sahalar().Count() ? &sayfa.Sahalar().Item(1) : nullptr);
-    ana_.ArrangeControlsForParam(r.AktifSaha());
-}
-
 void frmPages::cmdTamam_Click() {
+    // The page label and the tool bar follow the document's changes by themselves.
     Rapor& r = *Genel().AktifRapor;
-    for (int i = 1; i <= r.Sayfalar().Count(); ++i)
-        r.Sayfalar().Item(i).setSayfaNo(i);
+    numarala();
     const int i = seciliSatir();
     if (i >= 0 && &r.Sayfalar().Item(i + 1) != r.AktifSayfa())
-        aktifSayfayiSec(r.Sayfalar().Item(i + 1));
-    ana_.sayfaEtiketiniGoster();
+        r.SayfayiAktifYap(i + 1);
     accept();
 }
 
@@ -180,10 +177,7 @@ void frmPages::reject() {
     // The active page may have been deleted here: then the page OK would have chosen
     // becomes active, so that the document never shows a page it no longer has.
     Rapor& r = *Genel().AktifRapor;
-    if (!r.AktifSayfa() && r.Sayfalar().Count() > 0) {
-        const int i = qMax(0, seciliSatir());
-        aktifSayfayiSec(r.Sayfalar().Item(qMin(i + 1, r.Sayfalar().Count())));
-        ana_.sayfaEtiketiniGoster();
-    }
+    if (!r.AktifSayfa() && r.Sayfalar().Count() > 0)
+        r.SayfayiAktifYap(qMin(qMax(0, seciliSatir()) + 1, r.Sayfalar().Count()));
     QDialog::reject();
 }

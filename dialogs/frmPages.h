@@ -8,8 +8,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class Sayfa;
-class frmMain;
 
 // The pages dialog: lists the pages, adds a page at the end, deletes a page (never the
 // last one) and sets a page's orientation, which sets its size at once. OK renumbers the
@@ -17,7 +15,7 @@ class frmMain;
 class frmPages : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPages(frmMain& ana);
+    explicit frmPages(QWidget* parent = nullptr);
 
     // Builds the list anew and shows it modally.
     int exec() override;
@@ -48,9 +46,9 @@ protected:
 private:
     void yonuGoster(qint32 orientation);
     int seciliSatir() const;
-    void aktifSayfayiSec(Sayfa& sayfa);
     void listeyiYenidenKur();
+    // Numbers the pages 1, 2, ... in the document's order.
+    void numarala();
 
-    frmMain& ana_;
     QButtonGroup* yonler_ = nullptr;
 };

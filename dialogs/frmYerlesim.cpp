@@ -3,13 +3,11 @@
 #include "app/Genel.h"
 #include "app/Korumali.h"
 #include "canvas/Birimler.h"
-#include "canvas/frmEdit.h"
 #include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/ulvCurrencyEdit.h"
 #include "engine/Numeric.h"
 #include "engine/RunTimeError.h"
-#include "mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-frmYerlesim::frmYerlesim(frmMain& ana) : QDialog(&ana), ana_(ana) {
+frmYerlesim::frmYerlesim(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmYerlesim"));
     setWindowTitle(QStringLiteral("Sahaların Yerleşimi"));
     const char* const yazilar[] = {
@@ -181,28 +179,36 @@ QString frmYerlesim::cmMetni(int ozellik, double piksel) {
 }
 
 void frmYerlesim::degerYaz(Saha& s, int ozellik, double v) {
+    static const char* const adlar[] = {"Sol", "Üst", "Genişlik", "Yükseklik"};
     try {
-        // Both results are computed before either is written.
-        switch (ozellik) {
-        case 0: {
-            const qint16 x2 = roundedInt16(s.X2() - (s.X1() - v)), x1 = roundedInt16(v);
-            s.setX2(x2);
-            s.setX1(x1);
-            break;
-        }
-        case 1: {
-            const qint16 y2 = roundedInt16(s.Y2() - (s.Y1() - v)), y1 = roundedInt16(v);
-            s.setY2(y2);
-            s.setY1(y1);
-            break;
-        }
-        case 2:
-            s.setX2(roundedInt16(v + s.X1() - 1));
-            break;
-        default:
-            s.setY2(roundedInt16(v + s.Y1() - 1));
-            break;
-        }
+        Genel().AktifRapor->SahayiDegistir(
+            s, QStringLiteral("Yerleşim: ") + QString::fromUtf8(adlar[ozellik]),
+            [ozellik, v](Saha& saha) {
+                // Both results are computed before either is written.
+                switch (ozellik) {
+                case 0: {
+                    const qint16 x2 = roundedInt16(saha.X2() - (saha.X1() - v)),
+                                 x1 = roundedInt16(v);
+                    saha.setX2(x2);
+                    saha.setX1(x1);
+                    break;
+                }
+                case 1: {
+                    const qint16 y2 = roundedInt16(saha.Y2() - (saha.Y1() - v)),
+                                 y1 = roundedInt16(v);
+                    saha.setY2(y2);
+                    saha.setY1(y1);
+                    break;
+                }
+                case 2:
+                    saha.setX2(roundedInt16(v + saha.X1() - 1));
+                    break;
+                default:
+                    saha.setY2(roundedInt16(v + saha.Y1() - 1));
+                    break;
+                }
+            },
+            KomutKimligi::Yerlesim, ozellik);
     } catch (const RunTimeError&) {
         Bildir(QStringLiteral("Girilen değer sahayı sayfa koordinatlarının dışına taşırıyor "
                               "(-32768 ile 32767 arası).\rSaha değiştirilmedi."));
@@ -231,7 +237,10 @@ void frmYerlesim::cmdAta_Click() {
     const int ozellik = cboOzellik->currentIndex();
     if (ozellik < 0)
         return;
-    Sahalar& sahalar = Genel().AktifRapor->AktifSayfa()->Sahalar();
+    Rapor& r = *Genel().AktifRapor;
+    Sahalar& sahalar = r.AktifSayfa()->Sahalar();
+    // Applied to all selected fields as one step.
+    BirlesikAdim adim(r, QStringLiteral("Seçili Sahalara Uygula"));
     for (int i = 0; i < lstSahalar->topLevelItemCount(); ++i) {
         QTreeWidgetItem* oge = lstSahalar->topLevelItem(i);
         if (oge->isSelected())
@@ -240,7 +249,7 @@ void frmYerlesim::cmdAta_Click() {
 }
 
 void frmYerlesim::cmdApply_Click() {
-    ana_.Tuval().SayfaCiz(false, true);
+    emit sayfaCizilmeli();
 }
 
 void frmYerlesim::Command2_Click() {

@@ -8,7 +8,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class Saha;
-class frmMain;
 class ulvCurrencyEdit;
 
 // The field layout dialog: the active page's fields (lines aside) with their left, top,
@@ -18,7 +17,7 @@ class ulvCurrencyEdit;
 class frmYerlesim : public QDialog {
     Q_OBJECT
 public:
-    explicit frmYerlesim(frmMain& ana);
+    explicit frmYerlesim(QWidget* parent = nullptr);
 
     // Builds the dialog's lists anew and shows it modally.
     int exec() override;
@@ -46,12 +45,16 @@ public:
     QPushButton* cmdApply = nullptr;
     QPushButton* Command2 = nullptr;
 
+signals:
+    // "Uygula": the page is to be redrawn now, with its marks.
+    void sayfaCizilmeli();
+
 private:
-    // Writes one of the four values (0 left, 1 top, 2 width, 3 height) into a field.
-    // A result outside the 16-bit range is refused with a notice; the field stays as it was.
+    // Writes one of the four values (0 left, 1 top, 2 width, 3 height) into a field, as a
+    // step; the edits of one box of one field in a row are one step. A result outside the
+    // 16-bit range is refused with a notice; the field stays as it was.
     void degerYaz(Saha& s, int ozellik, double v);
     static QString cmMetni(int ozellik, double piksel);
 
-    frmMain& ana_;
     bool yukleniyor_ = false;
 };

@@ -97,6 +97,19 @@ protected:
         return *p;
     }
 
+    // Puts an item in at a 1-based position (Count() + 1 appends).
+    T& yerlestir(std::unique_ptr<T> oge, const QString& anahtar, int konum) {
+        if (konum < 1 || konum > Count() + 1)
+            hataVer(HataNo::AralikDisi);
+        if (bul(anahtar))
+            hataVer(HataNo::AnahtarVar, QStringLiteral("\"%1\"").arg(anahtar));
+        T* p = oge.get();
+        kayitlar_.insert(kayitlar_.begin() + (konum - 1), Kayit{std::move(oge), anahtar});
+        if (!anahtar.isEmpty() && !dizin_.empty())
+            dizin_.emplace(anahtar, p);
+        return *p;
+    }
+
     // Removes the item at a 1-based position and hands it back to the caller.
     std::unique_ptr<T> cikar(int index) {
         aralikKontrol(index);

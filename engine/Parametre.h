@@ -28,6 +28,10 @@ public:
     Parametre& Add(qint64 ID, const QString& Adi, const QString& Deger, const QString& Key);
     void Remove(const QString& Key);
     void Remove(int index);
+    std::unique_ptr<Parametre> Cikar(int index) { return cikar(index); }
+    Parametre& Yerlestir(std::unique_ptr<Parametre> p, const QString& Key, int index) {
+        return yerlestir(std::move(p), Key, index);
+    }
     // Preparation for a new document: room for the given number of parameters.
     void Hazirla(int kapasite);
 };

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "engine/Komutlar.h"
 #include "engine/Parametre.h"
+#include "engine/RaporOlaylari.h"
 #include "engine/Saha.h"
 #include "engine/Sayfa.h"
 
 #include <QSqlDatabase>
-
-class QPainter;
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
+
+class QPainter;
+class QUndoCommand;
+class QUndoStack;
 
 // The template document: pages with their fields, the document's parameters, its name
 // and database code, and the operations that load, save, paint and print it.
@@ -26,10 +31,60 @@ public:
     const ::Parametreler& Parametreler() const { return *parametreler_; }
 
     // The active page and field are observers; removing them from the document clears them.
+    // Setting them tells the observers when they change.
     Sayfa* AktifSayfa() const { return aktifSayfa_; }
     void setAktifSayfa(Sayfa* sayfa);
     Saha* AktifSaha() const { return aktifSaha_; }
-    void setAktifSaha(Saha* saha) { aktifSaha_ = saha; }
+    void setAktifSaha(Saha* saha);
+    AktifKonum aktifKonum() const;
+    void setAktifKonum(const AktifKonum& konum);
+    // 1-based positions; 0 when not found.
+    int sayfaSirasi(const Sayfa* sayfa) const;
+    static int sahaSirasi(const Sayfa& sayfa, const Saha* saha);
+    Sayfa* sayfaKonumda(int sira) const;
+    // The page a field is on; a field outside the document is an error.
+    Sayfa& sahaninSayfasi(const Saha& saha) const;
+
+    // What the document tells its observers after a change.
+    RaporOlaylari& Olaylar() const { return *olaylar_; }
+
+    // The changes made to the document, as steps that can be undone and redone. The
+    // document counts as modified while it differs from what was last stored: saving
+    // marks the stack's clean point.
+    QUndoStack& Gecmis() const { return *gecmis_; }
+    bool Degisti() const;
+
+    // Changes of the document. Each becomes a step of the undo stack (or of the combined
+    // step being built), and tells the observers what changed.
+    //
+    // Runs `islem` on a field as one step named `metin`; nothing is recorded when it
+    // changes nothing. With a merge id (KomutKimligi) a run of such steps on the same
+    // field becomes one; `alt` must match as well. An error raised by `islem` leaves the
+    // field as it was and goes on to the caller. True when the field changed.
+    bool SahayiDegistir(Saha& saha, const QString& metin, const std::function<void(Saha&)>& islem,
+                        int kimlik = -1, int alt = -1);
+    // Adds a field with these values at the end of a page; it becomes the active field.
+    Saha& SahaEkle(Sayfa& sayfa, const SahaDurumu& degerler);
+    // Removes a field; the first field left on its page becomes active, or none.
+    void SahaSil(Saha& saha);
+    Parametre& ParametreEkle(qint64 id, const QString& adi, const QString& anahtar);
+    void ParametreSil(int sira);
+    Sayfa& SayfaEkle(qint64 no, qint32 yon, qint64 genislik, qint64 yukseklik);
+    void SayfaSil(int sira);
+    void SayfayiDegistir(int sira, const SayfaBilgisi& yeni);
+    // Makes a page active with its first field (or none).
+    void SayfayiAktifYap(int sira);
+    void AdiDegistir(const QString& ad);
+
+    // A combined step: the changes made until it ends go on the stack as one step, named
+    // `metin`, if anything changed. Combined steps do not nest.
+    void birlesikBaslat(const QString& metin);
+    void birlesikBitir();
+    bool birlesikSuruyor() const { return birlesik_ != nullptr; }
+    // The parent for a new step: the combined step being built, or none.
+    QUndoCommand* ustKomut() const { return birlesik_.get(); }
+    // Runs a new step: into the combined step being built, or onto the stack.
+    void calistir(QUndoCommand* komut);
 
     // 0 = not from the database, 1..300 ready-made, above 300 the user's.
     qint32 RaporKodu() const { return raporKodu_; }
@@ -75,6 +130,9 @@ private:
     void icerigiAl(Rapor& kaynak);
     void sahipleriAyarla();
 
+    std::unique_ptr<RaporOlaylari> olaylar_;
+    std::unique_ptr<QUndoStack> gecmis_;
+    std::unique_ptr<QUndoCommand> birlesik_;
     std::unique_ptr<::Sayfalar> sayfalar_;
     std::unique_ptr<::Parametreler> parametreler_;
     Sayfa* aktifSayfa_ = nullptr;
@@ -84,4 +142,18 @@ private:
     QString dosyaAdi_;
     quint8 duzen_ = 0;
     QString baglantiAdi_;
+};
+
+// A combined step for the lifetime of the object: the changes made meanwhile are one step.
+class BirlesikAdim {
+public:
+    BirlesikAdim(Rapor& rapor, const QString& metin) : rapor_(rapor) {
+        rapor_.birlesikBaslat(metin);
+    }
+    ~BirlesikAdim() { rapor_.birlesikBitir(); }
+    BirlesikAdim(const BirlesikAdim&) = delete;
+    BirlesikAdim& operator=(const BirlesikAdim&) = delete;
+
+private:
+    Rapor& rapor_;
 };

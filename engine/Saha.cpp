@@ -64,8 +64,17 @@ void Sahalar::Remove(int index) {
 }
 
 void Sahalar::kaldir(int index) {
+    Cikar(index);
+}
+
+std::unique_ptr<Saha> Sahalar::Cikar(int index) {
     const Saha* giden = &Item(index);
     if (rapor_ && rapor_->AktifSaha() == giden)
         rapor_->setAktifSaha(nullptr);
-    cikar(index);
+    return cikar(index);
+}
+
+Saha& Sahalar::Yerlestir(std::unique_ptr<Saha> saha, int index) {
+    const QString ad = saha->SahaAdi();
+    return yerlestir(std::move(saha), ad, index);
 }

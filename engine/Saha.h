@@ -113,6 +113,10 @@ public:
     // Removes a field by name or position; a removed active field stops being active.
     void Remove(const QString& SahaAdi);
     void Remove(int index);
+    // Takes a field out (it stops being active) and hands it over; puts one back in at a
+    // position under its name.
+    std::unique_ptr<Saha> Cikar(int index);
+    Saha& Yerlestir(std::unique_ptr<Saha> saha, int index);
 
 private:
     friend class Rapor;

@@ -28,8 +28,16 @@ void Sayfalar::Remove(const QString& Key) {
 }
 
 void Sayfalar::Remove(int index) {
+    Cikar(index);
+}
+
+std::unique_ptr<Sayfa> Sayfalar::Cikar(int index) {
     Sayfa* giden = &Item(index);
     if (rapor_)
         rapor_->sayfaGidiyor(giden);
-    cikar(index);
+    return cikar(index);
+}
+
+Sayfa& Sayfalar::Yerlestir(std::unique_ptr<Sayfa> sayfa, const QString& Key, int index) {
+    return yerlestir(std::move(sayfa), Key, index);
 }

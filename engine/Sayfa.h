@@ -44,6 +44,10 @@ public:
     // Removes a page; when it (or a field on it) was active, nothing stays active.
     void Remove(int index);
     void Remove(const QString& Key);
+    // Takes a page out with its fields (nothing on it stays active) and hands it over;
+    // puts one back in at a position under a key.
+    std::unique_ptr<Sayfa> Cikar(int index);
+    Sayfa& Yerlestir(std::unique_ptr<Sayfa> sayfa, const QString& Key, int index);
 
 private:
     friend class Rapor;

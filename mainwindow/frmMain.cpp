@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "app/Genel.h"
+#include "app/HataGoster.h"
 #include "app/Korumali.h"
 #include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
@@ -20,6 +21,8 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,13 +79,23 @@ frmMain::frmMain() {
     setWindowTitle(QStringLiteral("Dilekçe Hazırlama"));
     kontrolleriOlustur();
     menuleriOlustur();
+    gecmisKomutlariniOlustur();
     komutlariBagla();
+    tuvalleBagla();
+    if (genelDurumVar() && Genel().AktifRapor)
+        belgeyeBaglan();
 }
 
 frmMain::~frmMain() = default;
 
 QString frmMain::baslikMetni(const QString& ad) {
     return QStringLiteral("Dilekçe Hazırlama - [") + ad + QLatin1Char(']');
+}
+
+void frmMain::baslikGoster(const QString& ad) {
+    // "[*]" shows as "*" while the document has unsaved changes.
+    setWindowTitle(baslikMetni(ad) + QStringLiteral("[*]"));
+    setWindowModified(Genel().Degisti());
 }
 
 void frmMain::kontrolleriOlustur() {
@@ -120,6 +133,8 @@ void frmMain::kontrolleriOlustur() {
     cmdNew = ikonDugmesi(kap, "cmdNew", QStringLiteral("Yeni Dilekçe"), "document-new", false);
     cmdOpen = ikonDugmesi(kap, "cmdOpen", QStringLiteral("Döküman Aç"), "document-open", false);
     cmdSave = ikonDugmesi(kap, "cmdSave", QStringLiteral("Döküman Kaydet"), "document-save", false);
+    cmdGeriAl = ikonDugmesi(kap, "cmdGeriAl", QStringLiteral("Geri Al"), "edit-undo", false);
+    cmdYinele = ikonDugmesi(kap, "cmdYinele", QStringLiteral("Yinele"), "edit-redo", false);
     Label1 = new QLabel(QStringLiteral("Dilekçe Adı"), kap);
     Label1->setObjectName(QStringLiteral("Label1"));
     txtBaslik = new QLineEdit(kap);
@@ -203,7 +218,8 @@ void frmMain::kontrolleriOlustur() {
         QFontMetrics(lblInfo->font()).horizontalAdvance(QString(24, QLatin1Char('0'))));
     lblInfo->setMinimumHeight(QFontMetrics(lblInfo->font()).lineSpacing() * 3);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdOpen, cmdSave})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdOpen, cmdSave, cmdGeriAl,
+                                                      cmdYinele})
         satir1->addWidget(w);
     satir1->addSpacing(8);
     satir1->addWidget(Label1);
@@ -249,7 +265,8 @@ void frmMain::kontrolleriOlustur() {
     masa->setPalette(renkler);
     alan->setWidget(masa);
     setCentralWidget(alan);
-    tuval_ = new frmEdit(*this, masa);
+    tuval_ = new frmEdit(masa);
+    tuval_->AlanBoyutu = alan->viewport()->size();
     // Names for assistive technology, where a control shows no text of its own. A list
     // box's name is its value on this platform: what it is for goes in its description.
     txtBaslik->setAccessibleName(Label1->text());
@@ -301,6 +318,9 @@ void frmMain::menuleriOlustur() {
     mnuExit = menuOgesi(mnuDosya, "mnuExit", QStringLiteral("&Çıkış"));
     // Exit closes the main window, which asks the close confirmation.
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    mnuDuzen = menuBar()->addMenu(QStringLiteral("Dü&zen"));
+    mnuDuzen->setObjectName(QStringLiteral("mnuDuzen"));
 
     mnuTools = menuBar()->addMenu(QStringLiteral("&Araçlar"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
@@ -404,8 +424,11 @@ void frmMain::EnableControls(bool enable, qint32 kind) {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-    if (EvetHayirSor(QStringLiteral("Programdan çıkmak istediğinizden emin misiniz?")) ==
-        MesajSonucu::Hayir) {
+    // Unsaved work is offered for saving first; Cancel stops the exit.
+    bool devam = true;
+    korumali(QStringLiteral("frmMain.Form_QueryUnload"), [&] { devam = degisiklikleriSor(); });
+    if (!devam || EvetHayirSor(QStringLiteral("Programdan çıkmak istediğinizden emin misiniz?")) ==
+                      MesajSonucu::Hayir) {
         e->ignore();
         return;
     }
@@ -446,6 +469,9 @@ void frmMain::komutlariBagla() {
     BAGLA(mnuJustify, &QAction::triggered, mnuJustify_Click);
     bicimKomutlariniBagla();
     sayfaKomutlariniBagla();
+    // The template's name is part of the document: typing it is a change.
+    korumaliBagla(txtBaslik, &QLineEdit::textEdited, this, QStringLiteral("frmMain.txtBaslik_Change"),
+                  [](const QString& ad) { Genel().AktifRapor->AdiDegistir(ad); });
     // Menu shortcuts win over the text boxes' own use of the same keys (Ctrl+A).
     for (QWidget* kutu : std::initializer_list<QWidget*>{txtBaslik, cboFontSize})
         kutu->installEventFilter(this);
@@ -454,13 +480,15 @@ void frmMain::komutlariBagla() {
 }
 
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::Resize && alan && nesne == alan->viewport())
+    if (olay->type() == QEvent::Resize && alan && nesne == alan->viewport()) {
+        tuval_->AlanBoyutu = alan->viewport()->size();
         tuval_->YenidenYerlestir();
+    }
     bicimOlayi(nesne, olay);
     if (olay->type() == QEvent::ShortcutOverride) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
         const QKeySequence dizi(tus->keyCombination());
-        for (QAction* a : {mnuDBOpen, mnuNew, mnusave, mnuDBSaveAs})
+        for (QAction* a : {mnuDBOpen, mnuNew, mnusave, mnuDBSaveAs, mnuGeriAl, mnuYinele})
             if (a->shortcut() == dizi) {
                 olay->ignore();
                 return true;
@@ -469,17 +497,16 @@ bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
     return QMainWindow::eventFilter(nesne, olay);
 }
 
-void frmMain::hizala(qint32 deger) {
-    GenelDurum& g = Genel();
-    Saha* s = g.AktifRapor->AktifSaha();
-    if (!s)
-        return;
-    const bool degisti = s->Alignment() != deger;
-    s->setAlignment(deger);
-    // The page already shows an unchanged alignment: no redraw needed for it.
-    if (degisti)
-        tuval_->SayfaCiz(false, false);
-    g.Degisti = true;
+void frmMain::ArrangeAllignMenuChecks() {
+    try {
+        const Saha* s = Genel().AktifRapor->AktifSaha();
+        if (!s)
+            return;
+        hizalamaMenusunuGoster(s->Alignment());
+        yaziBicimleriniGoster(s->FontBold(), s->FontItalic(), s->FontUnderline(), true);
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmEdit.ArrengeAllignMenuChecks"), e);
+    }
 }
 
 void frmMain::hizalamaMenusunuGoster(qint32 alignment) {
@@ -560,4 +587,114 @@ void frmMain::sayfaEtiketiniGoster() {
     const Rapor& r = *Genel().AktifRapor;
     const int no = r.AktifSayfa() ? r.AktifSayfa()->SayfaNo() : 0;
     lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
+}
+
+void frmMain::gecmisKomutlariniOlustur() {
+    // One group follows the open document's undo stack, whichever document that is.
+    gecmisler_ = new QUndoGroup(this);
+    mnuGeriAl = menuOgesi(mnuDuzen, "mnuGeriAl", QStringLiteral("&Geri Al"),
+                          QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuYinele = menuOgesi(mnuDuzen, "mnuYinele", QStringLiteral("&Yinele"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    const auto geriAl = [this] { gecmisler_->undo(); };
+    const auto yinele = [this] { gecmisler_->redo(); };
+    korumaliBagla(mnuGeriAl, &QAction::triggered, this, QStringLiteral("frmMain.mnuGeriAl_Click"),
+                  geriAl);
+    korumaliBagla(cmdGeriAl, &QToolButton::clicked, this, QStringLiteral("frmMain.mnuGeriAl_Click"),
+                  geriAl);
+    korumaliBagla(mnuYinele, &QAction::triggered, this, QStringLiteral("frmMain.mnuYinele_Click"),
+                  yinele);
+    korumaliBagla(cmdYinele, &QToolButton::clicked, this, QStringLiteral("frmMain.mnuYinele_Click"),
+                  yinele);
+    const auto goster = [this](QAction* menu, QToolButton* dugme, const QString& ad, bool var,
+                               const QString& adim) {
+        const QString metin = var ? ad + QStringLiteral(": ") + adim : ad;
+        menu->setEnabled(var);
+        menu->setText(QLatin1Char('&') + metin);
+        dugme->setEnabled(var);
+        dugme->setToolTip(metin);
+    };
+    const auto guncelle = [this, goster] {
+        goster(mnuGeriAl, cmdGeriAl, QStringLiteral("Geri Al"), gecmisler_->canUndo(),
+               gecmisler_->undoText());
+        goster(mnuYinele, cmdYinele, QStringLiteral("Yinele"), gecmisler_->canRedo(),
+               gecmisler_->redoText());
+    };
+    connect(gecmisler_, &QUndoGroup::canUndoChanged, this, guncelle);
+    connect(gecmisler_, &QUndoGroup::canRedoChanged, this, guncelle);
+    connect(gecmisler_, &QUndoGroup::undoTextChanged, this, guncelle);
+    connect(gecmisler_, &QUndoGroup::redoTextChanged, this, guncelle);
+    connect(gecmisler_, &QUndoGroup::cleanChanged, this, [this](bool temiz) {
+        setWindowModified(!temiz);
+        // A document with changes can always be saved; Save asks where when it has no place.
+        if (!temiz) {
+            mnusave->setEnabled(true);
+            cmdSave->setEnabled(true);
+        }
+    });
+    guncelle();
+}
+
+void frmMain::tuvalleBagla() {
+    korumaliBagla(tuval_, &frmEdit::koordinatMetniDegisti, this,
+                  QStringLiteral("frmEdit.pic_MouseMove"),
+                  [this](const QString& metin) { lblCoor->setText(metin); });
+    korumaliBagla(tuval_, &frmEdit::bilgiMetniDegisti, this, QStringLiteral("frmEdit.InfoOlustur"),
+                  [this](const QString& metin) {
+                      etiketeYaz(lblInfo, metin);
+                      lblInfo->repaint();
+                  });
+    korumaliBagla(tuval_, &frmEdit::olusturmaBitti, this, QStringLiteral("frmEdit.pic_MouseUp"),
+                  [this] {
+                      for (int i = 1; i <= 4; ++i)
+                          chkSahalar[i]->setChecked(false);
+                  });
+    BAGLA(tuval_, &frmEdit::icerikDuzenlemeIstendi, mnuEdit_Click);
+    korumaliBagla(tuval_, &frmEdit::acilirMenuIstendi, this,
+                  QStringLiteral("frmedit.pic_MouseDown"), [this](int tip, const QPoint& nokta) {
+                      if (tip == SahaTipleri::Resim) {
+                          mnuPopUp2->exec(nokta);
+                          return;
+                      }
+                      ArrangeAllignMenuChecks();
+                      mnuPopUp->exec(nokta);
+                      ArrangeAllignMenuChecks();
+                  });
+    connect(tuval_, &frmEdit::yerDegisti, this, &frmMain::tuvalYeriDegisti);
+    // The switches the canvas reads.
+    connect(chkBorder, &QToolButton::toggled, this,
+            [this](bool secili) { tuval_->CerceveCiz = secili; });
+    connect(chkLocked, &QToolButton::toggled, this,
+            [this](bool secili) { tuval_->YerlesimKilitli = secili; });
+    for (int i = 1; i <= 4; ++i)
+        connect(chkSahalar[i], &QToolButton::toggled, this,
+                [this, i](bool secili) { tuval_->OlusturmaDugmeleri[i] = secili; });
+}
+
+void frmMain::belgeyeBaglan() {
+    for (const QMetaObject::Connection& b : belgeBaglantilari_)
+        disconnect(b);
+    belgeBaglantilari_.clear();
+    Rapor& r = *Genel().AktifRapor;
+    gecmisler_->addStack(&r.Gecmis());
+    gecmisler_->setActiveStack(&r.Gecmis());
+    setWindowModified(r.Degisti());
+    tuval_->belgeyeBaglan(r);
+    const RaporOlaylari* o = &r.Olaylar();
+    const QString yer = QStringLiteral("frmMain.ArrangeControlsForParam");
+    // The tool bar and the information label show the active field as it is now.
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::aktifSahaDegisti, this, yer,
+                                        [this](Saha*, Saha* yeni) { ArrangeControlsForParam(yeni); });
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer, [this](Saha* s) {
+        if (s == Genel().AktifRapor->AktifSaha() && !stilKutusuBasili_)
+            ArrangeControlsForParam(s);
+    });
+    const auto etiket = [this] { sayfaEtiketiniGoster(); };
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sayfalarDegisti, this, yer, etiket);
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer, etiket);
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::adDegisti, this, yer, [this] {
+        const QString ad = Genel().AktifRapor->RaporAdi();
+        if (txtBaslik->text() != ad)
+            txtBaslik->setText(ad);
+    });
 }

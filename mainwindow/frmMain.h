@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QToolButton;
+class QUndoGroup;
 class QWidget;
 
 // The program's only top-level window: menus, the main tool bar, the preview bar and the
@@ -56,6 +57,12 @@ public:
     void mnuDBSaveAs_Click();
     // Opens the template file named on the command line.
     void DisaridanAc(const QString& dosyaAdi);
+    // Follows the open document (after start-up, New and every load): its changes reach the
+    // tool bar, the labels, the title and the canvas, and its undo stack the undo commands.
+    void belgeyeBaglan();
+    // The save-changes question, for every document with unsaved changes; false when the
+    // calling command is to stop (Cancel, or the save did not happen).
+    bool degisiklikleriSor();
 
     // Formatting commands on the active field.
     void cboFontNames_Click();
@@ -101,6 +108,9 @@ public:
     // The canvas was placed: the area grows so that all of it can be scrolled to.
     void tuvalYeriDegisti(const QRect& yer);
 
+    // Brings the text pop-up menu's checks and the tool bar's style buttons in line with
+    // the active field, around the pop-up menu.
+    void ArrangeAllignMenuChecks();
     // The alignment menu items and options show an alignment (1..4); selecting an option
     // runs its command as a user's choice does. Other values check nothing.
     void hizalamaMenusunuGoster(qint32 alignment);
@@ -109,8 +119,10 @@ public:
     // The page label: the active page's number, " / " and the number of pages.
     void sayfaEtiketiniGoster();
 
-    // The window caption for a document name: "Dilekçe Hazırlama - [name]".
+    // The window caption for a document name: "Dilekçe Hazırlama - [name]", with the mark
+    // of unsaved changes.
     static QString baslikMetni(const QString& ad);
+    void baslikGoster(const QString& ad);
 
     // Form-level flag: code is filling lists or showing a field's properties.
     bool Guncelleniyor = false;
@@ -152,6 +164,8 @@ public:
     QToolButton* cmdPrint = nullptr;
     QLabel* lblCoor = nullptr;
     QLabel* lblInfo = nullptr;
+    QToolButton* cmdGeriAl = nullptr;
+    QToolButton* cmdYinele = nullptr;
     QButtonGroup* hizalamaGrubu = nullptr;
     QScrollArea* alan = nullptr;
     QWidget* masa = nullptr;
@@ -166,6 +180,9 @@ public:
     QAction* mnuDBSaveAs = nullptr;
     QAction* mnuSep1 = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuDuzen = nullptr;
+    QAction* mnuGeriAl = nullptr;
+    QAction* mnuYinele = nullptr;
     QMenu* mnuTools = nullptr;
     QAction* mnuSayfalar = nullptr;
     QAction* mnuYerlesim = nullptr;
@@ -194,16 +211,18 @@ private:
     void LoadZoomValues();
     void komutlariBagla();
     void yuklemeSonrasiYenile(const QString& baslikAdi);
-    // The save-changes question; false when the user cancelled the calling command.
-    bool degisiklikleriSor();
+    void gecmisKomutlariniOlustur();
+    void tuvalleBagla();
+    // The question's text for the open document.
+    QString degisiklikSorusu() const;
     void hizala(qint32 deger);
     // Shows one field's properties; false when a value cannot be shown, which ends the display.
     bool sahaOzellikleriniGoster(const Saha& saha);
     void bicimKomutlariniBagla();
     void sayfaKomutlariniBagla();
     void sayfayaGit(int no);
-    // Runs a change on the active field, then redraws; `degistir` marks the document modified.
-    template <class F> void aktifSahada(F&& islem, bool degistir);
+    // Runs a change on the active field as one step named `metin`.
+    template <class F> void aktifSahada(const QString& metin, F&& islem);
     // Bold, italic or underline from a tool bar box, by the box's state at the press.
     void yaziBicimiKutusu(QToolButton* kutu);
     // The field tool boxes act as a group when a mouse button is released over one.
@@ -211,6 +230,7 @@ private:
     bool sahaDugmesiFareyle_ = false;
     bool boyutListesiOlayi(QObject* nesne, QEvent* olay);
     bool boyutListedenSecildi_ = false;
+    bool stilKutusuBasili_ = false;
     bool bicimOlayi(QObject* nesne, QEvent* olay);
     // Shows text with carriage-return line breaks in a label.
     static void etiketeYaz(QLabel* etiket, const QString& metin);
@@ -220,4 +240,6 @@ private:
     frmDefaults* secenekPenceresi_ = nullptr;
     frmYerlesim* yerlesimPenceresi_ = nullptr;
     bool yuklendi_ = false;
+    QUndoGroup* gecmisler_ = nullptr;
+    QList<QMetaObject::Connection> belgeBaglantilari_;
 };

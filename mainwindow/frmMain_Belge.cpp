@@ -18,20 +18,34 @@
 #include <QPushButton>
 #include <QToolButton>
 
+QString frmMain::degisiklikSorusu() const {
+    const GenelDurum& g = Genel();
+    if (!g.AktifDosya.isEmpty())
+        return g.AktifDosya +
+               QStringLiteral(" dosyasına yapılan değişiklikleri kaydetmek istiyor musunuz ?");
+    if (g.AktifRapor->RaporKodu() >= 1)
+        return g.AktifRapor->RaporAdi() +
+               QStringLiteral(" dilekçesine yapılan değişiklikleri kaydetmek istiyor musunuz ?");
+    return QStringLiteral("Yeni dilekçeye yapılan değişiklikleri kaydetmek istiyor musunuz ?");
+}
+
 bool frmMain::degisiklikleriSor() {
+    // Every document with unsaved changes is offered for saving: a file, a database row or
+    // a document never stored (Save then asks where).
     GenelDurum& g = Genel();
-    if (g.AktifDosya.isEmpty() || !g.Degisti)
+    if (!g.Degisti())
         return true;
-    const int cevap = EvetHayirIptalSor(
-        g.AktifDosya +
-        QStringLiteral(" dosyasına yapılan değişiklikleri kaydetmek istiyor musunuz ?"));
+    const int cevap = EvetHayirIptalSor(degisiklikSorusu());
     if (cevap == MesajSonucu::Iptal)
         return false;
     if (cevap == MesajSonucu::Evet) {
-        if (!g.AktifDosya.isEmpty() && g.AktifDosya != QLatin1String("isimsiz"))
-            mnusave_Click();
-        else
+        if (g.AktifDosya == QLatin1String("isimsiz"))
             mnuSaveAs_Click();
+        else
+            mnusave_Click();
+        // A save that did not happen (cancelled, refused, failed) keeps the work: the
+        // calling command stops.
+        return !g.Degisti();
     }
     return true;
 }
@@ -55,8 +69,8 @@ void frmMain::mnuNew_Click() {
         mnusave->setEnabled(false);
         txtBaslik->clear();
         g.AktifDosya.clear();
-        setWindowTitle(baslikMetni(g.AktifDosya));
         g.raporuDegistir(std::make_unique<Rapor>());
+        baslikGoster(g.AktifDosya);
         g.AktifRapor->Parametreler().Hazirla(255);
         g.AktifRapor->setDuzen(1);
         g.OzelSahaID = 5000;
@@ -66,7 +80,6 @@ void frmMain::mnuNew_Click() {
         sayfaEtiketiniGoster();
         tuval_->show();
         tuval_->SayfaCiz(true, false);
-        g.Degisti = false;
     } catch (const std::exception&) {
         // New stops where the error happened.
     }
@@ -99,6 +112,8 @@ void frmMain::mnuOpen_Click() {
 
 void frmMain::DisaridanAc(const QString& dosyaAdi) {
     GenelDurum& g = Genel();
+    if (!degisiklikleriSor())
+        return;
     g.AktifDosya = dosyaAdi;
     if (!DosyadanYukle()) {
         g.AktifDosya.clear();
@@ -115,26 +130,27 @@ void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
         a->setEnabled(true);
     for (int i = 1; i <= 4; ++i)
         chkSahalar[i]->setEnabled(true);
-    setWindowTitle(baslikMetni(baslikAdi));
+    baslikGoster(baslikAdi);
     GenelDurum& g = Genel();
     tuval_->SahaDegisti(g.AktifRapor->AktifSaha());
     g.AktifRapor->Duzenle(0);
+    tuval_->show();
     tuval_->SayfaCiz(true, false);
     txtBaslik->setText(g.AktifRapor->RaporAdi());
     sayfaEtiketiniGoster();
-    g.Degisti = false;
 }
 
 void frmMain::mnusave_Click() {
     try {
         GenelDurum& g = Genel();
         const qint32 kod = g.AktifRapor->RaporKodu();
+        const QString yerSorusu = QStringLiteral(
+            "Veritabanına kaydetmek için 'Evet' e dosyaya kaydetmek için 'Hayır' a basın.");
         if (!g.AktifDosya.isEmpty() && kod >= 1) {
-            const int cevap = EvetHayirSor(QStringLiteral(
-                "Veritabanına kaydetmek için 'Evet' e dosyaya kaydetmek için 'Hayır' a basın."));
+            const int cevap = EvetHayirSor(yerSorusu);
             if (cevap == MesajSonucu::Evet) {
                 VeritabaninaKaydet(g.AktifRapor->RaporKodu(), false, txtBaslik->text());
-                setWindowTitle(baslikMetni(g.AktifRapor->RaporAdi()));
+                baslikGoster(g.AktifRapor->RaporAdi());
             } else if (cevap == MesajSonucu::Hayir) {
                 DosyayaKaydet(false, txtBaslik->text());
             }
@@ -142,7 +158,14 @@ void frmMain::mnusave_Click() {
             DosyayaKaydet(false, txtBaslik->text());
         } else if (kod >= 1) {
             VeritabaninaKaydet(g.AktifRapor->RaporKodu(), false, txtBaslik->text());
-            setWindowTitle(baslikMetni(g.AktifRapor->RaporAdi()));
+            baslikGoster(g.AktifRapor->RaporAdi());
+        } else {
+            // Never stored: the same question says where it goes.
+            const int cevap = EvetHayirSor(yerSorusu);
+            if (cevap == MesajSonucu::Evet)
+                mnuDBSaveAs_Click();
+            else if (cevap == MesajSonucu::Hayir)
+                mnuSaveAs_Click();
         }
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.mnuSave_Click"), e);
@@ -158,10 +181,12 @@ void frmMain::mnuSaveAs_Click() {
         if (!secilen)
             return;
         g.AktifDosya = *secilen;
-        DosyayaKaydet(true, txtBaslik->text());
+        // A document saved under a new name starts a fresh history.
+        if (DosyayaKaydet(true, txtBaslik->text()))
+            g.AktifRapor->Gecmis().clear();
         mnusave->setEnabled(true);
         cmdSave->setEnabled(true);
-        setWindowTitle(baslikMetni(g.AktifDosya));
+        baslikGoster(g.AktifDosya);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.mnuSaveAs_Click"), e);
     }
@@ -214,9 +239,10 @@ void frmMain::mnuDBSaveAs_Click() {
         if (kod <= 0)
             return;
         if (VeritabaninaKaydet(kod, true, txtBaslik->text(), true)) {
+            Genel().AktifRapor->Gecmis().clear(); // a fresh history under the new code
             mnusave->setEnabled(true);
             cmdSave->setEnabled(true);
-            setWindowTitle(baslikMetni(Genel().AktifRapor->RaporAdi()));
+            baslikGoster(Genel().AktifRapor->RaporAdi());
         }
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.mnuDBSaveAs_Click"), e);

@@ -19,18 +19,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QAbstractItemView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
-template <class F> void frmMain::aktifSahada(F&& islem, bool degistir) {
-    GenelDurum& g = Genel();
-    Saha* s = g.AktifRapor->AktifSaha();
-    if (!s)
-        return;
-    islem(*s);
-    tuval_->SayfaCiz(false, false);
-    if (degistir)
-        g.Degisti = true;
+template <class F> void frmMain::aktifSahada(const QString& metin, F&& islem) {
+    // The step changes the field; the canvas and the tool bar follow from what the document
+    // tells them.
+    Rapor& r = *Genel().AktifRapor;
+    if (Saha* s = r.AktifSaha())
+        r.SahayiDegistir(*s, metin, std::forward<F>(islem));
 }
 
 void frmMain::bicimKomutlariniBagla() {
@@ -132,11 +130,20 @@ bool frmMain::bicimOlayi(QObject* nesne, QEvent* olay) {
     return false;
 }
 
+void frmMain::hizala(qint32 deger) {
+    // Showing a text field selects its option, which runs this with the field's own value:
+    // that changes nothing, so nothing is recorded or redrawn.
+    static const char* const adlar[] = {"", "Sola Dayalı", "Ortada", "Sağa Dayalı",
+                                        "Her İki Yana Dayalı"};
+    aktifSahada(QString::fromUtf8(adlar[qBound(0, deger, 4)]),
+                [deger](Saha& s) { s.setAlignment(deger); });
+}
+
 void frmMain::cboFontNames_Click() {
     if (Guncelleniyor)
         return;
     const QString ad = cboFontNames->currentText();
-    aktifSahada([&ad](Saha& s) { s.setFontName(ad); }, true);
+    aktifSahada(QStringLiteral("Yazı Karakteri"), [&ad](Saha& s) { s.setFontName(ad); });
 }
 
 void frmMain::cboFontSize_Click() {
@@ -147,22 +154,23 @@ void frmMain::cboFontSize_Click() {
         cboFontSize->setFocus();
         return;
     }
-    aktifSahada([boy](Saha& s) { s.setFontSize(roundedInt16(boy)); }, true);
+    aktifSahada(QStringLiteral("Karakter Büyüklüğü"),
+                [boy](Saha& s) { s.setFontSize(roundedInt16(boy)); });
 }
 
 void frmMain::cboDrawStyle_Click() {
     if (Guncelleniyor)
         return;
     const int tarz = cboDrawStyle->currentIndex();
-    // The draw style only changes the look: the document is not marked modified.
-    aktifSahada([tarz](Saha& s) { s.setFontSize(tarz); }, false);
+    aktifSahada(QStringLiteral("Çizim Tarzı"), [tarz](Saha& s) { s.setFontSize(tarz); });
 }
 
 void frmMain::cboDrawWidth_Click() {
     if (Guncelleniyor)
         return;
     const int genislik = cboDrawWidth->currentText().toInt();
-    aktifSahada([genislik](Saha& s) { s.setDrawWidth(genislik); }, true);
+    aktifSahada(QStringLiteral("Çizim Kalınlığı"),
+                [genislik](Saha& s) { s.setDrawWidth(genislik); });
 }
 
 void frmMain::cmdColor_Click() {
@@ -172,7 +180,7 @@ void frmMain::cmdColor_Click() {
     const std::optional<int> renk = platform().chooseColor(QStringLiteral("Renk"), s->Renk());
     if (!renk)
         return; // cancelled: the field keeps its colour
-    aktifSahada([&renk](Saha& saha) { saha.setRenk(*renk); }, true);
+    aktifSahada(QStringLiteral("Renk"), [&renk](Saha& saha) { saha.setRenk(*renk); });
 }
 
 void frmMain::chkBorder_Click() {
@@ -182,45 +190,37 @@ void frmMain::chkBorder_Click() {
 void frmMain::yaziBicimiKutusu(QToolButton* kutu) {
     // The box has not changed yet: an unticked box makes the style true.
     const bool yeni = !kutu->isChecked();
-    aktifSahada(
-        [kutu, yeni, this](Saha& s) {
-            if (kutu == chkBold)
-                s.setFontBold(yeni);
-            else if (kutu == chkItalic)
-                s.setFontItalic(yeni);
-            else
-                s.setFontUnderline(yeni);
-        },
-        true);
+    // The box turns itself as the click completes; meanwhile the tool bar leaves it alone.
+    const QScopedValueRollback<bool> basili(stilKutusuBasili_, true);
+    aktifSahada(kutu->toolTip(), [kutu, yeni, this](Saha& s) {
+        if (kutu == chkBold)
+            s.setFontBold(yeni);
+        else if (kutu == chkItalic)
+            s.setFontItalic(yeni);
+        else
+            s.setFontUnderline(yeni);
+    });
 }
 
 void frmMain::mnuBold_Click() {
-    aktifSahada([](Saha& s) { s.setFontBold(!s.FontBold()); }, true);
+    aktifSahada(QStringLiteral("Kalın"), [](Saha& s) { s.setFontBold(!s.FontBold()); });
 }
 
 void frmMain::mnuItalic_Click() {
-    aktifSahada([](Saha& s) { s.setFontItalic(!s.FontItalic()); }, true);
+    aktifSahada(QStringLiteral("Yatık"), [](Saha& s) { s.setFontItalic(!s.FontItalic()); });
 }
 
 void frmMain::mnuUnderline_Click() {
-    aktifSahada([](Saha& s) { s.setFontUnderline(!s.FontUnderline()); }, true);
+    aktifSahada(QStringLiteral("Altı Çizili"),
+                [](Saha& s) { s.setFontUnderline(!s.FontUnderline()); });
 }
 
 void frmMain::cmdDelete_Click() {
-    GenelDurum& g = Genel();
-    Saha* s = g.AktifRapor->AktifSaha();
-    Sayfa* sayfa = g.AktifRapor->AktifSayfa();
-    if (!s || !sayfa)
-        return;
-    sayfa->Sahalar().Remove(s->SahaAdi());
-    if (sayfa->Sahalar().Count() >= 1) {
-        tuval_->SahaDegisti(&sayfa->Sahalar().Item(1));
-    } else {
-        g.AktifRapor->setAktifSaha(nullptr);
-        EnableControls(false, 4);
-        lblInfo->clear();
-    }
-    tuval_->SayfaCiz(false, false);
+    // The step takes the field out and makes the page's first field left active, or none;
+    // the tool bar and the page follow.
+    Rapor& r = *Genel().AktifRapor;
+    if (Saha* s = r.AktifSaha())
+        r.SahaSil(*s);
 }
 
 void frmMain::mnuPicName_Click() {
@@ -228,17 +228,14 @@ void frmMain::mnuPicName_Click() {
     if (!s)
         return;
     const QString yol = ResimSec(s->ResimAdi());
-    aktifSahada([&yol](Saha& saha) { saha.setResimAdi(yol); }, true);
+    aktifSahada(QStringLiteral("Resim Seç"), [&yol](Saha& saha) { saha.setResimAdi(yol); });
 }
 
 void frmMain::mnuEdit_Click() {
     if (!Genel().AktifRapor->AktifSaha())
         return;
-    {
-        frmContent editor(this);
-        editor.exec();
-    }
-    tuval_->SayfaCiz(false, false);
+    frmContent editor(this);
+    editor.exec();
 }
 
 void frmMain::sahaDugmesiBirakildi(int i) {

@@ -33,13 +33,12 @@ void frmMain::sayfaKomutlariniBagla() {
 }
 
 void frmMain::sayfayaGit(int no) {
+    // The page with its first field (or none) becomes active; the canvas redraws it with
+    // resizing and the tool bar and the page label follow.
     Rapor& r = *Genel().AktifRapor;
-    Sayfa& sayfa = r.Sayfalar().Item(no);
-    r.setAktifSayfa(&sayfa);
-    r.setAktifSaha(sayfa.Sahalar().Count() ? &sayfa.Sahalar().Item(1) : nullptr);
-    ArrangeControlsForParam(r.AktifSaha());
+    const Sayfa& sayfa = r.Sayfalar().Item(no);
+    r.setAktifKonum(AktifKonum{no, sayfa.Sahalar().Count() ? 1 : 0});
     lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
-    tuval_->SayfaCiz(true, false);
 }
 
 void frmMain::cmdNext_Click() {
@@ -109,12 +108,29 @@ void frmMain::cmdPrint_Click() {
 
 frmPages& frmMain::SayfalarPenceresi() {
     if (!sayfalarPenceresi_)
-        sayfalarPenceresi_ = new frmPages(*this);
+        sayfalarPenceresi_ = new frmPages(this);
     return *sayfalarPenceresi_;
 }
 
+namespace {
+// The canvas waits while a dialog works on the page.
+class TuvalBekler {
+public:
+    explicit TuvalBekler(frmEdit& tuval) : tuval_(tuval) { tuval_.setGuncellemeErtele(true); }
+    ~TuvalBekler() { tuval_.setGuncellemeErtele(false); }
+
+private:
+    frmEdit& tuval_;
+};
+} // namespace
+
 void frmMain::mnuSayfalar_Click() {
-    SayfalarPenceresi().exec();
+    // Whatever the dialog changes is one step; the page is redrawn when it has closed.
+    {
+        TuvalBekler bekle(*tuval_);
+        BirlesikAdim adim(*Genel().AktifRapor, QStringLiteral("Sayfalar"));
+        SayfalarPenceresi().exec();
+    }
     tuval_->SayfaCiz(true, false);
 }
 
@@ -129,12 +145,19 @@ void frmMain::mnuDefaults_Click() {
 }
 
 frmYerlesim& frmMain::YerlesimPenceresi() {
-    if (!yerlesimPenceresi_)
-        yerlesimPenceresi_ = new frmYerlesim(*this);
+    if (!yerlesimPenceresi_) {
+        yerlesimPenceresi_ = new frmYerlesim(this);
+        connect(yerlesimPenceresi_, &frmYerlesim::sayfaCizilmeli, this,
+                [this] { tuval_->SayfaCiz(false, true); });
+    }
     return *yerlesimPenceresi_;
 }
 
 void frmMain::mnuYerlesim_Click() {
-    YerlesimPenceresi().exec();
+    // The page shows the dialog's changes on "Uygula" and when the dialog has closed.
+    {
+        TuvalBekler bekle(*tuval_);
+        YerlesimPenceresi().exec();
+    }
     tuval_->SayfaCiz(true, false);
 }

@@ -6,6 +6,7 @@
 #include "engine/RunTimeError.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 
 bool YeniBelgeyeYukle(const std::function<void(Rapor&)>& yukle) {
     GenelDurum& g = Genel();
@@ -29,21 +30,23 @@ bool DosyadanYukle() {
     });
 }
 
-void DosyayaKaydet(bool soru, const QString& raporAdi) {
+bool DosyayaKaydet(bool soru, const QString& raporAdi) {
     GenelDurum& g = Genel();
     if (g.AktifDosya.isEmpty())
-        return;
+        return false;
     try {
         if (soru && QFileInfo(g.AktifDosya).isFile() &&
             EvetHayirSor(g.AktifDosya + QStringLiteral(" adlı bir dosya zaten var. Üzerine "
                                                        "kaydetmek istiyor musunuz ?")) ==
                 MesajSonucu::Hayir)
-            return;
+            return false;
         g.AktifRapor->setDosyaAdi(g.AktifDosya);
         g.AktifRapor->setRaporAdi(raporAdi);
         g.AktifRapor->Kaydet(false, false);
-        g.Degisti = false;
+        g.AktifRapor->Gecmis().setClean();
+        return true;
     } catch (const std::exception& e) {
         Bildir(hataMetni(e));
+        return false;
     }
 }

@@ -21,5 +21,5 @@ bool DosyadanYukle();
 
 // Saves AktifRapor to the file AktifDosya under the given template name. With `soru` an
 // existing file is overwritten only after the user agrees. Errors are shown as a notice
-// with their description; Degisti is cleared only by a completed save.
-void DosyayaKaydet(bool soru, const QString& raporAdi);
+// with their description. A completed save marks the document unchanged and gives true.
+bool DosyayaKaydet(bool soru, const QString& raporAdi);

@@ -9,6 +9,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUndoStack>
 #include <QVariant>
 
 namespace {
@@ -76,7 +77,7 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
                 ++kod;
             }
         }
-        g.Degisti = false;
+        r.Gecmis().setClean();
         return true;
     } catch (const std::exception& e) {
         Bildir(hataMetni(e));

@@ -507,12 +507,12 @@ void TstApp::basariliBaslangic() {
     QCOMPARE(g.DBFields->Count(), 116);
     QCOMPARE(g.AktifRapor->Sayfalar().Count(), 0);
     QVERIFY(g.AktifDosya.isEmpty());
-    QVERIFY(!g.Degisti);
+    QVERIFY(!g.Degisti());
 
     frmMain& f = g.AnaPencere();
     QVERIFY(f.isVisible());
     QVERIFY(f.windowState() & Qt::WindowMaximized);
-    QCOMPARE(f.windowTitle(), QStringLiteral("Dilekçe Hazırlama"));
+    QCOMPARE(TestOrtami::baslik(f), QStringLiteral("Dilekçe Hazırlama"));
     // The zoom list shows 50 although the zoom is 1.0.
     QCOMPARE(f.cboZoom->currentText(), QStringLiteral("50"));
     QCOMPARE(f.cboFontNames->count(), o.p.fonts.size());
@@ -581,11 +581,11 @@ void TstApp::komutSatirindakiDosyaAcilir() {
     QCOMPARE(g.AktifRapor->Sayfalar().Count(), 2);
     QCOMPARE(g.AktifRapor->Baglanti().connectionName(), QStringLiteral("VTBaglanti"));
     frmMain& f = g.AnaPencere();
-    QCOMPARE(f.windowTitle(), QStringLiteral("Dilekçe Hazırlama - [") + yol + QLatin1Char(']'));
+    QCOMPARE(TestOrtami::baslik(f), QStringLiteral("Dilekçe Hazırlama - [") + yol + QLatin1Char(']'));
     QCOMPARE(f.txtBaslik->text(), QStringLiteral("Ödeme Emri"));
     QVERIFY(f.cmdSave->isEnabled());
     QVERIFY(f.chkSahalar[4]->isEnabled());
-    QVERIFY(!g.Degisti);
+    QVERIFY(!g.Degisti());
     QVERIFY(o.p.calls.isEmpty());
 }
 
@@ -604,7 +604,7 @@ void TstApp::komutSatirindakiBozukDosya() {
     QVERIFY(g.AktifDosya.isEmpty());
     QCOMPARE(g.AktifRapor->Sayfalar().Count(), 0);
     QVERIFY(g.AnaPencere().isVisible());
-    QCOMPARE(g.AnaPencere().windowTitle(), QStringLiteral("Dilekçe Hazırlama"));
+    QCOMPARE(TestOrtami::baslik(g.AnaPencere()), QStringLiteral("Dilekçe Hazırlama"));
 }
 
 void TstApp::kapatmaOnayi() {
@@ -612,22 +612,28 @@ void TstApp::kapatmaOnayi() {
     o.sqliteAyari();
     QVERIFY(Main({}));
     frmMain& f = Genel().AnaPencere();
-    Genel().Degisti = true;
     const QString soru = QStringLiteral("Programdan çıkmak istediğinizden emin misiniz?");
+    const QString kaydet =
+        QStringLiteral("Yeni dilekçeye yapılan değişiklikleri kaydetmek istiyor musunuz ?");
 
     o.p.messageAnswers << 4; // No: keeps running
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
-    QVERIFY(Genel().Degisti);
-
     o.p.messageAnswers << 4; // Exit in the menu asks the same question
     f.mnuExit->trigger();
     QVERIFY(f.isVisible());
 
-    o.p.messageAnswers << 3; // Yes: closes without asking about unsaved changes
+    // Unsaved work is offered for saving first; Cancel stops the exit there.
+    TestOrtami::degisiklikYap();
+    o.p.messageAnswers << 2;
+    QVERIFY(!f.close());
+    QVERIFY(Genel().Degisti());
+    // No: nothing is saved, then the exit question.
+    o.p.messageAnswers << 4 << 3;
     QVERIFY(f.close());
     QVERIFY(!f.isVisible());
-    QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList({soru, soru, soru}));
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList({soru, soru, kaydet, kaydet, soru}));
     QVERIFY(o.p.unexpected.isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -207,7 +208,7 @@ void TstCanvas::sahaDegistiEskiIsaretiKaldirir() {
     QCOMPARE(Genel().AktifRapor->AktifSaha(), &b);
     QCOMPARE(piksel(t, 100, 65), kBeyaz);           // old mark removed
     QCOMPARE(piksel(t, 50, 65), QColor(Qt::black)); // old field painted again
-    QCOMPARE(piksel(t, 100, 115), kBeyaz);          // the caller draws the new mark
+    QCOMPARE(piksel(t, 100, 115), kCamgobegi);      // the new mark at once
     QVERIFY(f.lblInfo->text().startsWith(QStringLiteral("[B]")));
     QVERIFY(f.cboDrawStyle->isEnabled());
     t.SahaDegisti(nullptr);
@@ -318,20 +319,20 @@ void TstCanvas::menuIsaretleri() {
     s.setFontBold(true);
     s.setFontUnderline(true);
     Genel().AktifRapor->setAktifSaha(&s);
-    Genel().Degisti = false;
-    f.Tuval().ArrangeAllignMenuChecks();
+    Genel().AktifRapor->Gecmis().setClean();
+    f.ArrangeAllignMenuChecks();
     QVERIFY(f.mnuRight->isChecked() && !f.mnuLeft->isChecked() && !f.mnuCenter->isChecked());
     QVERIFY(f.chkRightAlign->isChecked());
     QVERIFY(f.mnuBold->isChecked() && f.chkBold->isChecked());
     QVERIFY(!f.mnuItalic->isChecked() && !f.chkItalic->isChecked());
     QVERIFY(f.mnuUnderline->isChecked() && f.chkUnderline->isChecked());
-    // Selecting the option ran its command: same alignment, document marked modified.
+    // Selecting the option ran its command with the same alignment: nothing changed.
     QCOMPARE(s.Alignment(), 3);
-    QVERIFY(Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
 
     // An alignment outside 1..4 checks no menu item and leaves the options as they were.
     s.setAlignment(9);
-    f.Tuval().ArrangeAllignMenuChecks();
+    f.ArrangeAllignMenuChecks();
     QVERIFY(!f.mnuRight->isChecked() && !f.mnuLeft->isChecked());
     QVERIFY(f.chkRightAlign->isChecked());
 }

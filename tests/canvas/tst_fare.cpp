@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -41,7 +42,7 @@ public:
     void sec(Saha& s) {
         t.SahaDegisti(&s);
         t.SayfaCiz(false, false);
-        Genel().Degisti = false;
+        Genel().AktifRapor->Gecmis().setClean();
     }
     // A pointer motion event, with the buttons held since the last press.
     void git(int x, int y) {
@@ -210,7 +211,7 @@ void TstFare::tiklaSec() {
         QCOMPARE(r.AktifSaha(), &cizgi);
         c.birak(n.x(), n.y());
     }
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstFare::tasiVeBoyutlandir_data() {
@@ -250,7 +251,7 @@ void TstFare::tasiVeBoyutlandir() {
     QCOMPARE(koseler(s), (QList<int>{100, 100, 300, 200}));
     c.birak(yol.last().x(), yol.last().y());
     QCOMPARE(koseler(s), sonuc);
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     QCOMPARE(c.imlec(), Qt::ArrowCursor);
     QVERIFY(!c.t.Suruklaniyor);
 }
@@ -262,7 +263,7 @@ void TstFare::hareketsizBirakmaYazmaz() {
     c.sec(s);
     c.surukle(QPoint(200, 150), {});
     QCOMPARE(koseler(s), (QList<int>{100, 100, 300, 200}));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstFare::cizgiUcuTersineGecebilir() {
@@ -349,7 +350,7 @@ void TstFare::yeniSaha() {
     QCOMPARE(koseler(s), sonuc);
     QCOMPARE(Genel().AktifRapor->AktifSaha(), &s);
     QVERIFY(!c.f.chkSahalar[tip]->isChecked());
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     QVERIFY(!c.t.YeniSahaCiziliyor);
 }
 
@@ -365,7 +366,7 @@ void TstFare::kucukBantReddedilir() {
     for (int i = 1; i <= 4; ++i)
         QVERIFY(!c.f.chkSahalar[i]->isChecked());
     QCOMPARE(c.t.pic->goruntu(), once); // the band is gone
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
     // A plain click while the text button is down also leaves creation mode.
     QTest::mouseClick(c.f.chkSahalar[4], Qt::LeftButton);
     c.bas(100, 100);
@@ -483,7 +484,7 @@ void TstFare::klavye() {
     for (int i = 0; i < tekrar; ++i)
         QTest::keyClick(c.t.pic, Qt::Key(tus), Qt::KeyboardModifiers(degistirici));
     QCOMPARE(koseler(s), sonuc);
-    QCOMPARE(Genel().Degisti, sonuc != (QList<int>{2, 5, 9, 20}));
+    QCOMPARE(Genel().Degisti(), sonuc != (QList<int>{2, 5, 9, 20}));
 }
 
 void TstFare::ciftTiklama() {

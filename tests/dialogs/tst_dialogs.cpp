@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 #include <functional>
 
@@ -93,7 +94,7 @@ void TstDialogs::aktifSayfayiSil() {
     QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
     QCOMPARE(r.AktifSayfa(), &ucuncu);
     QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("2 / 2"));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(Genel().Degisti());
 }
 
 void TstDialogs::sonSayfayiSil() {
@@ -313,6 +314,8 @@ void TstDialogs::seceneklerIptal() {
 
 namespace {
 frmYerlesim& yerlesimAc(frmMain& f) {
+    // As the menu opens it: the page waits for "Uygula" or the dialog's end.
+    f.Tuval().setGuncellemeErtele(true);
     frmYerlesim& d = f.YerlesimPenceresi();
     d.LoadcboOzellik();
     d.SahalariListeyeYukle();
@@ -374,7 +377,7 @@ void TstDialogs::yerlesimTekSaha() {
     TestOrtami o;
     frmMain& f = o.baslatVeYeniBelge();
     Saha& s = o.sahaEkle(2, 40, 20, 139, 59, QStringLiteral("D"));
-    Genel().Degisti = false;
+    Genel().AktifRapor->Gecmis().setClean();
     frmYerlesim& d = yerlesimAc(f);
     ogeSec(d, 0);
     QCOMPARE(d.oceProp[0]->Value(), 40.0);
@@ -391,7 +394,8 @@ void TstDialogs::yerlesimTekSaha() {
     QCOMPARE(o.p.texts(QStringLiteral("message")).size(), deger == QLatin1String("40000") ? 1 : 0);
     QCOMPARE(f.Tuval().pic->goruntu(), once); // shown only after "Uygula"
     QTest::mouseClick(d.Command2, Qt::LeftButton);
-    QVERIFY(!Genel().Degisti);
+    // A change made in the dialog is a change of the template; a refused one is none.
+    QCOMPARE(Genel().Degisti(), deger != QLatin1String("40000"));
 }
 
 void TstDialogs::yerlesimToplu() {

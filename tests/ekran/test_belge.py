@@ -23,7 +23,8 @@ class BelgeTesti(EkranTesti):
         _, metin, dugmeler = o.mesaj()
         self.assertEqual((metin, dugmeler), (soru, ["Evet", "Hayır", "İptal"]))
         o.cevapla("İptal")
-        self.assertEqual(o.baslik(), f"Dilekçe Hazırlama - [{yol}]")
+        # Still the same document, with its unsaved change marked in the title.
+        self.assertEqual(o.baslik(), f"Dilekçe Hazırlama - [{yol}]*")
         once = os.path.getmtime(yol)
         o.tus("ctrl+y")
         o.cevapla("Evet", soru)

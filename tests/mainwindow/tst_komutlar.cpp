@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -22,7 +23,7 @@ struct Belge {
     Saha& sec(int tip, const QString& ad = QStringLiteral("S")) {
         Saha& s = o_.sahaEkle(tip, 100, 100, 300, 200, ad);
         f.Tuval().SahaDegisti(&s);
-        Genel().Degisti = false;
+        Genel().AktifRapor->Gecmis().setClean();
         return s;
     }
     frmMain& f;
@@ -60,11 +61,11 @@ void TstKomutlar::yaziBoyutuListeden() {
     b.f.cboFontSize->lineEdit()->selectAll();
     QTest::keyClicks(b.f.cboFontSize, QStringLiteral("9"));
     QCOMPARE(s.FontSize(), qint16(10));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
     b.f.cboFontSize->setCurrentIndex(b.f.cboFontSize->findText(QStringLiteral("10")));
     QTest::keyClick(b.f.cboFontSize, Qt::Key_Down);
     QCOMPARE(s.FontSize(), qint16(12));
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     QVERIFY(o.p.calls.isEmpty());
 }
 
@@ -98,7 +99,7 @@ void TstKomutlar::yaziBoyutuDenetimi() {
         QCOMPARE(o.p.texts(QStringLiteral("message")),
                  QStringList{QStringLiteral("Yazı karakterinin büyülüğü 6 ile 72 arasında "
                                             "olmalıdır.\rLütfen kontrol edip tekrar deneyiniz.")});
-        QVERIFY(!Genel().Degisti);
+        QVERIFY(!Genel().Degisti());
     }
 }
 
@@ -109,7 +110,7 @@ void TstKomutlar::yaziTipi() {
     b.f.cboFontNames->setFocus();
     QTest::keyClick(b.f.cboFontNames, Qt::Key_Down);
     QCOMPARE(s.FontName(), b.f.cboFontNames->currentText());
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
 }
 
 void TstKomutlar::kalinKutusu() {
@@ -120,7 +121,7 @@ void TstKomutlar::kalinKutusu() {
     QTest::mouseClick(b.f.chkBold, Qt::LeftButton);
     QVERIFY(s.FontBold());
     QVERIFY(b.f.chkBold->isChecked());
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     QTest::mouseClick(b.f.chkBold, Qt::LeftButton);
     QVERIFY(!s.FontBold());
     QVERIFY(!b.f.chkBold->isChecked());
@@ -144,7 +145,7 @@ void TstKomutlar::acilirMenuTersine() {
     QVERIFY(s.FontBold());
     b.f.mnuJustify->trigger();
     QCOMPARE(s.Alignment(), 4);
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
 }
 
 void TstKomutlar::cizimTarziVeKalinligi() {
@@ -155,12 +156,13 @@ void TstKomutlar::cizimTarziVeKalinligi() {
     b.f.cboDrawStyle->setFocus();
     QTest::keyClick(b.f.cboDrawStyle, Qt::Key_Down);
     QCOMPARE(s.FontSize(), qint16(1));
-    QVERIFY(!Genel().Degisti); // the style redraws but does not mark modified
+    QVERIFY(Genel().Degisti()); // a change of the template like any other
     QVERIFY(b.f.Tuval().pic->goruntu() != once);
+    Genel().AktifRapor->Gecmis().setClean();
     b.f.cboDrawWidth->setFocus();
     QTest::keyClick(b.f.cboDrawWidth, Qt::Key_Down);
     QCOMPARE(s.DrawWidth(), qint16(2));
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
 }
 
 void TstKomutlar::renk() {
@@ -172,12 +174,12 @@ void TstKomutlar::renk() {
     QTest::mouseClick(b.f.cmdColor, Qt::LeftButton);
     QCOMPARE(o.p.calls.last().extra, QString::number(0x112233)); // opens with the field's colour
     QCOMPARE(s.Renk(), 0x0000FF);
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     QCOMPARE(QColor(b.f.Tuval().pic->goruntu().pixel(100, 150)), QColor(255, 0, 0));
-    Genel().Degisti = false;
+    Genel().AktifRapor->Gecmis().setClean();
     QTest::mouseClick(b.f.cmdColor, Qt::LeftButton);
     QCOMPARE(s.Renk(), 0x0000FF);
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstKomutlar::cerceveAnahtari() {
@@ -190,7 +192,7 @@ void TstKomutlar::cerceveAnahtari() {
     QCOMPARE(QColor(img.pixel(400, 420)), QColor(0, 0, 255));
     QTest::mouseClick(b.f.chkBorder, Qt::LeftButton);
     QCOMPARE(QColor(img.pixel(400, 420)), QColor(255, 255, 255));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstKomutlar::sil() {
@@ -201,11 +203,11 @@ void TstKomutlar::sil() {
     o.sahaEkle(2, 100, 10, 150, 50, QStringLiteral("C"));
     Sahalar& sahalar = Genel().AktifRapor->AktifSayfa()->Sahalar();
     b.f.Tuval().SahaDegisti(&sahalar.Item(2));
-    Genel().Degisti = false;
+    Genel().AktifRapor->Gecmis().setClean();
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
     QCOMPARE(sahalar.Count(), 2);
     QCOMPARE(Genel().AktifRapor->AktifSaha(), &a);
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(Genel().Degisti()); // a change of the template, to be saved or undone
     QVERIFY(o.p.calls.isEmpty()); // no question
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
@@ -230,7 +232,7 @@ void TstKomutlar::resimSec() {
     });
     b.f.mnuPicName->trigger();
     QCOMPARE(s.ResimAdi(), QStringLiteral("/eski/resim.jpg"));
-    QVERIFY(Genel().Degisti); // marked modified even after Cancel
+    QVERIFY(!Genel().Degisti()); // Cancel changed nothing
 }
 
 void TstKomutlar::sahaDugmeleri() {
@@ -274,7 +276,7 @@ void TstKomutlar::yaziBoyutuYazmaUygulanmaz() {
     QTest::keyClick(kutu, Qt::Key(tus));
     b.f.txtBaslik->setFocus();
     QCOMPARE(s.FontSize(), qint16(10));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
     QVERIFY(o.p.calls.isEmpty());
 }
 

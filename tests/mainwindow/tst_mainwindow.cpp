@@ -172,7 +172,7 @@ void TstMainWindow::metinSahasiGosterilince() {
     s.setFontItalic(true);
     s.setFontSize(14);
     s.setFontName(QStringLiteral("Verdana"));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
     f.Tuval().SahaDegisti(&s);
     int secili = 0;
     for (QToolButton* d : {f.chkLeftAlign, f.chkCentered, f.chkRightAlign, f.chkJustify})
@@ -183,7 +183,8 @@ void TstMainWindow::metinSahasiGosterilince() {
     QCOMPARE(f.cboFontSize->currentText(), QStringLiteral("14"));
     QCOMPARE(f.cboFontNames->currentText(), QStringLiteral("Verdana"));
     QCOMPARE(f.cboDrawStyle->currentIndex(), -1);
-    QVERIFY(Genel().Degisti); // showing a text field runs its alignment command
+    // Showing it ran its alignment command with the same value: nothing changed.
+    QVERIFY(!Genel().Degisti());
     QVERIFY(!f.Guncelleniyor);
     Genel().Varsayilanlar.Unit = 2;
     f.ArrangeControlsForParam(&s);
@@ -210,7 +211,7 @@ void TstMainWindow::kisayollar() {
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(f.windowTitle(), kBaslik.arg(QString()));
+    QCOMPARE(TestOrtami::baslik(f), kBaslik.arg(QString()));
     QCOMPARE(Genel().AktifRapor->Sayfalar().Count(), 1);
     // Ctrl+K saves even while the name box has the focus.
     f.DisaridanAc(sablonYaz(o, QStringLiteral("kisayol.vyx"), QStringLiteral("Eski")));
@@ -235,7 +236,7 @@ void TstMainWindow::yeniBelge() {
     TestOrtami o;
     frmMain& f = o.baslatVeYeniBelge();
     GenelDurum& g = Genel();
-    QCOMPARE(f.windowTitle(), QStringLiteral("Dilekçe Hazırlama - []"));
+    QCOMPARE(TestOrtami::baslik(f), QStringLiteral("Dilekçe Hazırlama - []"));
     QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("1 / 1"));
     QCOMPARE(g.AktifRapor->Sayfalar().Count(), 1);
     const Sayfa& s = g.AktifRapor->Sayfalar().Item(1);
@@ -245,7 +246,7 @@ void TstMainWindow::yeniBelge() {
     QCOMPARE(g.AktifRapor->AktifSayfa(), &s);
     QCOMPARE(g.AktifRapor->Duzen(), quint8(1));
     QCOMPARE(g.OzelSahaID, qint16(5000));
-    QVERIFY(!g.Degisti);
+    QVERIFY(!g.Degisti());
     for (QWidget* w : std::initializer_list<QWidget*>{f.chkLocked, f.chkBorder, f.cmdPreview,
                                                       f.cmdPrint, f.txtBaslik, f.chkSahalar[4]})
         QVERIFY(w->isEnabled());
@@ -273,7 +274,7 @@ void TstMainWindow::degisiklikSorusu() {
     frmMain& f = o.baslatVeYeniBelge();
     f.DisaridanAc(yol);
     f.txtBaslik->setText(QStringLiteral("Yeni Ad"));
-    Genel().Degisti = true;
+    TestOrtami::degisiklikYap();
     o.p.clear();
     o.p.messageAnswers << cevap;
     f.mnuNew_Click();
@@ -283,14 +284,19 @@ void TstMainWindow::degisiklikSorusu() {
             yol + QStringLiteral(" dosyasına yapılan değişiklikleri kaydetmek istiyor musunuz ?")});
     QCOMPARE(icerik(yol).contains("Yeni Ad"), kaydedildi);
     QCOMPARE(Genel().AktifDosya.isEmpty(), yeniOldu);
-    QCOMPARE(f.windowTitle(), yeniOldu ? kBaslik.arg(QString()) : kBaslik.arg(yol));
+    // Cancel keeps the work, still marked unsaved in the title.
+    QCOMPARE(TestOrtami::baslik(f), yeniOldu ? kBaslik.arg(QString()) : kBaslik.arg(yol) + "*");
 
-    // A document without a file name is replaced without a question.
-    Genel().AktifDosya.clear();
-    Genel().Degisti = true;
-    o.p.clear();
+    // A document never stored is asked about as well.
     f.mnuNew_Click();
-    QVERIFY(o.p.calls.isEmpty());
+    TestOrtami::degisiklikYap();
+    o.p.clear();
+    o.p.messageAnswers << 4;
+    f.mnuNew_Click();
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral(
+                 "Yeni dilekçeye yapılan değişiklikleri kaydetmek istiyor musunuz ?")});
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstMainWindow::acIptalVeBozukDosya() {
@@ -319,7 +325,7 @@ void TstMainWindow::acIptalVeBozukDosya() {
              QStringList{QStringLiteral("Bu geçerli bir rapor dosyası değil.")});
     QCOMPARE(Genel().AktifRapor.get(), once);
     QCOMPARE(Genel().AktifDosya, yol);
-    QCOMPARE(f.windowTitle(), kBaslik.arg(yol));
+    QCOMPARE(TestOrtami::baslik(f), kBaslik.arg(yol));
 }
 
 void TstMainWindow::acBasarili() {
@@ -330,12 +336,12 @@ void TstMainWindow::acBasarili() {
     o.p.fileAnswers << yol;
     f.mnuOpen_Click();
     QCOMPARE(Genel().AktifDosya, yol);
-    QCOMPARE(f.windowTitle(), kBaslik.arg(yol));
+    QCOMPARE(TestOrtami::baslik(f), kBaslik.arg(yol));
     QCOMPARE(f.txtBaslik->text(), QStringLiteral("Ödeme Emri"));
     QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("1 / 1"));
     QVERIFY(f.cmdSave->isEnabled() && f.mnusave->isEnabled());
     QVERIFY(f.Tuval().isVisible());
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
     QVERIFY(o.p.unexpected.isEmpty());
 }
 
@@ -345,7 +351,7 @@ void TstMainWindow::farkliKaydetVarOlanDosya() {
     const QByteArray onceki = icerik(var);
     frmMain& f = o.baslatVeYeniBelge();
     f.txtBaslik->setText(QStringLiteral("Yeni"));
-    Genel().Degisti = true;
+    TestOrtami::degisiklikYap();
     o.p.fileAnswers << var;
     o.p.messageAnswers << 4; // do not overwrite
     f.mnuSaveAs_Click();
@@ -355,16 +361,16 @@ void TstMainWindow::farkliKaydetVarOlanDosya() {
                  var +
                  QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek istiyor musunuz ?")});
     QCOMPARE(icerik(var), onceki);
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     // The window carries the new name and Save is on; a later Save writes without asking.
     QCOMPARE(Genel().AktifDosya, var);
-    QCOMPARE(f.windowTitle(), kBaslik.arg(var));
+    QCOMPARE(TestOrtami::baslik(f), kBaslik.arg(var) + "*"); // nothing saved yet
     QVERIFY(f.cmdSave->isEnabled() && f.mnusave->isEnabled());
     o.p.clear();
     f.mnusave_Click();
     QVERIFY(o.p.calls.isEmpty());
     QVERIFY(icerik(var).contains("\"RaporAdi\": \"Yeni\""));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstMainWindow::kaydetSormadanYazar() {
@@ -402,7 +408,7 @@ void TstMainWindow::kodluBelgeKaydet() {
 void TstMainWindow::kaydetHatasi() {
     TestOrtami o;
     frmMain& f = o.baslatVeYeniBelge();
-    Genel().Degisti = true;
+    TestOrtami::degisiklikYap();
     // A folder where the file should be: the save fails with a notice.
     o.p.fileAnswers << o.dir.path();
     f.mnuSaveAs_Click();
@@ -410,7 +416,7 @@ void TstMainWindow::kaydetHatasi() {
     QVERIFY(o.p.texts(QStringLiteral("message"))
                 .first()
                 .startsWith(QStringLiteral("Dosya erişim hatası")));
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
 }
 
 QTEST_MAIN(TstMainWindow)

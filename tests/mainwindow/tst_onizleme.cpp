@@ -86,7 +86,7 @@ void TstOnizleme::onizlemeCerceveAnahtari() {
     QTest::mouseClick(f.chkBorder2, Qt::LeftButton);
     QVERIFY(!f.chkBorder->isChecked());
     QCOMPARE(QColor(f.Tuval().pic->goruntu().pixel(50, 75)), QColor(Qt::white));
-    QVERIFY(!Genel().Degisti);
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstOnizleme::yaziciYok() {

@@ -113,13 +113,13 @@ void TstVeritabani::farkliKaydetVeAc() {
     o.sahaEkle(4, 10, 10, 200, 40, QStringLiteral("Metin1"))
         .setIcerik(QStringLiteral("Sayın {Borçlu}"));
     f.txtBaslik->setText(QStringLiteral("Ali'nin Dilekçesi"));
-    Genel().Degisti = true;
+    TestOrtami::degisiklikYap();
     f.mnuDBSaveAs->trigger();
     QVERIFY(o.p.calls.isEmpty());
     QCOMPARE(ad(301), QStringLiteral("Ali'nin Dilekçesi"));
     QCOMPARE(Genel().AktifRapor->RaporKodu(), 301);
-    QVERIFY(!Genel().Degisti);
-    QCOMPARE(f.windowTitle(), QStringLiteral("Dilekçe Hazırlama - [Ali'nin Dilekçesi]"));
+    QVERIFY(!Genel().Degisti());
+    QCOMPARE(TestOrtami::baslik(f), QStringLiteral("Dilekçe Hazırlama - [Ali'nin Dilekçesi]"));
     QVERIFY(f.mnusave->isEnabled());
 
     // Open it again through the browser.
@@ -142,14 +142,14 @@ void TstVeritabani::adDenetimleri() {
     VERITABANI_HAZIRLA();
     satirEkle(301, QStringLiteral("Haciz"));
     f.txtBaslik->setText(QStringLiteral("Haciz"));
-    Genel().Degisti = true;
+    TestOrtami::degisiklikYap();
     f.mnuDBSaveAs->trigger();
     QCOMPARE(
         o.p.texts(QStringLiteral("message")),
         QStringList{QStringLiteral("Aynı isimli başka bir dilekçe zaten mevcut. Lütfen dilekçe "
                                    "adını değiştirip tekrar deneyiniz.")});
     QVERIFY(ad(302).isEmpty());
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     f.txtBaslik->clear();
     o.p.clear();
     f.mnuDBSaveAs->trigger();
@@ -369,7 +369,7 @@ void TstVeritabani::sunucuKoptu() {
     satirEkle(301, QStringLiteral("Önceki"));
     QVERIFY(VeritabanindanYukle(301));
     f.txtBaslik->setText(QStringLiteral("Sonraki"));
-    Genel().Degisti = true;
+    TestOrtami::degisiklikYap();
     {
         // The server ends the designer's session, as when it is stopped.
         QSqlDatabase yonetici = QSqlDatabase::cloneDatabase(vt(), QStringLiteral("yonetici"));
@@ -386,7 +386,7 @@ void TstVeritabani::sunucuKoptu() {
     QCOMPARE(bildirimler.size(), 1);
     QVERIFY2(bildirimler.first().startsWith(QStringLiteral("Veritabanı işlemi başarısız oldu")),
              qPrintable(bildirimler.first()));
-    QVERIFY(Genel().Degisti);
+    QVERIFY(Genel().Degisti());
     // The row is as it was: read it over a fresh connection.
     QSqlDatabase yeni = QSqlDatabase::cloneDatabase(vt(), QStringLiteral("yeni"));
     QVERIFY(yeni.open());

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUndoStack>
+#include <QWidget>
 
 TestOrtami::TestOrtami() {
     QDir(dir.path()).mkpath(QStringLiteral("win"));
@@ -73,6 +75,16 @@ frmMain& TestOrtami::baslatVeYeniBelge() {
     frmMain& f = Genel().AnaPencere();
     f.mnuNew_Click();
     return f;
+}
+
+QString TestOrtami::baslik(const QWidget& pencere) {
+    QString b = pencere.windowTitle();
+    return b.replace(QStringLiteral("[*]"),
+                     pencere.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
+void TestOrtami::degisiklikYap() {
+    Genel().AktifRapor->Gecmis().push(new QUndoCommand(QStringLiteral("Deneme")));
 }
 
 Saha& TestOrtami::sahaEkle(qint32 tip, int x1, int y1, int x2, int y2, const QString& ad) {

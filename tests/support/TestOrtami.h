@@ -7,6 +7,7 @@
 
 class frmMain;
 class Saha;
+class QWidget;
 
 // Everything a test needs around the program: a temporary folder as HOME, settings
 // folders and "windir", the scripted platform, and no connection settings from outside.
@@ -33,6 +34,10 @@ public:
     // Starts the program on the test PostgreSQL server (with an empty template table) or
     // on an SQLite file; false with a skip reason when the server is not available.
     bool baslatVeritabaniyla(bool postgresql, QString* neden);
+    // A window's title as shown: the unsaved-changes mark "[*]" shows as "*" or nothing.
+    static QString baslik(const QWidget& pencere);
+    // Gives the open document an unsaved change (a step that changes nothing else).
+    static void degisiklikYap();
     // Adds a field to the active page of the open document.
     Saha& sahaEkle(qint32 tip, int x1, int y1, int x2, int y2, const QString& ad);
 

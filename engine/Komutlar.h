@@ -1,0 +1,192 @@
+#pragma once
+
+#include "engine/SahaDurumu.h"
+
+#include <QUndoCommand>
+#include <memory>
+
+class Parametre;
+class Rapor;
+class Saha;
+class Sayfa;
+
+// Where the document's active page and field are: 1-based positions, 0 for none.
+struct AktifKonum {
+    int sayfa = 0;
+    int saha = 0;
+    bool operator==(const AktifKonum&) const = default;
+};
+
+// Ids of commands whose runs merge into one step (QUndoCommand::id).
+namespace KomutKimligi {
+constexpr int KlavyeTasima = 1;
+constexpr int KlavyeBoyutlandirma = 2;
+constexpr int Yerlesim = 3;
+constexpr int Ad = 4;
+} // namespace KomutKimligi
+
+// A change of the document on its undo stack. Objects are reached by their positions,
+// which undo and redo find exactly as they were. Each step also puts back the active page
+// and field it had before (undo) or after (redo) the change, so that what changes is in
+// front of the user.
+class RaporKomutu : public QUndoCommand {
+public:
+    void undo() override;
+    void redo() override;
+
+protected:
+    RaporKomutu(Rapor& rapor, const QString& metin, QUndoCommand* ust);
+    virtual void geri() = 0;
+    virtual void ileri() = 0;
+
+    Rapor& rapor_;
+    AktifKonum aktifGeri_;
+    AktifKonum aktifIleri_;
+};
+
+// A field's values before and after a change (move, resize, format, picture, content,
+// layout). With an id, successive changes of the same field merge into one step.
+class SahaDegisikligi : public RaporKomutu {
+public:
+    SahaDegisikligi(Rapor& rapor, const QString& metin, int sayfa, int saha, SahaDurumu once,
+                    SahaDurumu sonra, int kimlik, int alt, QUndoCommand* ust);
+    int id() const override { return kimlik_; }
+    bool mergeWith(const QUndoCommand* diger) override;
+
+private:
+    void geri() override;
+    void ileri() override;
+    void uygula(const SahaDurumu& d);
+
+    int sayfa_, saha_;
+    SahaDurumu once_, sonra_;
+    int kimlik_;
+    int alt_; // what else must match to merge (the layout box), -1 when nothing
+};
+
+// A field added at the end of a page, or removed from its place. The command holds the
+// field while it is out of the document, so that it comes back as the same object.
+class SahaEklemeCikarma : public RaporKomutu {
+public:
+    // Adds a new field with the given values at the end of the page; it becomes active.
+    static SahaEklemeCikarma* ekleme(Rapor& rapor, int sayfa, const SahaDurumu& d,
+                                     QUndoCommand* ust);
+    // Removes the field at a position; the page's first remaining field becomes active.
+    static SahaEklemeCikarma* cikarma(Rapor& rapor, int sayfa, int saha, QUndoCommand* ust);
+    ~SahaEklemeCikarma() override;
+
+private:
+    SahaEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sayfa, int saha,
+                      QUndoCommand* ust);
+    void geri() override;
+    void ileri() override;
+    void koy();
+    void al();
+
+    bool ekleme_;
+    int sayfa_, saha_;
+    std::unique_ptr<Saha> disarida_;
+};
+
+// A document parameter added at the end or removed from its place.
+class ParametreEklemeCikarma : public RaporKomutu {
+public:
+    static ParametreEklemeCikarma* ekleme(Rapor& rapor, qint64 id, const QString& adi,
+                                          const QString& deger, const QString& anahtar,
+                                          QUndoCommand* ust);
+    static ParametreEklemeCikarma* cikarma(Rapor& rapor, int sira, QUndoCommand* ust);
+    ~ParametreEklemeCikarma() override;
+
+private:
+    ParametreEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sira,
+                           QUndoCommand* ust);
+    void geri() override;
+    void ileri() override;
+    void koy();
+    void al();
+
+    bool ekleme_;
+    int sira_;
+    QString anahtar_;
+    std::unique_ptr<Parametre> disarida_;
+};
+
+// A page added at the end or removed from its place, with its fields.
+class SayfaEklemeCikarma : public RaporKomutu {
+public:
+    static SayfaEklemeCikarma* ekleme(Rapor& rapor, qint64 no, qint32 yon, qint64 genislik,
+                                      qint64 yukseklik, QUndoCommand* ust);
+    static SayfaEklemeCikarma* cikarma(Rapor& rapor, int sira, QUndoCommand* ust);
+    ~SayfaEklemeCikarma() override;
+
+private:
+    SayfaEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sira,
+                       QUndoCommand* ust);
+    void geri() override;
+    void ileri() override;
+    void koy();
+    void al();
+
+    bool ekleme_;
+    int sira_;
+    QString anahtar_;
+    std::unique_ptr<Sayfa> disarida_;
+    AktifKonum aktifDisarida_; // the active field when the page went out
+};
+
+// A page's number, orientation and size.
+struct SayfaBilgisi {
+    qint16 no = 0;
+    qint32 yon = 1;
+    qint16 genislik = 0, yukseklik = 0;
+    bool operator==(const SayfaBilgisi&) const = default;
+};
+
+class SayfaDegisikligi : public RaporKomutu {
+public:
+    SayfaDegisikligi(Rapor& rapor, int sira, SayfaBilgisi once, SayfaBilgisi sonra,
+                     QUndoCommand* ust);
+
+private:
+    void geri() override;
+    void ileri() override;
+    void uygula(const SayfaBilgisi& b);
+
+    int sira_;
+    SayfaBilgisi once_, sonra_;
+};
+
+// Only the active page and field change (a choice made in the pages dialog).
+class AktifDegisikligi : public RaporKomutu {
+public:
+    AktifDegisikligi(Rapor& rapor, AktifKonum once, AktifKonum sonra, QUndoCommand* ust);
+
+private:
+    void geri() override {}
+    void ileri() override {}
+};
+
+// The template's name.
+class AdDegisikligi : public RaporKomutu {
+public:
+    AdDegisikligi(Rapor& rapor, QString once, QString sonra, QUndoCommand* ust);
+    int id() const override { return KomutKimligi::Ad; }
+    bool mergeWith(const QUndoCommand* diger) override;
+
+private:
+    void geri() override;
+    void ileri() override;
+
+    QString once_, sonra_;
+};
+
+// Several changes made as one step (a dialog's work, a bulk apply). Its children are run
+// as they are added; the step goes on the stack when it is complete, if anything changed.
+class BirlesikKomut : public QUndoCommand {
+public:
+    explicit BirlesikKomut(const QString& metin) : QUndoCommand(metin) {}
+    void redo() override;
+
+private:
+    bool calisti_ = false;
+};
