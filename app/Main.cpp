@@ -42,6 +42,8 @@ bool Main(const QStringList& argumanlar) {
         hatayiGoster(e);
         return false;
     }
+    // Work left unsaved by a designer that ended is offered back before anything else.
+    g.AnaPencere().KurtarmaSor();
     // An error while opening the command-line file leaves the main window open.
     try {
         const QString yol = komutSatiriYolu(argumanlar);

@@ -88,9 +88,13 @@ SahaEklemeCikarma* SahaEklemeCikarma::cikarma(Rapor& rapor, int sayfa, int saha,
     const Sahalar& sahalar = rapor.Sayfalar().Item(sayfa).Sahalar();
     sahalar.Item(saha);
     auto* k = new SahaEklemeCikarma(rapor, QStringLiteral("Saha Sil"), false, sayfa, saha, ust);
-    k->aktifGeri_ = AktifKonum{sayfa, saha};
-    // The page's first field left becomes active, or none.
-    k->aktifIleri_ = AktifKonum{sayfa, sahalar.Count() > 1 ? 1 : 0};
+    const AktifKonum a = rapor.aktifKonum();
+    if (a == AktifKonum{sayfa, saha}) {
+        // The active field goes: the page's first field left becomes active, or none.
+        k->aktifIleri_ = AktifKonum{sayfa, sahalar.Count() > 1 ? 1 : 0};
+    } else if (a.sayfa == sayfa && a.saha > saha) {
+        --k->aktifIleri_.saha; // the same field, one place earlier
+    }
     return k;
 }
 

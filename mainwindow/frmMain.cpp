@@ -6,6 +6,7 @@
 #include "canvas/frmEdit.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
+#include "storage/Kurtarma.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -80,6 +81,7 @@ frmMain::frmMain() {
     kontrolleriOlustur();
     menuleriOlustur();
     gecmisKomutlariniOlustur();
+    kurtarma_ = new KurtarmaYazici(this);
     komutlariBagla();
     tuvalleBagla();
     if (genelDurumVar() && Genel().AktifRapor)
@@ -678,6 +680,7 @@ void frmMain::belgeyeBaglan() {
     Rapor& r = *Genel().AktifRapor;
     gecmisler_->addStack(&r.Gecmis());
     gecmisler_->setActiveStack(&r.Gecmis());
+    kurtarma_->izle(r.Gecmis());
     setWindowModified(r.Degisti());
     tuval_->belgeyeBaglan(r);
     const RaporOlaylari* o = &r.Olaylar();

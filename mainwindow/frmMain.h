@@ -19,6 +19,7 @@ class QPushButton;
 class QToolBar;
 class QToolButton;
 class QUndoGroup;
+class KurtarmaYazici;
 class QWidget;
 
 // The program's only top-level window: menus, the main tool bar, the preview bar and the
@@ -63,6 +64,12 @@ public:
     // The save-changes question, for every document with unsaved changes; false when the
     // calling command is to stop (Cancel, or the save did not happen).
     bool degisiklikleriSor();
+    // At start: offers back the work of designers that ended without saving it. Yes opens
+    // the recovered document, with its file name or database code, as unsaved; No discards
+    // it.
+    void KurtarmaSor();
+    // Keeps the open document's unsaved work in a recovery file.
+    KurtarmaYazici& Kurtarma() { return *kurtarma_; }
 
     // Formatting commands on the active field.
     void cboFontNames_Click();
@@ -241,5 +248,6 @@ private:
     frmYerlesim* yerlesimPenceresi_ = nullptr;
     bool yuklendi_ = false;
     QUndoGroup* gecmisler_ = nullptr;
+    KurtarmaYazici* kurtarma_ = nullptr;
     QList<QMetaObject::Connection> belgeBaglantilari_;
 };

@@ -8,6 +8,7 @@
 #include "components/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Belge.h"
+#include "storage/Kurtarma.h"
 #include "storage/VeritabaniSablonlari.h"
 #include "storage/frmDBDialog.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUndoStack>
 
 QString frmMain::degisiklikSorusu() const {
     const GenelDurum& g = Genel();
@@ -246,5 +248,41 @@ void frmMain::mnuDBSaveAs_Click() {
         }
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.mnuDBSaveAs_Click"), e);
+    }
+}
+
+void frmMain::KurtarmaSor() {
+    try {
+        for (const Kurtarma::Kayit& k : Kurtarma::bulunanlar()) {
+            const int cevap = EvetHayirSor(QStringLiteral("Kaydedilmemiş çalışma bulundu: ") +
+                                           Kurtarma::tanim(k) +
+                                           QStringLiteral("\rGeri yüklemek istiyor musunuz?"));
+            if (cevap == MesajSonucu::Hayir) {
+                Kurtarma::sil(k.yol);
+                continue;
+            }
+            if (cevap != MesajSonucu::Evet)
+                continue; // not answered: it waits for the next start
+            GenelDurum& g = Genel();
+            std::unique_ptr<Rapor> kurtarilan;
+            try {
+                kurtarilan = Kurtarma::oku(k.yol);
+            } catch (const std::exception&) {
+                Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil."));
+                Kurtarma::sil(k.yol);
+                continue;
+            }
+            g.raporuDegistir(std::move(kurtarilan));
+            g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
+            // Where it belongs, and unsaved until it is stored there.
+            g.AktifDosya = k.dosya;
+            g.AktifRapor->Gecmis().resetClean();
+            kurtarma_->devral(k.yol);
+            yuklemeSonrasiYenile(k.dosya.isEmpty() ? g.AktifRapor->RaporAdi() : k.dosya);
+            // One document at a time: the others wait for the next start.
+            return;
+        }
+    } catch (const std::exception& e) {
+        HataGoster(QStringLiteral("frmMain.KurtarmaSor"), e);
     }
 }

@@ -254,6 +254,19 @@ void TstFare::tasiVeBoyutlandir() {
     QVERIFY(Genel().Degisti());
     QCOMPARE(c.imlec(), Qt::ArrowCursor);
     QVERIFY(!c.t.Suruklaniyor);
+    // The whole drag is one step: undo puts the field back and the page shows it.
+    const QImage surukledikten = c.t.pic->goruntu().copy();
+    QVERIFY(c.f.mnuGeriAl->isEnabled());
+    QVERIFY(c.f.mnuGeriAl->text().startsWith(QStringLiteral("&Geri Al: Saha ")));
+    c.f.mnuGeriAl->trigger();
+    QCOMPARE(koseler(s), (QList<int>{100, 100, 300, 200}));
+    QVERIFY(!Genel().Degisti());
+    const QImage geriAlinca = c.t.pic->goruntu().copy();
+    c.t.SayfaCiz(false, false);
+    QCOMPARE(geriAlinca, c.t.pic->goruntu()); // exactly what a full redraw shows
+    c.f.mnuYinele->trigger();
+    QCOMPARE(koseler(s), sonuc);
+    QCOMPARE(c.t.pic->goruntu(), surukledikten);
 }
 
 void TstFare::hareketsizBirakmaYazmaz() {
@@ -484,7 +497,12 @@ void TstFare::klavye() {
     for (int i = 0; i < tekrar; ++i)
         QTest::keyClick(c.t.pic, Qt::Key(tus), Qt::KeyboardModifiers(degistirici));
     QCOMPARE(koseler(s), sonuc);
-    QCOMPARE(Genel().Degisti(), sonuc != (QList<int>{2, 5, 9, 20}));
+    const bool degisti = sonuc != (QList<int>{2, 5, 9, 20});
+    QCOMPARE(Genel().Degisti(), degisti);
+    // A run of presses is one step.
+    QCOMPARE(Genel().AktifRapor->Gecmis().count(), degisti ? 1 : 0);
+    c.f.mnuGeriAl->trigger();
+    QCOMPARE(koseler(s), (QList<int>{2, 5, 9, 20}));
 }
 
 void TstFare::ciftTiklama() {

@@ -315,7 +315,10 @@ class Oturum:
     def surukle(self, basla, bitir, adim=8):
         """A drag with the left button: press, moves in steps, release."""
         (x1, y1), (x2, y2) = basla, bitir
+        # Arriving at the start point (the pointer shape there tells what a press does).
+        self.git(x1 - 3, y1 - 3)
         self.git(x1, y1)
+        time.sleep(0.05)
         xdotool("mousedown", 1)
         for i in range(1, adim + 1):
             self.git(x1 + (x2 - x1) * i // adim, y1 + (y2 - y1) * i // adim)

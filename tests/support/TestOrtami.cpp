@@ -19,6 +19,7 @@ TestOrtami::TestOrtami() {
     QDir(dir.path()).mkpath(QStringLiteral("ayar/kullanici"));
     QDir(dir.path()).mkpath(QStringLiteral("ayar/sistem"));
     qputenv("HOME", dir.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", yol(QStringLiteral("durum")).toLocal8Bit());
     qputenv("windir", windir().toLocal8Bit());
     for (const char* ad : {"DILEKCE_SQL_KULLANICI", "DILEKCE_SQL_SIFRE", "DILEKCE_ACCESS_SIFRE"})
         qunsetenv(ad);

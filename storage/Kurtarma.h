@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+#include <memory>
+
+class Rapor;
+class QUndoStack;
+
+// Unsaved work kept aside: while the open document has changes not yet stored, its state
+// is written to a recovery file in the user's state folder, so that a crash or a kill
+// loses nothing; the next start offers it back.
+//
+// A recovery file holds a first line naming the format, a line of JSON with where the
+// document belongs (its file, its database code, its name) and when it was written, then
+// the document in the template file format. Each running designer has its own file and a
+// lock beside it, so that two designers never mix their work and a file is offered only
+// when the designer that wrote it has ended.
+namespace Kurtarma {
+
+// One recovery file found at start.
+struct Kayit {
+    QString yol;   // the recovery file
+    QString dosya; // the template file the document belongs to, or empty
+    qint32 kod = 0;
+    QString ad;
+    QDateTime zaman;
+};
+
+// $XDG_STATE_HOME/dilekce/kurtarma (by default ~/.local/state/dilekce/kurtarma).
+QString klasor();
+
+// The whole recovery file for a document.
+QByteArray icerik(const Rapor& rapor, const QString& dosya, const QDateTime& zaman);
+
+// Reads a recovery file's header; false when it is not one.
+bool basligiOku(const QString& yol, Kayit* kayit);
+// Reads the document of a recovery file; a damaged file raises the template error.
+std::unique_ptr<Rapor> oku(const QString& yol);
+
+// The recovery files of designers that have ended, newest first.
+QList<Kayit> bulunanlar();
+
+// Removes a recovery file and its lock.
+void sil(const QString& yol);
+
+// A text naming the recovered document for the question.
+QString tanim(const Kayit& k);
+
+} // namespace Kurtarma
+
+// Writes the open document's recovery file a moment after each change, in the background:
+// the user-interface thread only makes a copy of the document. The file goes when the
+// document has no unsaved changes any more (saved, undone, replaced) and when the
+// designer closes normally.
+class KurtarmaYazici : public QObject {
+    Q_OBJECT
+public:
+    // How long after a change the file is written, in milliseconds.
+    static constexpr int Gecikme = 2000;
+
+    explicit KurtarmaYazici(QObject* parent = nullptr);
+    ~KurtarmaYazici() override;
+
+    // This designer's recovery file.
+    const QString& yol() const { return yol_; }
+
+    // Follows a document's undo stack (the open document's, after each replacement).
+    void izle(QUndoStack& gecmis);
+    // Takes over a recovered file as this designer's own (it holds the restored state).
+    void devral(const QString& eskiYol);
+    // Writes now if there are unsaved changes, and waits until it is on disk.
+    void simdiYaz();
+
+signals:
+    // A write finished (true) or failed (false); for the tests and the benchmark.
+    void yazildi(bool basarili);
+
+private:
+    void degisti();
+    void yaz();
+    void yazimBitti(bool basarili);
+
+    QString yol_;
+    QLockFile kilit_;
+    QTimer zamanlayici_;
+    QThreadPool havuz_;
+    bool yaziliyor_ = false;
+    bool yeniden_ = false; // a change came while a write was in flight
+    QMetaObject::Connection baglantilar_[2];
+};

@@ -1,0 +1,159 @@
+// Unsaved work kept in recovery files and offered back at the next start.
+
+#include "app/Genel.h"
+#include "app/Main.h"
+#include "engine/SablonBicimi.h"
+#include "mainwindow/frmMain.h"
+#include "storage/Kurtarma.h"
+#include "tests/support/TestOrtami.h"
+
+#include <QDir>
+#include <QFile>
+#include <QAction>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+QByteArray oku(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A recovery file as a designer that ended would have left it: no one holds its lock.
+QString kalanDosya(TestOrtami& o, const QString& ad, const QString& dosya, qint32 kod) {
+    Rapor r;
+    r.setRaporAdi(ad);
+    r.setRaporKodu(kod);
+    Sayfa& s = r.Sayfalar().Add(1, 1, 794, 1123, QString());
+    s.Sahalar().Add(2, 0, 10, 20, 110, 120, QString(), 0, false, false, false, 1, 1, QString(),
+                    QString(), 0, QStringLiteral("Kurtarilan"), QString(), true);
+    QDir().mkpath(Kurtarma::klasor());
+    const QString yol = Kurtarma::klasor() + QStringLiteral("/999999-1.kurtarma");
+    QFile f(yol);
+    f.open(QIODevice::WriteOnly);
+    f.write(Kurtarma::icerik(r, dosya, QDateTime(QDate(2026, 12, 1), QTime(9, 30))));
+    Q_UNUSED(o);
+    return yol;
+}
+} // namespace
+
+class TstKurtarma : public QObject {
+    Q_OBJECT
+private slots:
+    void degisiklikteYazilirKayittaSilinir();
+    void geriAlinincaSilinir();
+    void acilistaSorulur_data();
+    void acilistaSorulur();
+    void calisanTasarimcininDosyasiSorulmaz();
+    void normalKapanistaSilinir();
+};
+
+void TstKurtarma::degisiklikteYazilirKayittaSilinir() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    const QString yol = f.Kurtarma().yol();
+    Saha& s = o.sahaEkle(2, 10, 10, 100, 100, QStringLiteral("D"));
+    QVERIFY(!QFile::exists(yol));
+    Genel().AktifRapor->SahayiDegistir(s, QStringLiteral("Saha Taşı"), [](Saha& x) {
+        x.setX1(20);
+    });
+    // Written a moment after the change, in the background.
+    QSignalSpy yazildi(&f.Kurtarma(), &KurtarmaYazici::yazildi);
+    QVERIFY(yazildi.wait(KurtarmaYazici::Gecikme + 3000));
+    QCOMPARE(yazildi.first().first().toBool(), true);
+    Kurtarma::Kayit k;
+    QVERIFY(Kurtarma::basligiOku(yol, &k));
+    QVERIFY(k.dosya.isEmpty());
+    const std::unique_ptr<Rapor> geri = Kurtarma::oku(yol);
+    QCOMPARE(SablonBicimi::yaz(*geri), SablonBicimi::yaz(*Genel().AktifRapor));
+    // Saving removes it.
+    Genel().AktifDosya = o.yol(QStringLiteral("kayit.vyx"));
+    f.mnusave_Click();
+    QVERIFY(!Genel().Degisti());
+    QVERIFY(!QFile::exists(yol));
+}
+
+void TstKurtarma::geriAlinincaSilinir() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Saha& s = o.sahaEkle(2, 10, 10, 100, 100, QStringLiteral("D"));
+    Genel().AktifRapor->SahayiDegistir(s, QStringLiteral("Kalın"), [](Saha& x) { x.setX1(30); });
+    f.Kurtarma().simdiYaz();
+    QVERIFY(QFile::exists(f.Kurtarma().yol()));
+    f.mnuGeriAl->trigger();
+    QVERIFY(!QFile::exists(f.Kurtarma().yol()));
+}
+
+void TstKurtarma::acilistaSorulur_data() {
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<int>("cevap");
+    QTest::addColumn<QString>("tanim");
+    QTest::newRow("dosya, evet") << "/belgeler/haciz.vyx" << 0 << 3 << "/belgeler/haciz.vyx";
+    QTest::newRow("veritabanı, evet") << "" << 305 << 3 << "Kapama (305 kodlu dilekçe)";
+    QTest::newRow("yeni, hayır") << "" << 0 << 4 << "Kapama";
+}
+
+void TstKurtarma::acilistaSorulur() {
+    QFETCH(QString, dosya);
+    QFETCH(int, kod);
+    QFETCH(int, cevap);
+    QFETCH(QString, tanim);
+    TestOrtami o;
+    o.sqliteAyari();
+    const QString kalan = kalanDosya(o, QStringLiteral("Kapama"), dosya, kod);
+    o.p.messageAnswers << cevap;
+    QVERIFY(Main({}));
+    const QString zaman =
+        QDateTime(QDate(2026, 12, 1), QTime(9, 30)).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Kaydedilmemiş çalışma bulundu: ") + tanim +
+                         QStringLiteral(", ") + zaman +
+                         QStringLiteral("\rGeri yüklemek istiyor musunuz?")});
+    frmMain& f = Genel().AnaPencere();
+    QVERIFY(!QFile::exists(kalan));
+    if (cevap == 4) {
+        QCOMPARE(Genel().AktifRapor->Sayfalar().Count(), 0); // nothing opened, file gone
+        return;
+    }
+    // Opened where it belongs, unsaved, and kept in this designer's own file.
+    const Rapor& r = *Genel().AktifRapor;
+    QCOMPARE(r.AktifSayfa()->Sahalar().Item(1).SahaAdi(), QStringLiteral("Kurtarilan"));
+    QCOMPARE(Genel().AktifDosya, dosya);
+    QCOMPARE(r.RaporKodu(), kod);
+    QVERIFY(Genel().Degisti());
+    QVERIFY(TestOrtami::baslik(f).endsWith(QStringLiteral("]*")));
+    QVERIFY(QFile::exists(f.Kurtarma().yol()));
+    QVERIFY(f.txtBaslik->isEnabled() && f.mnuSayfalar->isEnabled());
+}
+
+void TstKurtarma::calisanTasarimcininDosyasiSorulmaz() {
+    // Another designer is running: its file is its own business.
+    TestOrtami o;
+    o.sqliteAyari();
+    const QString kalan = kalanDosya(o, QStringLiteral("Başkası"), QString(), 0);
+    QString kilitYolu = kalan;
+    kilitYolu.replace(QStringLiteral(".kurtarma"), QStringLiteral(".kilit"));
+    QLockFile baskasi(kilitYolu);
+    QVERIFY(baskasi.tryLock(0));
+    QVERIFY(Main({}));
+    QVERIFY(o.p.calls.isEmpty());
+    QVERIFY(QFile::exists(kalan));
+}
+
+void TstKurtarma::normalKapanistaSilinir() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    const QString yol = f.Kurtarma().yol();
+    TestOrtami::degisiklikYap();
+    f.Kurtarma().simdiYaz();
+    QVERIFY(QFile::exists(yol));
+    genelDurumuBirak(); // the windows go as the program ends
+    QVERIFY(!QFile::exists(yol));
+}
+
+QTEST_MAIN(TstKurtarma)
+#include "tst_kurtarma.moc"
