@@ -2,8 +2,9 @@
 // rectangles, 40 lines, 20 pictures).
 //   BM_SayfaCiz     the canvas's full redraw (clear, frames, mark, engine painting)
 //   BM_DuzCizim     the same fields painted straight onto an image with QPainter, as a baseline
-//   BM_SecimDegisti a selection change: SahaDegisti, the new mark and the new field
+//   BM_SecimDegisti a selection change: the old and the new mark with what they cover
 //   BM_SurukleAdimi one step of dragging a field
+//   BM_KlavyeAdimi  one keyboard nudge of a field
 
 #include "app/Genel.h"
 #include "canvas/frmEdit.h"
@@ -112,10 +113,8 @@ void BM_SecimDegisti(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         Saha& yeni = sahalar.Item(1 + (i++ % sahalar.Count()));
+        // The old mark goes and the new one comes, with whatever else they cover.
         f.Tuval().SahaDegisti(&yeni);
-        f.Tuval().AktifSahaIcinArkaPlanAyarla();
-        QPainter p(&f.Tuval().pic->goruntu());
-        r.SahayiCiz(yeni, p, 1.0f);
     }
 }
 BENCHMARK(BM_SecimDegisti)->Unit(benchmark::kMicrosecond);
@@ -137,6 +136,18 @@ void BM_SurukleAdimi(benchmark::State& state) {
     t.pic_MouseUp(Qt::LeftButton, {}, x, y);
 }
 BENCHMARK(BM_SurukleAdimi)->Unit(benchmark::kMicrosecond);
+
+// One keyboard nudge: the step on the undo stack (a run merges), the redraw of what it
+// covered, the tool bar.
+void BM_KlavyeAdimi(benchmark::State& state) {
+    frmMain& f = hazirla();
+    frmEdit& t = f.Tuval();
+    t.SahaDegisti(&Genel().AktifRapor->AktifSayfa()->Sahalar().Item(50));
+    int i = 0;
+    for (auto _ : state)
+        t.pic_KeyDown(++i % 2 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
+}
+BENCHMARK(BM_KlavyeAdimi)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

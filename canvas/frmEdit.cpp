@@ -2,10 +2,10 @@
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
+#include "app/Korumali.h"
 #include "canvas/Birimler.h"
 #include "engine/Boyama.h"
 #include "engine/Numeric.h"
-#include "app/Korumali.h"
 #include "engine/Rapor.h"
 
 #include <QMouseEvent>
@@ -101,30 +101,35 @@ void frmEdit::belgeyeBaglan(Rapor& rapor) {
     gosterilen_ = nullptr;
     const RaporOlaylari* o = &rapor.Olaylar();
     const QString yer = QStringLiteral("frmedit.SayfaCiz");
-    baglantilar_[0] = korumaliBagla(o, &RaporOlaylari::aktifSahaDegisti, this, yer,
-                                    [this](Saha* eski, Saha* yeni) {
-                                        // The old mark goes and the new one comes.
-                                        const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
-                                        for (Saha* s : {eski, yeni})
-                                            if (s && sayfa && Rapor::sahaSirasi(*sayfa, s))
-                                                sayfaKutusunuYenidenCiz(
-                                                    sayfa, QRect(QPoint(s->X1(), s->Y1()),
-                                                                 QPoint(s->X2(), s->Y2())));
-                                    });
+    baglantilar_[0] = korumaliBagla(
+        o, &RaporOlaylari::aktifSahaDegisti, this, yer, [this](Saha* eski, Saha* yeni) {
+            // The old mark goes and the new one comes.
+            const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
+            for (Saha* s : {eski, yeni})
+                if (s && sayfa && Rapor::sahaSirasi(*sayfa, s))
+                    sayfaKutusunuYenidenCiz(
+                        sayfa, QRect(QPoint(s->X1(), s->Y1()), QPoint(s->X2(), s->Y2())));
+        });
     baglantilar_[1] = korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer, [this] {
         if (!ertele_ && !isHidden())
             SayfaCiz(true, false);
     });
-    baglantilar_[2] = korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer,
-                                    [this](Saha* s, QRect eski) {
-                                        const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
-                                        if (!sayfa || !Rapor::sahaSirasi(*sayfa, s))
-                                            return;
-                                        sayfaKutusunuYenidenCiz(sayfa, eski);
-                                        sayfaKutusunuYenidenCiz(
-                                            sayfa, QRect(QPoint(s->X1(), s->Y1()),
-                                                         QPoint(s->X2(), s->Y2())));
-                                    });
+    baglantilar_[2] =
+        korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer, [this](Saha* s, QRect eski) {
+            const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
+            if (!sayfa || !Rapor::sahaSirasi(*sayfa, s))
+                return;
+            const QRect yeni =
+                QRect(QPoint(s->X1(), s->Y1()), QPoint(s->X2(), s->Y2())).normalized();
+            // Where it stood and where it stands; one redraw
+            // when the two overlap (a nudge, a small drag).
+            if (yeni.intersects(eski.normalized())) {
+                sayfaKutusunuYenidenCiz(sayfa, yeni.united(eski.normalized()));
+            } else {
+                sayfaKutusunuYenidenCiz(sayfa, eski);
+                sayfaKutusunuYenidenCiz(sayfa, yeni);
+            }
+        });
     baglantilar_[3] =
         korumaliBagla(o, &RaporOlaylari::sahaEklendiCikarildi, this, yer,
                       [this](Sayfa* sayfa, QRect kutu) { sayfaKutusunuYenidenCiz(sayfa, kutu); });
@@ -142,8 +147,8 @@ void frmEdit::sayfaKutusunuYenidenCiz(const Sayfa* sayfa, const QRect& kutu) {
     const float z = Genel().ZoomOrani;
     // Room for the widest pen and the picture frame around the box.
     const QRect r = kutu.normalized();
-    bolgeyiYenidenCiz(olcekliKutu(r.left(), r.top(), r.right(), r.bottom(), z)
-                          .adjusted(-8, -8, 9, 9));
+    bolgeyiYenidenCiz(
+        olcekliKutu(r.left(), r.top(), r.right(), r.bottom(), z).adjusted(-8, -8, 9, 9));
 }
 
 QRect frmEdit::olcekliKutu(int x1, int y1, int x2, int y2, float zoom) {
@@ -394,4 +399,3 @@ QString frmEdit::InfoOlustur(qint16 X1, qint16 Y1, qint16 X2, qint16 Y2, const Q
         return QString();
     }
 }
-

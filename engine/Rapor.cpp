@@ -30,43 +30,6 @@ Rapor::~Rapor() {
     gecmis_->clear();
 }
 
-std::unique_ptr<Rapor> Rapor::kopyala() const {
-    auto k = std::make_unique<Rapor>();
-    k->raporKodu_ = raporKodu_;
-    k->raporAdi_ = raporAdi_;
-    k->dosyaAdi_ = dosyaAdi_;
-    k->duzen_ = duzen_;
-    k->baglantiAdi_ = baglantiAdi_;
-    k->parametreler_->Reserve(parametreler_->Count());
-    for (int i = 1; i <= parametreler_->Count(); ++i) {
-        const Parametre& p = parametreler_->Item(i);
-        k->parametreler_->Add(p.ID(), p.Adi(), p.Deger(), parametreler_->KeyOf(i));
-    }
-    k->sayfalar_->Reserve(sayfalar_->Count());
-    for (int i = 1; i <= sayfalar_->Count(); ++i) {
-        const Sayfa& s = sayfalar_->Item(i);
-        Sayfa& ks = k->sayfalar_->Add(s.SayfaNo(), s.Orientation(), s.Genislik(), s.Yukseklik(),
-                                      sayfalar_->KeyOf(i));
-        ks.Sahalar().Reserve(s.Sahalar().Count());
-        for (const Saha& f : s.Sahalar()) {
-            Saha& kf = ks.Sahalar().Add(f.SahaTipi(), f.Renk(), f.X1(), f.Y1(), f.X2(), f.Y2(),
-                                        f.FontName(), f.FontSize(), f.FontBold(),
-                                        f.FontUnderline(), f.FontItalic(), f.DrawWidth(),
-                                        f.Alignment(), f.Icerik(), f.SablonMetin(), f.Etiket(),
-                                        f.SahaAdi(), f.ResimAdi(), f.Gorunur());
-            if (const ::SahaParametreleri* sp = f.SahaParametreleriVarsa()) {
-                ::SahaParametreleri& kp = kf.SahaParametreleri();
-                kp.Reserve(sp->Count());
-                for (int j = 1; j <= sp->Count(); ++j) {
-                    const SahaParametresi& r = sp->Item(j);
-                    kp.Add(r.Tip(), r.Adi(), r.Yeri(), sp->KeyOf(j));
-                }
-            }
-        }
-    }
-    return k;
-}
-
 void Rapor::setAktifSayfa(Sayfa* sayfa) {
     if (aktifSayfa_ == sayfa)
         return;
@@ -280,7 +243,9 @@ void Rapor::Kaydet(bool veritabanina, bool ustuneYaz) {
         SablonBicimi::dosyayaYaz(*this, dosyaAdi_);
 }
 
-bool Rapor::Mevcutmu(bool, qint32 kod, int) { return SablonDeposu::mevcutmu(Baglanti(), kod); }
+bool Rapor::Mevcutmu(bool, qint32 kod, int) {
+    return SablonDeposu::mevcutmu(Baglanti(), kod);
+}
 
 void Rapor::Duzenle(int) {
     if (sayfalar_->Count() == 0) {

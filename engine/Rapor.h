@@ -25,11 +25,6 @@ public:
     Rapor(const Rapor&) = delete;
     Rapor& operator=(const Rapor&) = delete;
 
-    // A copy of the content (pages, fields, parameters, name, code, setting) without the
-    // history or the active page and field: what a background save writes while the user
-    // goes on editing.
-    std::unique_ptr<Rapor> kopyala() const;
-
     ::Sayfalar& Sayfalar() { return *sayfalar_; }
     const ::Sayfalar& Sayfalar() const { return *sayfalar_; }
     ::Parametreler& Parametreler() { return *parametreler_; }

@@ -183,9 +183,19 @@ void sahaYaz(Yazici& y, const Saha& s) {
 
 } // namespace
 
-QByteArray yaz(const Rapor& r) {
+namespace {
+// A writer that stands inside the pages' array, so that a page's text does not depend on
+// where the page is.
+Yazici sayfaDizisinde() {
     Yazici y;
-    y.b.reserve(256 * 1024);
+    y.ac('[');
+    y.b.clear();
+    return y;
+}
+} // namespace
+
+QByteArray bas(const Rapor& r) {
+    Yazici y;
     y.ac('{');
     y.uyeMetin("bicim", QString::fromLatin1(Isim), 1);
     y.uyeSayi("surum", Surum, 1);
@@ -208,27 +218,51 @@ QByteArray yaz(const Rapor& r) {
     y.kapat(']', ps.Count() ? 1 : -1);
     y.uye("Sayfalar", 1);
     y.ac('[');
-    const ::Sayfalar& ss = r.Sayfalar();
-    for (int i = 1; i <= ss.Count(); ++i) {
-        const Sayfa& s = ss.Item(i);
-        y.oge(2);
-        y.ac('{');
-        y.uyeMetin("Anahtar", ss.KeyOf(i));
-        y.uyeSayi("SayfaNo", s.SayfaNo());
-        y.uyeSayi("Orientation", s.Orientation());
-        y.uyeSayi("Genislik", s.Genislik());
-        y.uyeSayi("Yukseklik", s.Yukseklik());
-        y.uye("Sahalar");
-        y.ac('[');
-        for (const Saha& saha : s.Sahalar())
-            sahaYaz(y, saha);
-        y.kapat(']', s.Sahalar().Count() ? 2 : -1);
-        y.kapat('}');
-    }
-    y.kapat(']', ss.Count() ? 1 : -1);
-    y.kapat('}', 0);
-    y.b += '\n';
     return y.b;
+}
+
+QByteArray sayfa(const Sayfa& s, const QString& anahtar) {
+    Yazici y = sayfaDizisinde();
+    y.b.reserve(s.Sahalar().Count() * 1024 + 256);
+    y.oge(2);
+    y.ac('{');
+    y.uyeMetin("Anahtar", anahtar);
+    y.uyeSayi("SayfaNo", s.SayfaNo());
+    y.uyeSayi("Orientation", s.Orientation());
+    y.uyeSayi("Genislik", s.Genislik());
+    y.uyeSayi("Yukseklik", s.Yukseklik());
+    y.uye("Sahalar");
+    y.ac('[');
+    for (const Saha& saha : s.Sahalar())
+        sahaYaz(y, saha);
+    y.kapat(']', s.Sahalar().Count() ? 2 : -1);
+    y.kapat('}');
+    return y.b;
+}
+
+QByteArray birlestir(const QByteArray& basi, const QList<QByteArray>& sayfalar) {
+    qsizetype boy = basi.size() + sayfalar.size() + 8;
+    for (const QByteArray& s : sayfalar)
+        boy += s.size();
+    QByteArray b;
+    b.reserve(boy);
+    b += basi;
+    for (qsizetype i = 0; i < sayfalar.size(); ++i) {
+        if (i)
+            b += ',';
+        b += sayfalar[i];
+    }
+    b += sayfalar.isEmpty() ? "]\n}\n" : "\n  ]\n}\n";
+    return b;
+}
+
+QByteArray yaz(const Rapor& r) {
+    QList<QByteArray> sayfalar;
+    const ::Sayfalar& ss = r.Sayfalar();
+    sayfalar.reserve(ss.Count());
+    for (int i = 1; i <= ss.Count(); ++i)
+        sayfalar.append(sayfa(ss.Item(i), ss.KeyOf(i)));
+    return birlestir(bas(r), sayfalar);
 }
 
 // ---------------------------------------------------------------- reading

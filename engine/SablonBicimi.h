@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
 class Rapor;
+class Sayfa;
 
 // The template file format: UTF-8 JSON text that begins with the format's name and
 // version, then the document with every property of every object, collections in order.
@@ -41,6 +43,12 @@ inline constexpr int Surum = 1;
 inline constexpr qint64 EnBuyukBoyut = 32ll * 1024 * 1024;
 
 QByteArray yaz(const Rapor& rapor);
+
+// The same text in parts, so that a page's text can be kept while the page does not
+// change: the part before the pages, each page's part, and the whole put together.
+QByteArray bas(const Rapor& rapor);
+QByteArray sayfa(const Sayfa& sayfa, const QString& anahtar);
+QByteArray birlestir(const QByteArray& bas, const QList<QByteArray>& sayfalar);
 std::unique_ptr<Rapor> oku(const QByteArray& veri);
 
 // Writes the file atomically: the previous file stays intact until the new one is complete.

@@ -220,8 +220,8 @@ void frmMain::kontrolleriOlustur() {
         QFontMetrics(lblInfo->font()).horizontalAdvance(QString(24, QLatin1Char('0'))));
     lblInfo->setMinimumHeight(QFontMetrics(lblInfo->font()).lineSpacing() * 3);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdNew, cmdOpen, cmdSave, cmdGeriAl,
-                                                      cmdYinele})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdNew, cmdOpen, cmdSave, cmdGeriAl, cmdYinele})
         satir1->addWidget(w);
     satir1->addSpacing(8);
     satir1->addWidget(Label1);
@@ -272,10 +272,11 @@ void frmMain::kontrolleriOlustur() {
     // Names for assistive technology, where a control shows no text of its own. A list
     // box's name is its value on this platform: what it is for goes in its description.
     txtBaslik->setAccessibleName(Label1->text());
-    const std::pair<QComboBox*, const char*> listeler[] = {
-        {cboFontNames, "Yazı Karakteri"}, {cboFontSize, "Karakter Büyüklüğü"},
-        {cboDrawStyle, "Çizim Tarzı"},    {cboDrawWidth, "Çizim Kalınlığı"},
-        {cboZoom, "Yakınlaştırma"}};
+    const std::pair<QComboBox*, const char*> listeler[] = {{cboFontNames, "Yazı Karakteri"},
+                                                           {cboFontSize, "Karakter Büyüklüğü"},
+                                                           {cboDrawStyle, "Çizim Tarzı"},
+                                                           {cboDrawWidth, "Çizim Kalınlığı"},
+                                                           {cboZoom, "Yakınlaştırma"}};
     for (const auto& [liste, ad] : listeler) {
         liste->setAccessibleName(QString::fromUtf8(ad));
         liste->setAccessibleDescription(QString::fromUtf8(ad));
@@ -472,7 +473,8 @@ void frmMain::komutlariBagla() {
     bicimKomutlariniBagla();
     sayfaKomutlariniBagla();
     // The template's name is part of the document: typing it is a change.
-    korumaliBagla(txtBaslik, &QLineEdit::textEdited, this, QStringLiteral("frmMain.txtBaslik_Change"),
+    korumaliBagla(txtBaslik, &QLineEdit::textEdited, this,
+                  QStringLiteral("frmMain.txtBaslik_Change"),
                   [](const QString& ad) { Genel().AktifRapor->AdiDegistir(ad); });
     // Menu shortcuts win over the text boxes' own use of the same keys (Ctrl+A).
     for (QWidget* kutu : std::initializer_list<QWidget*>{txtBaslik, cboFontSize})
@@ -680,14 +682,15 @@ void frmMain::belgeyeBaglan() {
     Rapor& r = *Genel().AktifRapor;
     gecmisler_->addStack(&r.Gecmis());
     gecmisler_->setActiveStack(&r.Gecmis());
-    kurtarma_->izle(r.Gecmis());
+    kurtarma_->izle(r);
     setWindowModified(r.Degisti());
     tuval_->belgeyeBaglan(r);
     const RaporOlaylari* o = &r.Olaylar();
     const QString yer = QStringLiteral("frmMain.ArrangeControlsForParam");
     // The tool bar and the information label show the active field as it is now.
-    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::aktifSahaDegisti, this, yer,
-                                        [this](Saha*, Saha* yeni) { ArrangeControlsForParam(yeni); });
+    belgeBaglantilari_ << korumaliBagla(
+        o, &RaporOlaylari::aktifSahaDegisti, this, yer,
+        [this](Saha*, Saha* yeni) { ArrangeControlsForParam(yeni); });
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer, [this](Saha* s) {
         if (s == Genel().AktifRapor->AktifSaha() && !stilKutusuBasili_)
             ArrangeControlsForParam(s);

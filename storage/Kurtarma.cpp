@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QUndoStack>
 
+#include "engine/Rapor.h"
+
 namespace Kurtarma {
 
 namespace {
@@ -50,14 +52,17 @@ QString klasor() {
     return durum + QStringLiteral("/dilekce/kurtarma");
 }
 
-QByteArray icerik(const Rapor& rapor, const QString& dosya, const QDateTime& zaman) {
+QByteArray baslik(const Rapor& rapor, const QString& dosya, const QDateTime& zaman) {
     QJsonObject b;
     b[QStringLiteral("dosya")] = dosya;
     b[QStringLiteral("kod")] = rapor.RaporKodu();
     b[QStringLiteral("ad")] = rapor.RaporAdi();
     b[QStringLiteral("zaman")] = zaman.toUTC().toString(Qt::ISODate);
-    return kBicim + '\n' + QJsonDocument(b).toJson(QJsonDocument::Compact) + '\n' +
-           SablonBicimi::yaz(rapor);
+    return kBicim + '\n' + QJsonDocument(b).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray icerik(const Rapor& rapor, const QString& dosya, const QDateTime& zaman) {
+    return baslik(rapor, dosya, zaman) + SablonBicimi::yaz(rapor);
 }
 
 bool basligiOku(const QString& yol, Kayit* kayit) {
@@ -149,6 +154,31 @@ KurtarmaYazici::KurtarmaYazici(QObject* parent)
     zamanlayici_.setSingleShot(true);
     zamanlayici_.setInterval(Gecikme);
     connect(&zamanlayici_, &QTimer::timeout, this, &KurtarmaYazici::yaz);
+    connect(&isinma_, &QTimer::timeout, this, [this] {
+        if (!sayfaMetniHazirla())
+            isinma_.stop();
+    });
+}
+
+QByteArray KurtarmaYazici::sayfaMetni(int sira) {
+    const Rapor& r = *Genel().AktifRapor;
+    const Sayfa* s = &r.Sayfalar().Item(sira);
+    auto it = sayfaMetinleri_.find(s);
+    if (it == sayfaMetinleri_.end())
+        it = sayfaMetinleri_.insert(s, SablonBicimi::sayfa(*s, r.Sayfalar().KeyOf(sira)));
+    return *it;
+}
+
+bool KurtarmaYazici::sayfaMetniHazirla() {
+    if (!genelDurumVar() || !Genel().AktifRapor)
+        return false;
+    const ::Sayfalar& ss = Genel().AktifRapor->Sayfalar();
+    for (int i = 1; i <= ss.Count(); ++i)
+        if (!sayfaMetinleri_.contains(&ss.Item(i))) {
+            sayfaMetni(i);
+            return i < ss.Count();
+        }
+    return false;
 }
 
 KurtarmaYazici::~KurtarmaYazici() {
@@ -158,11 +188,26 @@ KurtarmaYazici::~KurtarmaYazici() {
     kilit_.unlock();
 }
 
-void KurtarmaYazici::izle(QUndoStack& gecmis) {
+void KurtarmaYazici::izle(Rapor& rapor) {
     for (const QMetaObject::Connection& b : baglantilar_)
         disconnect(b);
-    baglantilar_[0] = connect(&gecmis, &QUndoStack::indexChanged, this, &KurtarmaYazici::degisti);
-    baglantilar_[1] = connect(&gecmis, &QUndoStack::cleanChanged, this, &KurtarmaYazici::degisti);
+    baglantilar_.clear();
+    sayfaMetinleri_.clear();
+    QUndoStack* gecmis = &rapor.Gecmis();
+    baglantilar_ << connect(gecmis, &QUndoStack::indexChanged, this, &KurtarmaYazici::degisti);
+    baglantilar_ << connect(gecmis, &QUndoStack::cleanChanged, this, &KurtarmaYazici::degisti);
+    // A page's kept text goes when the page changes; all of them when pages come and go.
+    const RaporOlaylari* o = &rapor.Olaylar();
+    baglantilar_ << connect(o, &RaporOlaylari::sahaDegisti, this, [this](Saha* s) {
+        sayfaMetinleri_.remove(&Genel().AktifRapor->sahaninSayfasi(*s));
+    });
+    baglantilar_ << connect(o, &RaporOlaylari::sahaEklendiCikarildi, this,
+                            [this](Sayfa* sayfa) { sayfaMetinleri_.remove(sayfa); });
+    baglantilar_ << connect(o, &RaporOlaylari::sayfalarDegisti, this, [this] {
+        sayfaMetinleri_.clear();
+        isinma_.start();
+    });
+    isinma_.start();
     degisti();
 }
 
@@ -194,27 +239,24 @@ void KurtarmaYazici::yaz() {
     if (!g.Degisti())
         return;
     yaziliyor_ = true;
-    // Only the copy is made here; the text is made and written on the background thread.
-    auto kopya = std::shared_ptr<Rapor>(g.AktifRapor->kopyala());
-    const QString dosya = g.AktifDosya;
+    // Here only the pages that changed since the last write get their text made again;
+    // the parts are shared with the background thread, which puts them together and
+    // writes them.
+    const Rapor& r = *g.AktifRapor;
+    const QByteArray baslik =
+        Kurtarma::baslik(r, g.AktifDosya, QDateTime::currentDateTime()) + SablonBicimi::bas(r);
+    QList<QByteArray> sayfalar;
+    sayfalar.reserve(r.Sayfalar().Count());
+    for (int i = 1; i <= r.Sayfalar().Count(); ++i)
+        sayfalar.append(sayfaMetni(i));
     const QString hedef = yol_;
-    const QDateTime zaman = QDateTime::currentDateTime();
-    havuz_.start([this, kopya, dosya, hedef, zaman]() mutable {
-        bool basarili = false;
-        try {
-            const QByteArray veri = Kurtarma::icerik(*kopya, dosya, zaman);
-            QSaveFile f(hedef);
-            basarili = f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size() && f.commit();
-        } catch (const std::exception&) {
-            basarili = false;
-        }
-        // The copy goes back to be released where it was made.
+    havuz_.start([this, baslik, sayfalar, hedef] {
+        const QByteArray veri = SablonBicimi::birlestir(baslik, sayfalar);
+        QSaveFile f(hedef);
+        const bool basarili =
+            f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size() && f.commit();
         QMetaObject::invokeMethod(
-            this, [this, kopya = std::move(kopya), basarili]() mutable {
-                kopya.reset();
-                yazimBitti(basarili);
-            },
-            Qt::QueuedConnection);
+            this, [this, basarili] { yazimBitti(basarili); }, Qt::QueuedConnection);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -9,7 +10,7 @@
 #include <memory>
 
 class Rapor;
-class QUndoStack;
+class Sayfa;
 
 // Unsaved work kept aside: while the open document has changes not yet stored, its state
 // is written to a recovery file in the user's state folder, so that a crash or a kill
@@ -36,6 +37,8 @@ QString klasor();
 
 // The whole recovery file for a document.
 QByteArray icerik(const Rapor& rapor, const QString& dosya, const QDateTime& zaman);
+// Its first two lines.
+QByteArray baslik(const Rapor& rapor, const QString& dosya, const QDateTime& zaman);
 
 // Reads a recovery file's header; false when it is not one.
 bool basligiOku(const QString& yol, Kayit* kayit);
@@ -53,10 +56,12 @@ QString tanim(const Kayit& k);
 
 } // namespace Kurtarma
 
-// Writes the open document's recovery file a moment after each change, in the background:
-// the user-interface thread only makes a copy of the document. The file goes when the
-// document has no unsaved changes any more (saved, undone, replaced) and when the
-// designer closes normally.
+// Writes the open document's recovery file a moment after each change, in the background.
+// The user-interface thread only brings the text of the pages that changed up to date
+// (each page's text is kept until its page changes, and made a page at a time while the
+// program is idle); putting the file together and writing it happen on a background
+// thread. The file goes when the document has no unsaved
+// changes any more (saved, undone, replaced) and when the designer closes normally.
 class KurtarmaYazici : public QObject {
     Q_OBJECT
 public:
@@ -69,8 +74,8 @@ public:
     // This designer's recovery file.
     const QString& yol() const { return yol_; }
 
-    // Follows a document's undo stack (the open document's, after each replacement).
-    void izle(QUndoStack& gecmis);
+    // Follows a document (the open one, after each replacement).
+    void izle(Rapor& rapor);
     // Takes over a recovered file as this designer's own (it holds the restored state).
     void devral(const QString& eskiYol);
     // Writes now if there are unsaved changes, and waits until it is on disk.
@@ -84,12 +89,18 @@ private:
     void degisti();
     void yaz();
     void yazimBitti(bool basarili);
+    // Makes the text of one page that has none kept; true while pages are left.
+    bool sayfaMetniHazirla();
+    QByteArray sayfaMetni(int sira);
 
     QString yol_;
     QLockFile kilit_;
     QTimer zamanlayici_;
+    QTimer isinma_; // makes the pages' text while idle
     QThreadPool havuz_;
     bool yaziliyor_ = false;
     bool yeniden_ = false; // a change came while a write was in flight
-    QMetaObject::Connection baglantilar_[2];
+    QList<QMetaObject::Connection> baglantilar_;
+    // The text of each page as last written, while the page has not changed since.
+    QHash<const Sayfa*, QByteArray> sayfaMetinleri_;
 };

@@ -7,21 +7,17 @@
 #include "storage/Kurtarma.h"
 #include "tests/support/TestOrtami.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QAction>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
+#include <functional>
 
 namespace {
-QByteArray oku(const QString& yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A recovery file as a designer that ended would have left it: no one holds its lock.
 QString kalanDosya(TestOrtami& o, const QString& ad, const QString& dosya, qint32 kod) {
     Rapor r;
@@ -49,6 +45,7 @@ private slots:
     void acilistaSorulur();
     void calisanTasarimcininDosyasiSorulmaz();
     void normalKapanistaSilinir();
+    void herDegisiklikDosyadaGorunur();
 };
 
 void TstKurtarma::degisiklikteYazilirKayittaSilinir() {
@@ -57,9 +54,8 @@ void TstKurtarma::degisiklikteYazilirKayittaSilinir() {
     const QString yol = f.Kurtarma().yol();
     Saha& s = o.sahaEkle(2, 10, 10, 100, 100, QStringLiteral("D"));
     QVERIFY(!QFile::exists(yol));
-    Genel().AktifRapor->SahayiDegistir(s, QStringLiteral("Saha Taşı"), [](Saha& x) {
-        x.setX1(20);
-    });
+    Genel().AktifRapor->SahayiDegistir(s, QStringLiteral("Saha Taşı"),
+                                       [](Saha& x) { x.setX1(20); });
     // Written a moment after the change, in the background.
     QSignalSpy yazildi(&f.Kurtarma(), &KurtarmaYazici::yazildi);
     QVERIFY(yazildi.wait(KurtarmaYazici::Gecikme + 3000));
@@ -153,6 +149,42 @@ void TstKurtarma::normalKapanistaSilinir() {
     QVERIFY(QFile::exists(yol));
     genelDurumuBirak(); // the windows go as the program ends
     QVERIFY(!QFile::exists(yol));
+}
+
+void TstKurtarma::herDegisiklikDosyadaGorunur() {
+    // The kept text of the pages follows every kind of change, undo and redo included.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    o.sahaEkle(2, 10, 10, 100, 100, QStringLiteral("D"));
+    r.SayfaEkle(2, 1, 794, 1123);
+    const std::function<void()> adimlar[] = {
+        [&] {
+            r.SahayiDegistir(r.Sayfalar().Item(1).Sahalar().Item(1), "Taşı",
+                             [](Saha& s) { s.setX1(30); });
+        },
+        [&] {
+            SahaDurumu d = SahaDurumu::al(r.Sayfalar().Item(1).Sahalar().Item(1));
+            d.SahaAdi = QStringLiteral("D2");
+            r.SahaEkle(r.Sayfalar().Item(2), d);
+        },
+        [&] {
+            r.SayfayiDegistir(2, SayfaBilgisi{2, 2, 1123, 794});
+        },
+        [&] { r.SayfaSil(1); },
+        [&] { r.ParametreEkle(5001, QStringLiteral("Ek"), QStringLiteral("Ek")); },
+        [&] { r.AdiDegistir(QStringLiteral("Yeni Ad")); },
+        [&] { r.Gecmis().undo(); },
+        [&] { r.Gecmis().undo(); },
+        [&] { r.Gecmis().undo(); },
+        [&] { r.Gecmis().redo(); },
+        [&] { r.SahaSil(r.Sayfalar().Item(1).Sahalar().Item(1)); },
+    };
+    for (const auto& adim : adimlar) {
+        adim();
+        f.Kurtarma().simdiYaz();
+        QCOMPARE(SablonBicimi::yaz(*Kurtarma::oku(f.Kurtarma().yol())), SablonBicimi::yaz(r));
+    }
 }
 
 QTEST_MAIN(TstKurtarma)
