@@ -282,8 +282,10 @@ void frmEdit::fareBirakildi(Qt::MouseButton dugme) {
             const bool tasima = pic->cursor().shape() == Qt::SizeAllCursor;
             const qint16 x1 = YeniX1, y1 = YeniY1, x2 = YeniX2, y2 = YeniY2;
             // One step for the whole drag; the page shows it from what the document tells.
-            r.SahayiDegistir(*s, tasima ? QStringLiteral("Saha Taşı") : QStringLiteral("Saha "
-                                                                                       "Boyutlandır"),
+            r.SahayiDegistir(*s,
+                             tasima ? QStringLiteral("Saha Taşı")
+                                    : QStringLiteral("Saha "
+                                                     "Boyutlandır"),
                              [=](Saha& saha) {
                                  saha.setY1(y1);
                                  saha.setX1(x1);
@@ -376,45 +378,32 @@ void frmEdit::pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar) {
     if ((ShiftBasili && CtrlBasili) || !s || !sayfa || Suruklaniyor || YeniSahaCiziliyor)
         return;
     const qint16 W = sayfa->Genislik(), H = sayfa->Yukseklik();
+    // The arrow's direction; Shift moves the right or bottom edge, Ctrl the whole field,
+    // each within its limits.
+    const int dx = tus == Qt::Key_Left ? -1 : tus == Qt::Key_Right ? 1 : 0;
+    const int dy = tus == Qt::Key_Up ? -1 : tus == Qt::Key_Down ? 1 : 0;
     const bool boyut = ShiftBasili;
-    // Each press moves by one pixel; a run of presses of the same kind is one step.
-    const auto adim = [&](auto islem) {
-        g.AktifRapor->SahayiDegistir(
-            *s, boyut ? QStringLiteral("Saha Boyutlandır") : QStringLiteral("Saha Taşı"), islem,
-            boyut ? KomutKimligi::KlavyeBoyutlandirma : KomutKimligi::KlavyeTasima);
-    };
+    bool izin = false;
+    if (boyut)
+        izin = (dy < 0 && s->Y2() - s->Y1() > 6) || (dy > 0 && s->Y2() < H) ||
+               (dx < 0 && s->X2() - s->X1() > 6) || (dx > 0 && s->X2() < W);
+    else if (CtrlBasili)
+        izin = (dy < 0 && s->Y1() > 0) || (dy > 0 && s->Y2() < H) || (dx < 0 && s->X1() > 0) ||
+               (dx > 0 && s->X2() < W);
     try {
-        if (boyut) {
-            if (tus == Qt::Key_Up && s->Y2() - s->Y1() > 6)
-                adim([](Saha& f) { f.setY2(f.Y2() - 1); });
-            else if (tus == Qt::Key_Down && s->Y2() < H)
-                adim([](Saha& f) { f.setY2(f.Y2() + 1); });
-            else if (tus == Qt::Key_Left && s->X2() - s->X1() > 6)
-                adim([](Saha& f) { f.setX2(f.X2() - 1); });
-            else if (tus == Qt::Key_Right && s->X2() < W)
-                adim([](Saha& f) { f.setX2(f.X2() + 1); });
-        } else if (CtrlBasili) {
-            if (tus == Qt::Key_Up && s->Y1() > 0)
-                adim([](Saha& f) {
-                    f.setY1(f.Y1() - 1);
-                    f.setY2(f.Y2() - 1);
-                });
-            else if (tus == Qt::Key_Down && s->Y2() < H)
-                adim([](Saha& f) {
-                    f.setY1(f.Y1() + 1);
-                    f.setY2(f.Y2() + 1);
-                });
-            else if (tus == Qt::Key_Left && s->X1() > 0)
-                adim([](Saha& f) {
-                    f.setX1(f.X1() - 1);
-                    f.setX2(f.X2() - 1);
-                });
-            else if (tus == Qt::Key_Right && s->X2() < W)
-                adim([](Saha& f) {
-                    f.setX1(f.X1() + 1);
-                    f.setX2(f.X2() + 1);
-                });
-        }
+        // Each press moves by one pixel; a run of presses of the same kind is one step.
+        if (izin)
+            g.AktifRapor->SahayiDegistir(
+                *s, boyut ? QStringLiteral("Saha Boyutlandır") : QStringLiteral("Saha Taşı"),
+                [dx, dy, boyut](Saha& f) {
+                    if (!boyut) {
+                        f.setX1(f.X1() + dx);
+                        f.setY1(f.Y1() + dy);
+                    }
+                    f.setX2(f.X2() + dx);
+                    f.setY2(f.Y2() + dy);
+                },
+                boyut ? KomutKimligi::KlavyeBoyutlandirma : KomutKimligi::KlavyeTasima);
         // The redraw reaches the screen before the next key; key presses themselves wait
         // their turn, so a held key moves one pixel per repeat.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -35,8 +35,7 @@ SahaDegisikligi::SahaDegisikligi(Rapor& rapor, const QString& metin, int sayfa, 
 
 bool SahaDegisikligi::mergeWith(const QUndoCommand* diger) {
     const auto* d = dynamic_cast<const SahaDegisikligi*>(diger);
-    if (!d || d->kimlik_ != kimlik_ || d->sayfa_ != sayfa_ || d->saha_ != saha_ ||
-        d->alt_ != alt_)
+    if (!d || d->kimlik_ != kimlik_ || d->sayfa_ != sayfa_ || d->saha_ != saha_ || d->alt_ != alt_)
         return false;
     sonra_ = d->sonra_;
     if (sonra_ == once_)
@@ -63,12 +62,12 @@ void SahaDegisikligi::ileri() {
 
 SahaEklemeCikarma::SahaEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sayfa,
                                      int saha, QUndoCommand* ust)
-    : RaporKomutu(rapor, metin, ust), ekleme_(ekleme), sayfa_(sayfa), saha_(saha) {}
+    : EklemeCikarmaAdimi(rapor, metin, ekleme, ust), sayfa_(sayfa), saha_(saha) {}
 
 SahaEklemeCikarma::~SahaEklemeCikarma() = default;
 
 SahaEklemeCikarma* SahaEklemeCikarma::ekleme(Rapor& rapor, int sayfa, const SahaDurumu& d,
-                                            QUndoCommand* ust) {
+                                             QUndoCommand* ust) {
     Sahalar& sahalar = rapor.Sayfalar().Item(sayfa).Sahalar();
     // The new field is built, and its values and name checked, before anything changes.
     Saha& s = sahalar.Add(d.SahaTipi, d.Renk, d.X1, d.Y1, d.X2, d.Y2, d.FontName, d.FontSize,
@@ -84,7 +83,7 @@ SahaEklemeCikarma* SahaEklemeCikarma::ekleme(Rapor& rapor, int sayfa, const Saha
 }
 
 SahaEklemeCikarma* SahaEklemeCikarma::cikarma(Rapor& rapor, int sayfa, int saha,
-                                             QUndoCommand* ust) {
+                                              QUndoCommand* ust) {
     const Sahalar& sahalar = rapor.Sayfalar().Item(sayfa).Sahalar();
     sahalar.Item(saha);
     auto* k = new SahaEklemeCikarma(rapor, QStringLiteral("Saha Sil"), false, sayfa, saha, ust);
@@ -111,43 +110,27 @@ void SahaEklemeCikarma::al() {
     emit rapor_.Olaylar().sahaEklendiCikarildi(&sayfa, kutu);
 }
 
-void SahaEklemeCikarma::geri() {
-    if (ekleme_)
-        al();
-    else
-        koy();
-}
-
-void SahaEklemeCikarma::ileri() {
-    if (ekleme_)
-        koy();
-    else
-        al();
-}
-
 // ---------------------------------------------------------------- parameters
 
 ParametreEklemeCikarma::ParametreEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme,
                                                int sira, QUndoCommand* ust)
-    : RaporKomutu(rapor, metin, ust), ekleme_(ekleme), sira_(sira) {}
+    : EklemeCikarmaAdimi(rapor, metin, ekleme, ust), sira_(sira) {}
 
 ParametreEklemeCikarma::~ParametreEklemeCikarma() = default;
 
-ParametreEklemeCikarma* ParametreEklemeCikarma::ekleme(Rapor& rapor, qint64 id,
-                                                      const QString& adi, const QString& deger,
-                                                      const QString& anahtar,
-                                                      QUndoCommand* ust) {
+ParametreEklemeCikarma* ParametreEklemeCikarma::ekleme(Rapor& rapor, qint64 id, const QString& adi,
+                                                       const QString& deger, const QString& anahtar,
+                                                       QUndoCommand* ust) {
     ::Parametreler& ps = rapor.Parametreler();
     ps.Add(id, adi, deger, anahtar); // values and key are checked here
-    auto* k = new ParametreEklemeCikarma(rapor, QStringLiteral("Parametre Ekle"), true,
-                                         ps.Count(), ust);
+    auto* k =
+        new ParametreEklemeCikarma(rapor, QStringLiteral("Parametre Ekle"), true, ps.Count(), ust);
     k->anahtar_ = anahtar;
     k->disarida_ = ps.Cikar(ps.Count());
     return k;
 }
 
-ParametreEklemeCikarma* ParametreEklemeCikarma::cikarma(Rapor& rapor, int sira,
-                                                       QUndoCommand* ust) {
+ParametreEklemeCikarma* ParametreEklemeCikarma::cikarma(Rapor& rapor, int sira, QUndoCommand* ust) {
     auto* k =
         new ParametreEklemeCikarma(rapor, QStringLiteral("Parametre Çıkar"), false, sira, ust);
     k->anahtar_ = rapor.Parametreler().KeyOf(sira);
@@ -164,31 +147,16 @@ void ParametreEklemeCikarma::al() {
     emit rapor_.Olaylar().parametrelerDegisti();
 }
 
-void ParametreEklemeCikarma::geri() {
-    if (ekleme_)
-        al();
-    else
-        koy();
-}
-
-void ParametreEklemeCikarma::ileri() {
-    if (ekleme_)
-        koy();
-    else
-        al();
-}
-
 // ---------------------------------------------------------------- pages in and out
 
 SayfaEklemeCikarma::SayfaEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sira,
                                        QUndoCommand* ust)
-    : RaporKomutu(rapor, metin, ust), ekleme_(ekleme), sira_(sira) {}
+    : EklemeCikarmaAdimi(rapor, metin, ekleme, ust), sira_(sira) {}
 
 SayfaEklemeCikarma::~SayfaEklemeCikarma() = default;
 
-SayfaEklemeCikarma* SayfaEklemeCikarma::ekleme(Rapor& rapor, qint64 no, qint32 yon,
-                                              qint64 genislik, qint64 yukseklik,
-                                              QUndoCommand* ust) {
+SayfaEklemeCikarma* SayfaEklemeCikarma::ekleme(Rapor& rapor, qint64 no, qint32 yon, qint64 genislik,
+                                               qint64 yukseklik, QUndoCommand* ust) {
     ::Sayfalar& ss = rapor.Sayfalar();
     ss.Add(no, yon, genislik, yukseklik, QString());
     auto* k = new SayfaEklemeCikarma(rapor, QStringLiteral("Sayfa Ekle"), true, ss.Count(), ust);
@@ -217,26 +185,13 @@ void SayfaEklemeCikarma::al() {
     emit rapor_.Olaylar().sayfalarDegisti();
 }
 
-void SayfaEklemeCikarma::geri() {
-    if (ekleme_)
-        al();
-    else
-        koy();
-}
-
-void SayfaEklemeCikarma::ileri() {
-    if (ekleme_)
-        koy();
-    else
-        al();
-}
-
 // ---------------------------------------------------------------- page values
 
-SayfaDegisikligi::SayfaDegisikligi(Rapor& rapor, int sira, SayfaBilgisi once,
-                                   SayfaBilgisi sonra, QUndoCommand* ust)
-    : RaporKomutu(rapor, once.yon != sonra.yon ? QStringLiteral("Sayfa Yönü")
-                                               : QStringLiteral("Sayfa Numarası"),
+SayfaDegisikligi::SayfaDegisikligi(Rapor& rapor, int sira, SayfaBilgisi once, SayfaBilgisi sonra,
+                                   QUndoCommand* ust)
+    : RaporKomutu(rapor,
+                  once.yon != sonra.yon ? QStringLiteral("Sayfa Yönü")
+                                        : QStringLiteral("Sayfa Numarası"),
                   ust),
       sira_(sira), once_(once), sonra_(sonra) {}
 

@@ -64,9 +64,23 @@ private:
     int alt_; // what else must match to merge (the layout box), -1 when nothing
 };
 
-// A field added at the end of a page, or removed from its place. The command holds the
-// field while it is out of the document, so that it comes back as the same object.
-class SahaEklemeCikarma : public RaporKomutu {
+// A step that puts an object into one of the document's collections or takes it out. It
+// holds the object while it is out, so that it comes back as the same object.
+template <class T> class EklemeCikarmaAdimi : public RaporKomutu {
+protected:
+    EklemeCikarmaAdimi(Rapor& rapor, const QString& metin, bool ekleme, QUndoCommand* ust)
+        : RaporKomutu(rapor, metin, ust), ekleme_(ekleme) {}
+    virtual void koy() = 0; // puts the held object in
+    virtual void al() = 0;  // takes it out and holds it
+    void geri() override { ekleme_ ? al() : koy(); }
+    void ileri() override { ekleme_ ? koy() : al(); }
+
+    bool ekleme_;
+    std::unique_ptr<T> disarida_;
+};
+
+// A field added at the end of a page, or removed from its place.
+class SahaEklemeCikarma : public EklemeCikarmaAdimi<Saha> {
 public:
     // Adds a new field with the given values at the end of the page; it becomes active.
     static SahaEklemeCikarma* ekleme(Rapor& rapor, int sayfa, const SahaDurumu& d,
@@ -78,18 +92,14 @@ public:
 private:
     SahaEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sayfa, int saha,
                       QUndoCommand* ust);
-    void geri() override;
-    void ileri() override;
-    void koy();
-    void al();
+    void koy() override;
+    void al() override;
 
-    bool ekleme_;
     int sayfa_, saha_;
-    std::unique_ptr<Saha> disarida_;
 };
 
 // A document parameter added at the end or removed from its place.
-class ParametreEklemeCikarma : public RaporKomutu {
+class ParametreEklemeCikarma : public EklemeCikarmaAdimi<Parametre> {
 public:
     static ParametreEklemeCikarma* ekleme(Rapor& rapor, qint64 id, const QString& adi,
                                           const QString& deger, const QString& anahtar,
@@ -100,19 +110,15 @@ public:
 private:
     ParametreEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sira,
                            QUndoCommand* ust);
-    void geri() override;
-    void ileri() override;
-    void koy();
-    void al();
+    void koy() override;
+    void al() override;
 
-    bool ekleme_;
     int sira_;
     QString anahtar_;
-    std::unique_ptr<Parametre> disarida_;
 };
 
 // A page added at the end or removed from its place, with its fields.
-class SayfaEklemeCikarma : public RaporKomutu {
+class SayfaEklemeCikarma : public EklemeCikarmaAdimi<Sayfa> {
 public:
     static SayfaEklemeCikarma* ekleme(Rapor& rapor, qint64 no, qint32 yon, qint64 genislik,
                                       qint64 yukseklik, QUndoCommand* ust);
@@ -122,16 +128,11 @@ public:
 private:
     SayfaEklemeCikarma(Rapor& rapor, const QString& metin, bool ekleme, int sira,
                        QUndoCommand* ust);
-    void geri() override;
-    void ileri() override;
-    void koy();
-    void al();
+    void koy() override;
+    void al() override;
 
-    bool ekleme_;
     int sira_;
     QString anahtar_;
-    std::unique_ptr<Sayfa> disarida_;
-    AktifKonum aktifDisarida_; // the active field when the page went out
 };
 
 // A page's number, orientation and size.

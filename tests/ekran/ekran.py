@@ -179,6 +179,12 @@ class Oturum:
         self.bosta()
         return self
 
+    def sablonla_baslat(self, dosya_adi, sahalar=(), **secenekler):
+        """Writes a template file in the session's folder and starts the designer on it."""
+        yol = self.sablon_dosyasi(os.path.join(self.klasor, dosya_adi), sahalar, **secenekler)
+        self.baslat(yol)
+        return yol
+
     def canli(self):
         return self.surec is not None and self.surec.poll() is None
 
@@ -416,6 +422,13 @@ class Oturum:
         with sqlite3.connect(self.vt) as b:
             return b.execute("select raporkodu, raporadi from tblrapor_sablon "
                              "order by raporkodu").fetchall()
+
+    def kaydet_ve_oku(self, yol):
+        """Saves with Ctrl+K and reads the template file back once it has been written."""
+        once = os.path.getmtime(yol)
+        self.tus("ctrl+k")
+        self.dosya_degisince(yol, once)
+        return self.sablon_oku(yol)
 
     def dosya_degisince(self, yol, onceki_zaman, sure=10):
         bekle(lambda: os.path.exists(yol) and os.path.getmtime(yol) != onceki_zaman, sure=sure,

@@ -1,6 +1,5 @@
 """The tool bar's boxes and buttons and the layout dialog's number boxes, with real input."""
 
-import os
 
 import pyatspi
 
@@ -12,17 +11,13 @@ class AracTesti(EkranTesti):
     def setUp(self):
         super().setUp()
         self.o = Oturum(self)
-        self.yol = self.o.sablon_dosyasi(
-            os.path.join(self.o.klasor, "arac.vyx"),
+        self.yol = self.o.sablonla_baslat(
+            "arac.vyx",
             [{"ad": "Metin1", "tip": 4, "k": (40, 40, 400, 120), "icerik": "Dilekçe"},
              {"ad": "Dortgen1", "tip": 2, "k": (100, 300, 299, 399)}])
-        self.o.baslat(self.yol)
 
     def kaydet_ve_oku(self, ad):
-        once = os.path.getmtime(self.yol)
-        self.o.tus("ctrl+k")
-        self.o.dosya_degisince(self.yol, once)
-        return self.o.saha(self.o.sablon_oku(self.yol), ad)
+        return self.o.saha(self.o.kaydet_ve_oku(self.yol), ad)
 
     def test_yazi_boyutu_yalniz_listeden(self):
         o = self.o

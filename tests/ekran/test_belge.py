@@ -12,9 +12,7 @@ class BelgeTesti(EkranTesti):
 
     def test_degisiklik_ve_cikis_sorulari(self):
         o = Oturum(self)
-        yol = o.sablon_dosyasi(os.path.join(o.klasor, "soru.vyx"),
-                               [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
-        o.baslat(yol)
+        yol = o.sablonla_baslat("soru.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         self.assertEqual(o.baslik(), f"Dilekçe Hazırlama - [{yol}]")
         o.sayfada_tikla(150, 150)
         o.tus("ctrl+Right")
@@ -70,10 +68,8 @@ class BelgeTesti(EkranTesti):
         # A page whose stored number is negative: going on from it is reported as an error
         # and the program, with its document, goes on.
         o = Oturum(self)
-        yol = o.sablon_dosyasi(os.path.join(o.klasor, "bozuk.vyx"),
-                               [{"ad": "Metin1", "tip": 4, "k": (10, 10, 100, 40)}],
+        yol = o.sablonla_baslat("bozuk.vyx", [{"ad": "Metin1", "tip": 4, "k": (10, 10, 100, 40)}],
                                sayfalar=[(-2, 794, 1123), (2, 794, 1123)])
-        o.baslat(yol)
         o.tikla(o.bul(">", pyatspi.ROLE_PUSH_BUTTON))
         _, metin, dugmeler = o.mesaj()
         self.assertEqual(metin, "Hatanın oluştuğu yer : frmMain.cmdNext_Click\n"

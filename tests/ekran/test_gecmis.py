@@ -8,16 +8,14 @@ import time
 
 import pyatspi
 
-from ekran import EkranTesti, Oturum, bekle, kapsam
+from ekran import EkranTesti, Oturum, bekle
 
 
 class GecmisTesti(EkranTesti):
 
     def test_surukleme_geri_alinir(self):
         o = Oturum(self)
-        yol = o.sablon_dosyasi(os.path.join(o.klasor, "geri.vyx"),
-                               [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
-        o.baslat(yol)
+        yol = o.sablonla_baslat("geri.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         o.sayfada_tikla(150, 150)
         o.sayfada_surukle((150, 150), (250, 300))
         self.assertTrue(o.baslik().endswith("]*"))
@@ -32,11 +30,8 @@ class GecmisTesti(EkranTesti):
         # A nudge and its way back leave nothing unsaved.
         o.tus("ctrl+Right", "ctrl+Left")
         bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{yol}]", aciklama="temiz başlık")
-        once = os.path.getmtime(yol)
         o.tus("ctrl+Right")
-        o.tus("ctrl+k")
-        o.dosya_degisince(yol, once)
-        self.assertEqual(o.koseler(o.saha(o.sablon_oku(yol), "Dortgen1")), [101, 100, 201, 200])
+        self.assertEqual(o.koseler(o.saha(o.kaydet_ve_oku(yol), "Dortgen1")), [101, 100, 201, 200])
 
     def test_veritabani_sablonu_degisince_sorulur(self):
         o = Oturum(self)
@@ -55,7 +50,7 @@ class GecmisTesti(EkranTesti):
         o.tus("ctrl+a")
         o.cevapla("Evet", "Haciz Talebi (düzeltilmiş) dilekçesine yapılan değişiklikleri "
                           "kaydetmek istiyor musunuz ?")
-        t = o.pencere("Rapor Seçin")
+        o.pencere("Rapor Seçin")
         self.assertIn((1, "Haciz Talebi (düzeltilmiş)"), o.satirlar())
         with sqlite3.connect(o.vt) as b:
             sonra = b.execute("select sablon from tblrapor_sablon where raporkodu = 1").fetchone()
@@ -97,9 +92,7 @@ class GecmisTesti(EkranTesti):
 
     def test_oldurulunce_kurtarilir(self):
         o = Oturum(self)
-        yol = o.sablon_dosyasi(os.path.join(o.klasor, "kurtar.vyx"),
-                               [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
-        o.baslat(yol)
+        yol = o.sablonla_baslat("kurtar.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         o.sayfada_tikla(150, 150)
         o.tus("ctrl+Right", tekrar=7)
         kurtarma = os.path.join(o.ev, ".local", "state", "dilekce", "kurtarma")
@@ -114,10 +107,7 @@ class GecmisTesti(EkranTesti):
         self.assertTrue(metin.startswith(f"Kaydedilmemiş çalışma bulundu: {yol}, "), metin)
         o.cevapla("Evet")
         bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{yol}]*", aciklama="kurtarılan belge")
-        once = os.path.getmtime(yol)
-        o.tus("ctrl+k")
-        o.dosya_degisince(yol, once)
-        self.assertEqual(o.koseler(o.saha(o.sablon_oku(yol), "Dortgen1")), [107, 100, 207, 200])
+        self.assertEqual(o.koseler(o.saha(o.kaydet_ve_oku(yol), "Dortgen1")), [107, 100, 207, 200])
         # Saved: nothing is left to offer.
         bekle(lambda: not [a for a in os.listdir(kurtarma) if a.endswith(".kurtarma")],
               aciklama="kurtarma dosyasının silinmesi")

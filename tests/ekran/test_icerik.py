@@ -1,11 +1,10 @@
 """The content editor with the real keyboard: token rules, Alt+S, the catalogue tree."""
 
-import os
 import time
 
 import pyatspi
 
-from ekran import EkranTesti, Oturum, ara, bekle, durumda
+from ekran import EkranTesti, Oturum, ara, bekle
 
 EDITOR = "Lütfen Sahanın İçeriğini Yazınız"
 
@@ -15,22 +14,18 @@ class IcerikTesti(EkranTesti):
     def setUp(self):
         super().setUp()
         self.o = Oturum(self)
-        self.yol = self.o.sablon_dosyasi(
-            os.path.join(self.o.klasor, "icerik.vyx"),
+        self.yol = self.o.sablonla_baslat(
+            "icerik.vyx",
             [{"ad": "Metin1", "tip": 4, "k": (40, 40, 700, 300),
               "icerik": "Sayın {Föy No} bey"}],
             parametreler=[(10, "Föy No")])
-        self.o.baslat(self.yol)
 
     def editoru_ac(self):
         self.o.sayfada_tikla(100, 100, cift=True)
         return self.o.pencere(EDITOR)
 
     def kaydet_ve_oku(self):
-        once = os.path.getmtime(self.yol)
-        self.o.tus("ctrl+k")
-        self.o.dosya_degisince(self.yol, once)
-        return self.o.saha(self.o.sablon_oku(self.yol), "Metin1")
+        return self.o.saha(self.o.kaydet_ve_oku(self.yol), "Metin1")
 
     def test_jeton_kurallari_ve_alt_s(self):
         o = self.o
@@ -86,9 +81,6 @@ class IcerikTesti(EkranTesti):
         bekle(lambda: not ekle(), aciklama="Ekle düğmesinin kapanması")
         o.tus("alt+t")
         o.pencere_yok(EDITOR)
-        once = os.path.getmtime(self.yol)
-        o.tus("ctrl+k")
-        o.dosya_degisince(self.yol, once)
-        belge = o.sablon_oku(self.yol)
+        belge = o.kaydet_ve_oku(self.yol)
         self.assertEqual([(p["ID"], p["Adi"]) for p in belge["Parametreler"]],
                          [(10, "Föy No"), (1, "Günün Tarihi")])

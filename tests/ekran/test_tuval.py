@@ -2,7 +2,6 @@
 
 import os
 
-import pyatspi
 
 from ekran import EkranTesti, Oturum, bekle, kapsam
 
@@ -11,15 +10,13 @@ class TuvalTesti(EkranTesti):
 
     def acik_sablon(self, sahalar):
         self.o = Oturum(self)
-        self.yol = self.o.sablon_dosyasi(os.path.join(self.o.klasor, "deneme.vyx"), sahalar)
-        self.o.baslat(self.yol)
+        self.yol = self.o.sablonla_baslat(
+            "deneme.vyx",
+            sahalar)
         return self.o
 
     def kaydet_ve_oku(self):
-        once = os.path.getmtime(self.yol)
-        self.o.tus("ctrl+k")
-        self.o.dosya_degisince(self.yol, once)
-        return self.o.sablon_oku(self.yol)
+        return self.o.kaydet_ve_oku(self.yol)
 
     def test_komut_satirindan_acilan_sayfa_ortalanir(self):
         o = self.acik_sablon([])
