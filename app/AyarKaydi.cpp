@@ -176,7 +176,7 @@ bool BaglantiAyarla() {
     const QString metin = baglantiMetni(tip, g.AyarKaydi, BaglantiAyarlari::oku());
     if (!metin.isEmpty()) {
         g.VTBaglanti.Open(metin, QString(), QString(), -1);
-        SablonDeposu::tabloyuHazirla(g.VTBaglanti.db());
+        SablonDeposu::tabloyuDenetle(g.VTBaglanti.db());
     }
     return true;
 }

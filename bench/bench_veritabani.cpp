@@ -52,7 +52,7 @@ QSqlDatabase baglanti(bool postgresql) {
         db.setDatabaseName(klasor->filePath(QStringLiteral("olcum.db")));
     }
     db.open();
-    SablonDeposu::tabloyuHazirla(db);
+    SablonDeposu::tabloyuOlustur(db);
     return db;
 }
 
@@ -89,7 +89,7 @@ void BM_TarayiciDoldur(benchmark::State& state) {
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("VTBaglanti"));
         db.setDatabaseName(klasor->filePath(QStringLiteral("tarayici.db")));
         db.open();
-        SablonDeposu::tabloyuHazirla(db);
+        SablonDeposu::tabloyuOlustur(db);
         db.transaction();
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, sablon) "

@@ -33,6 +33,8 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Veritabanı işlemi başarısız oldu");
     case HataNo::KodAlinmis:
         return QStringLiteral("Bu dilekçe kodu başka bir kullanıcı tarafından alınmış");
+    case HataNo::SablonTablosu:
+        return QStringLiteral("Şablon tablosu kullanılamıyor");
     default:
         return QStringLiteral("Uygulama tanımlı hata");
     }

@@ -5,10 +5,12 @@
 #include "engine/SablonBicimi.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <zlib.h>
 
 namespace SablonDeposu {
 
@@ -33,21 +35,6 @@ QByteArray satirVerisi(const QByteArray& sablon) {
     return qCompress(sablon, 1);
 }
 
-QByteArray satirdanSablon(const QByteArray& satir) {
-    if (satir.startsWith('{'))
-        return satir;
-    if (satir.size() < 4)
-        hataVer(HataNo::GecersizSablon, QStringLiteral("satır boş"));
-    const quint32 boy = (quint32(uchar(satir[0])) << 24) | (quint32(uchar(satir[1])) << 16) |
-                        (quint32(uchar(satir[2])) << 8) | quint32(uchar(satir[3]));
-    if (boy > quint32(SablonBicimi::EnBuyukBoyut))
-        hataVer(HataNo::GecersizSablon, QStringLiteral("şablon çok büyük"));
-    const QByteArray acik = qUncompress(satir);
-    if (acik.isEmpty())
-        hataVer(HataNo::GecersizSablon, QStringLiteral("sıkıştırılmış veri bozuk"));
-    return acik;
-}
-
 bool sqliteMi(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QSQLITE");
 }
@@ -56,6 +43,49 @@ bool postgresqlMi(const QSqlDatabase& db) {
 }
 
 } // namespace
+
+QByteArray satirdanSablon(const QByteArray& satir, qint64 sinir) {
+    if (satir.startsWith('{')) {
+        if (satir.size() > sinir)
+            hataVer(HataNo::GecersizSablon, QStringLiteral("şablon çok büyük"));
+        return satir;
+    }
+    if (satir.size() < 4)
+        hataVer(HataNo::GecersizSablon, QStringLiteral("satır boş"));
+    const quint32 boy = (quint32(uchar(satir[0])) << 24) | (quint32(uchar(satir[1])) << 16) |
+                        (quint32(uchar(satir[2])) << 8) | quint32(uchar(satir[3]));
+    if (boy > sinir)
+        hataVer(HataNo::GecersizSablon, QStringLiteral("şablon çok büyük"));
+    // The declared size is only a claim: the data is inflated a piece at a time and
+    // refused as soon as it grows past the limit, whatever it said.
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        hataVer(HataNo::GecersizSablon, QStringLiteral("sıkıştırılmış veri açılamıyor"));
+    QByteArray acik;
+    acik.reserve(qMin<qint64>(boy, sinir));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(satir.constData() + 4));
+    z.avail_in = uInt(satir.size() - 4);
+    constexpr qsizetype kParca = 64 * 1024;
+    int sonuc = Z_OK;
+    while (sonuc == Z_OK) {
+        if (acik.size() > sinir) {
+            inflateEnd(&z);
+            hataVer(HataNo::GecersizSablon, QStringLiteral("şablon çok büyük"));
+        }
+        const qsizetype eski = acik.size();
+        acik.resize(eski + kParca);
+        z.next_out = reinterpret_cast<Bytef*>(acik.data() + eski);
+        z.avail_out = uInt(kParca);
+        sonuc = inflate(&z, Z_NO_FLUSH);
+        acik.resize(eski + kParca - qsizetype(z.avail_out));
+        if (sonuc == Z_BUF_ERROR && z.avail_in == 0)
+            break; // the data ended before the stream did
+    }
+    inflateEnd(&z);
+    if (sonuc != Z_STREAM_END || acik.size() != qsizetype(boy) || acik.size() > sinir)
+        hataVer(HataNo::GecersizSablon, QStringLiteral("sıkıştırılmış veri bozuk"));
+    return acik;
+}
 
 QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& degerler) {
     QSqlQuery q(db);
@@ -76,7 +106,23 @@ QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& dege
     return q;
 }
 
-void tabloyuHazirla(QSqlDatabase db) {
+bool tabloVar(QSqlDatabase db) {
+    acikOlmali(db);
+    if (sqliteMi(db))
+        return calistir(db,
+                        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                       "lower(name) = ?"),
+                        {QStringLiteral("tblrapor_sablon")})
+            .next();
+    if (postgresqlMi(db)) {
+        QSqlQuery q = calistir(db, QStringLiteral("SELECT to_regclass(?) IS NOT NULL"),
+                               {QStringLiteral("tblrapor_sablon")});
+        return q.next() && q.value(0).toBool();
+    }
+    return db.tables().contains(QStringLiteral("tblrapor_sablon"), Qt::CaseInsensitive);
+}
+
+void tabloyuOlustur(QSqlDatabase db) {
     acikOlmali(db);
     if (!sqliteMi(db) && !postgresqlMi(db))
         return; // SQL Server and Access databases are set up by their administrators
@@ -90,6 +136,63 @@ void tabloyuHazirla(QSqlDatabase db) {
                                 "sablon %1 NOT NULL, "
                                 "degisme timestamp)")
                      .arg(metin));
+}
+
+namespace {
+[[noreturn]] void tabloKullanilamaz(const QString& neden) {
+    hataVer(HataNo::SablonTablosu, neden);
+}
+
+// Whether this account may create tables where the table would go.
+bool olusturabilir(const QSqlDatabase& db) {
+    if (sqliteMi(db))
+        return QFileInfo(QFileInfo(db.databaseName()).absolutePath()).isWritable();
+    QSqlQuery q = calistir(db, QStringLiteral("SELECT has_schema_privilege(current_schema(), "
+                                              "'CREATE')"));
+    return q.next() && q.value(0).toBool();
+}
+
+// The rights this account lacks on the table (PostgreSQL keeps them; an SQLite file is as
+// writable as the file is).
+QStringList eksikYetkiler(const QSqlDatabase& db) {
+    QStringList eksik;
+    if (postgresqlMi(db)) {
+        for (const QString& yetki : {QStringLiteral("SELECT"), QStringLiteral("INSERT"),
+                                     QStringLiteral("UPDATE"), QStringLiteral("DELETE")}) {
+            QSqlQuery q = calistir(db, QStringLiteral("SELECT has_table_privilege(?, ?)"),
+                                   {QStringLiteral("tblrapor_sablon"), yetki});
+            if (!q.next() || !q.value(0).toBool())
+                eksik << yetki;
+        }
+    } else if (sqliteMi(db) && !QFileInfo(db.databaseName()).isWritable()) {
+        eksik << QStringLiteral("INSERT") << QStringLiteral("UPDATE") << QStringLiteral("DELETE");
+    }
+    return eksik;
+}
+} // namespace
+
+void tabloyuDenetle(QSqlDatabase db) {
+    acikOlmali(db);
+    if (!tabloVar(db)) {
+        if ((sqliteMi(db) || postgresqlMi(db)) && olusturabilir(db)) {
+            tabloyuOlustur(db);
+            return;
+        }
+        tabloKullanilamaz(QStringLiteral(
+            "tblrapor_sablon tablosu veritabanında yok ve bu kullanıcı onu oluşturamıyor. "
+            "Tabloyu bir yönetici \"dilekce-ayar --tablo-olustur\" ile oluşturmalıdır."));
+    }
+    const QStringList eksik = eksikYetkiler(db);
+    if (!eksik.isEmpty())
+        tabloKullanilamaz(QStringLiteral("bu kullanıcının tblrapor_sablon tablosunda %1 yetkisi "
+                                         "yok. Yetkiyi veritabanı yöneticisi vermelidir.")
+                              .arg(eksik.join(QStringLiteral(", "))));
+    // The columns the program uses are there and can be read.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT raporkodu, raporadi, rtfmi, sablon, degisme FROM "
+                               "tblrapor_sablon WHERE 1 = 0")))
+        tabloKullanilamaz(QStringLiteral("tblrapor_sablon tablosu okunamıyor: ") +
+                          q.lastError().text().trimmed());
 }
 
 void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
@@ -140,7 +243,7 @@ std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
         db, QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"), {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
-    const QByteArray veri = satirdanSablon(q.value(0).toByteArray());
+    const QByteArray veri = satirdanSablon(q.value(0).toByteArray(), SablonBicimi::EnBuyukBoyut);
     auto rapor = SablonBicimi::oku(veri);
     rapor->setRaporKodu(kod);
     return rapor;

@@ -18,15 +18,32 @@ class Rapor;
 //                                    (Qt's qCompress form); plain text is read as well
 //   degisme    timestamp             time of the last save
 //
-// SQLite and PostgreSQL databases get the table when it is missing. Every statement uses
-// bound values.
+// Opening a connection changes nothing in the database: start-up checks that the table is
+// there and that this account may use it. The table is created by an administrator's tool
+// (or at start-up only where it is missing and this account may create it). Every
+// statement uses bound values.
 namespace SablonDeposu {
+
+// The template text of a row: zlib data in Qt's qCompress form (4-byte size in front), or
+// plain text. More than `sinir` bytes, whatever the row claims, is refused with the
+// template error, and never more than that is held while inflating.
+QByteArray satirdanSablon(const QByteArray& satir, qint64 sinir);
 
 // Runs a statement with its values bound in order, as a forward-only query; a failure
 // raises the database error with the server's text.
 QSqlQuery calistir(QSqlDatabase db, const QString& sql, const QVariantList& degerler = {});
 
-void tabloyuHazirla(QSqlDatabase db);
+// Whether the table is there.
+bool tabloVar(QSqlDatabase db);
+// Creates the table where it is missing (SQLite and PostgreSQL; SQL Server and Access
+// databases are set up by their administrators). An account that may not create it
+// raises the database error.
+void tabloyuOlustur(QSqlDatabase db);
+// Start-up's check: the table is there with its columns, and this account may read, add,
+// change and delete its rows. A missing table is created when this account may create it
+// (SQLite and PostgreSQL); otherwise, and for missing rights, the template-table error is
+// raised naming what is missing.
+void tabloyuDenetle(QSqlDatabase db);
 
 // Saves the document under its code and name in one transaction: the whole row or
 // nothing. With `yeniKayit` the row must not exist yet: a code taken meanwhile raises

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 paketler=(
-  cmake g++ ninja-build pkg-config
+  cmake g++ ninja-build pkg-config zlib1g-dev
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   tdsodbc odbc-mdbtools unixodbc
   libbenchmark-dev

@@ -96,7 +96,7 @@ std::unique_ptr<Rapor> dosyaKapamaTalebi() {
 } // namespace
 
 void hazirSablonlariEkle(QSqlDatabase db) {
-    SablonDeposu::tabloyuHazirla(db);
+    SablonDeposu::tabloyuOlustur(db);
     for (auto yap : {hacizTalebi, dosyaKapamaTalebi}) {
         const std::unique_ptr<Rapor> r = yap();
         if (!SablonDeposu::mevcutmu(db, r->RaporKodu()))

@@ -4,11 +4,14 @@
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
+#include "engine/SablonDeposu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/resource.h>
+#include <zlib.h>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -134,6 +137,9 @@ private slots:
     void cokBuyukDosya();
     void yuklemeHatasiBelgeyiDegistirmez();
     void kayitYarimKalirsaEskiDosyaKalir();
+    void satirSiniri_data();
+    void satirSiniri();
+    void satirBombasiBellegiSisirmez();
 };
 
 void TstEngine::yuvarlama_data() {
@@ -399,6 +405,84 @@ void TstEngine::kayitYarimKalirsaEskiDosyaKalir() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), eski);
     QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("sablon.vyx")});
+}
+
+namespace {
+// zlib data of `boy` zero bytes, behind a 4-byte size that says `soylenen`: what a row of
+// the database holds, or a hostile one.
+QByteArray sifirBombasi(qint64 boy, quint32 soylenen) {
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((soylenen >> (24 - 8 * i)) & 0xFF);
+    z_stream z{};
+    deflateInit(&z, 9);
+    const QByteArray sifirlar(1 << 20, '\0');
+    QByteArray cikti(1 << 16, '\0');
+    for (qint64 kalan = boy;;) {
+        const qint64 parca = qMin<qint64>(kalan, sifirlar.size());
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(sifirlar.constData()));
+        z.avail_in = uInt(parca);
+        kalan -= parca;
+        const int bitir = kalan == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(cikti.data());
+            z.avail_out = uInt(cikti.size());
+            deflate(&z, bitir);
+            b.append(cikti.constData(), cikti.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+        if (bitir == Z_FINISH)
+            break;
+    }
+    deflateEnd(&z);
+    return b;
+}
+
+long enCokBellekKiB() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+} // namespace
+
+void TstEngine::satirSiniri_data() {
+    QTest::addColumn<QByteArray>("satir");
+    QTest::addColumn<qint64>("sinir");
+    QTest::addColumn<bool>("okunur");
+    const QByteArray metin = QByteArray("{\"bicim\"") + QByteArray(3000, ' ') + "}";
+    QTest::newRow("sıkıştırılmış, sınırın altında") << qCompress(metin) << qint64(4096) << true;
+    QTest::newRow("sıkıştırılmış, sınırın üstünde") << qCompress(metin) << qint64(2048) << false;
+    QTest::newRow("düz metin, sınırın üstünde") << metin << qint64(2048) << false;
+    QTest::newRow("boyu küçük söyleyen bomba")
+        << sifirBombasi(4 << 20, 100) << qint64(1 << 20) << false;
+    QTest::newRow("boyu doğru söyleyen bomba")
+        << sifirBombasi(4 << 20, 4 << 20) << qint64(1 << 20) << false;
+    QTest::newRow("eksik söylenen boy") << sifirBombasi(1000, 999) << qint64(4096) << false;
+    QByteArray kesik = qCompress(metin);
+    kesik.chop(10);
+    QTest::newRow("kesik") << kesik << qint64(4096) << false;
+}
+
+void TstEngine::satirSiniri() {
+    QFETCH(QByteArray, satir);
+    QFETCH(qint64, sinir);
+    QFETCH(bool, okunur);
+    if (okunur)
+        QVERIFY(!SablonDeposu::satirdanSablon(satir, sinir).isEmpty());
+    else
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, SablonDeposu::satirdanSablon(satir, sinir));
+}
+
+void TstEngine::satirBombasiBellegiSisirmez() {
+    // A row of a few hundred kilobytes that inflates to 256 MiB while its header says 100
+    // bytes: it is refused at the template size limit, and memory never grows towards
+    // what the data would inflate to.
+    const QByteArray bomba = sifirBombasi(qint64(256) << 20, 100);
+    QVERIFY(bomba.size() < 512 * 1024);
+    const long once = enCokBellekKiB();
+    QVERIFY_THROWS_EXCEPTION(RunTimeError,
+                             SablonDeposu::satirdanSablon(bomba, SablonBicimi::EnBuyukBoyut));
+    QVERIFY2(enCokBellekKiB() - once < 96 * 1024,
+             qPrintable(QStringLiteral("%1 KiB").arg(enCokBellekKiB() - once)));
 }
 
 QTEST_GUILESS_MAIN(TstEngine)

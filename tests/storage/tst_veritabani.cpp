@@ -52,8 +52,7 @@ void satirEkle(qint32 kod, const QString& ad, int rtfmi = 0,
     q.addBindValue(kod);
     q.addBindValue(ad);
     q.addBindValue(rtfmi);
-    q.addBindValue(sablon.isEmpty() ? QString::fromUtf8(SablonBicimi::yaz(r))
-                                    : QString::fromUtf8(sablon));
+    q.addBindValue(sablon.isEmpty() ? SablonBicimi::yaz(r) : sablon);
     QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
 }
 
@@ -200,10 +199,17 @@ void TstVeritabani::bozukSatirBelgeyiKorur() {
     // Compressed rows that lie about their size or do not unpack are refused too.
     satirEkle(321, QStringLiteral("Dev"), 0, QByteArray("\x7f\xff\xff\xffxxxx", 8));
     satirEkle(322, QStringLiteral("Çöp"), 0, QByteArray("\x01\x01\x01\x01garbage", 11));
+    // A small row that says 100 bytes but inflates to 64 MiB, over the size limit.
+    QByteArray bomba(4, '\0');
+    bomba[3] = 100;
+    bomba += qCompress(QByteArray(64 << 20, '\0'), 9).mid(4);
+    QVERIFY(bomba.size() < 256 * 1024);
+    satirEkle(323, QStringLiteral("Bomba"), 0, bomba);
     o.p.clear();
     QVERIFY(!VeritabanindanYukle(321));
     QVERIFY(!VeritabanindanYukle(322));
-    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 2);
+    QVERIFY(!VeritabanindanYukle(323));
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 3);
     QCOMPARE(Genel().AktifRapor.get(), once);
 }
 

@@ -1,15 +1,19 @@
 // dilekce-ayar: writes the designer's configuration record (winh.stp) from options.
 //
 //   dilekce-ayar --tip 3 --klasor /var/lib/dilekce/ --dosya sablonlar [--anahtar K]
-//                [--sunucu S] [--katalog C] [--cikti YOL] [--sqlite-olustur]
+//                [--sunucu S] [--katalog C] [--cikti YOL] [--tablo-olustur]
 //
 // Types: 1 SQL Server (sunucu, katalog), 2 Access (klasor + dosya + ".mdb"),
 // 3 SQLite (klasor + dosya + ".db"), 4 PostgreSQL (sunucu, katalog).
 // Without --cikti the record goes where the designer reads it ("windir", else /etc/dilekce).
-// --sqlite-olustur also creates (or completes) the SQLite database of a type-3 record with
-// the template table and the ready-made templates.
+// --tablo-olustur then connects as the designer would (with the login of the settings file
+// or the environment) and creates the template table with the ready-made templates where
+// they are missing: an SQLite file is created as well. It is the administrator's step
+// that lets designers work with an account that may only read and write the table.
+// --sqlite-olustur is the same for an SQLite record.
 
 #include "app/AyarKaydi.h"
+#include "app/Baglanti.h"
 #include "engine/RunTimeError.h"
 #include "storage/HazirSablonlar.h"
 
@@ -17,9 +21,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QSaveFile>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <cstdio>
 
 namespace {
@@ -28,22 +32,28 @@ int hata(const QString& metin) {
     return 1;
 }
 
-// Creates (or completes) the database file with the template table and the ready-made
-// templates.
-void sqliteOlustur(const QString& yol) {
-    QDir().mkpath(QFileInfo(yol).absolutePath());
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("olustur"));
-        db.setDatabaseName(yol);
-        if (!db.open())
-            hataVer(HataNo::Baglanti, db.lastError().text());
-        hazirSablonlariEkle(db);
-        db.close();
+// Connects to the record's database as the designer would and creates the template table
+// and the ready-made templates where they are missing.
+void tabloOlustur(const YapilandirmaKaydi& kayit) {
+    YapilandirmaKaydi k = kayit;
+    k.coz();
+    const int tip = veritabaniTipi(k);
+    if (tip != 3 && tip != 4)
+        hataVer(HataNo::Baglanti,
+                QStringLiteral("tablo yalnızca SQLite (3) ve PostgreSQL (4) için oluşturulur"));
+    if (tip == 3) {
+        // The database file is made here; the designer refuses to start on a missing one.
+        const QString yol = k.metin(YapilandirmaKaydi::VTKlasoru) +
+                            k.metin(YapilandirmaKaydi::VTDosyasi) + QStringLiteral(".db");
+        QDir().mkpath(QFileInfo(yol).absolutePath());
+        QFile dosya(yol);
+        if (!dosya.exists() && !dosya.open(QIODevice::WriteOnly))
+            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya.errorString());
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("olustur"));
-}
-} // namespace
+    VeritabaniBaglantisi baglanti(QStringLiteral("olustur"));
+    baglanti.Open(baglantiMetni(tip, k, BaglantiAyarlari::oku()), QString(), QString(), -1);
+    hazirSablonlariEkle(baglanti.db());
+}} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -69,8 +79,10 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("ad"));
     const QCommandLineOption cikti(QStringLiteral("cikti"), QStringLiteral("Yazılacak dosya."),
                                    QStringLiteral("yol"));
-    const QCommandLineOption olustur(QStringLiteral("sqlite-olustur"),
-                                     QStringLiteral("SQLite veritabanı dosyasını da oluştur."));
+    const QCommandLineOption olustur(
+        QStringList{QStringLiteral("tablo-olustur"), QStringLiteral("sqlite-olustur")},
+        QStringLiteral("Şablon tablosunu ve hazır dilekçeleri de oluştur (SQLite dosyasıyla "
+                       "birlikte); ayar dosyasındaki ya da ortamdaki girişle bağlanır."));
     p.addOptions({anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur});
     p.process(app);
 
@@ -90,9 +102,8 @@ int main(int argc, char* argv[]) {
         QSaveFile f(yol);
         if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
             return hata(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
-        if (p.isSet(olustur) && tipMetni == QLatin1String("3"))
-            sqliteOlustur(p.value(klasor).trimmed() + p.value(dosya).trimmed() +
-                          QStringLiteral(".db"));
+        if (p.isSet(olustur))
+            tabloOlustur(kayit);
     } catch (const RunTimeError& e) {
         return hata(e.description());
     }
