@@ -101,16 +101,46 @@ QString Coz(QString& metin, QString& anahtar) {
 BaglantiAyarlari BaglantiAyarlari::oku() {
     QSettings sistem(QSettings::IniFormat, QSettings::SystemScope,
                      QStringLiteral("ulvDinamikRapor_VAV"), QStringLiteral("baglanti"));
-    auto deger = [&sistem](const char* ortam, const QString& anahtar) {
-        if (qEnvironmentVariableIsSet(ortam))
-            return qEnvironmentVariable(ortam);
-        return sistem.value(anahtar).toString();
-    };
     BaglantiAyarlari a;
-    a.sqlKullanici = deger("DILEKCE_SQL_KULLANICI", QStringLiteral("SQLServer/Kullanici"));
-    a.sqlSifre = deger("DILEKCE_SQL_SIFRE", QStringLiteral("SQLServer/Sifre"));
-    a.accessSifre = deger("DILEKCE_ACCESS_SIFRE", QStringLiteral("Access/Sifre"));
+    a.dosya = sistem.fileName();
+    auto deger = [&sistem](const char* ortam, const QString& anahtar, QString* hedef) {
+        if (qEnvironmentVariableIsSet(ortam)) {
+            *hedef = qEnvironmentVariable(ortam);
+            return true;
+        }
+        *hedef = sistem.value(anahtar).toString();
+        return sistem.contains(anahtar);
+    };
+    a.sqlKullaniciVar =
+        deger("DILEKCE_SQL_KULLANICI", QStringLiteral("SQLServer/Kullanici"), &a.sqlKullanici);
+    a.sqlSifreVar = deger("DILEKCE_SQL_SIFRE", QStringLiteral("SQLServer/Sifre"), &a.sqlSifre);
+    a.accessSifreVar =
+        deger("DILEKCE_ACCESS_SIFRE", QStringLiteral("Access/Sifre"), &a.accessSifre);
     return a;
+}
+
+QString BaglantiAyarlari::eksikGiris(int tip) const {
+    struct Ayar {
+        bool var;
+        const char* ne;
+        const char* anahtar;
+        const char* ortam;
+    };
+    QList<Ayar> gereken;
+    if (tip == 1)
+        gereken = {{sqlKullaniciVar, "SQL Server kullanıcı adı", "[SQLServer] Kullanici",
+                    "DILEKCE_SQL_KULLANICI"},
+                   {sqlSifreVar, "SQL Server şifresi", "[SQLServer] Sifre", "DILEKCE_SQL_SIFRE"}};
+    else if (tip == 2)
+        gereken = {{accessSifreVar, "Access veritabanı şifresi", "[Access] Sifre",
+                    "DILEKCE_ACCESS_SIFRE"}};
+    for (const Ayar& a : gereken)
+        if (!a.var)
+            return QStringLiteral("%1 ayarı bulunamadı. %2 dosyasında %3 olarak ya da %4 ortam "
+                                  "değişkeninde verilmelidir.")
+                .arg(QString::fromUtf8(a.ne), dosya, QString::fromUtf8(a.anahtar),
+                     QString::fromUtf8(a.ortam));
+    return QString();
 }
 
 int veritabaniTipi(const YapilandirmaKaydi& kayit) {
@@ -173,7 +203,11 @@ bool BaglantiAyarla() {
     g.AyarKaydi.coz();
 
     const int tip = veritabaniTipi(g.AyarKaydi);
-    const QString metin = baglantiMetni(tip, g.AyarKaydi, BaglantiAyarlari::oku());
+    const BaglantiAyarlari ayar = BaglantiAyarlari::oku();
+    // An empty login is not tried: the user is told which setting is missing, and where.
+    if (const QString eksik = ayar.eksikGiris(tip); !eksik.isEmpty())
+        hataVer(HataNo::GirisAyari, eksik);
+    const QString metin = baglantiMetni(tip, g.AyarKaydi, ayar);
     if (!metin.isEmpty()) {
         g.VTBaglanti.Open(metin, QString(), QString(), -1);
         SablonDeposu::tabloyuDenetle(g.VTBaglanti.db());

@@ -63,8 +63,14 @@ struct BaglantiAyarlari {
     QString sqlKullanici;
     QString sqlSifre;
     QString accessSifre;
+    // Whether each was given at all (an empty value may be meant); the file looked in.
+    bool sqlKullaniciVar = true, sqlSifreVar = true, accessSifreVar = true;
+    QString dosya;
 
     static BaglantiAyarlari oku();
+    // What a record of the type needs and nobody gave, said for the user (empty when all
+    // is there): SQL Server needs its login name and password, Access its password.
+    QString eksikGiris(int tip) const;
 };
 
 // The connection string for the record's database type: 1 SQL Server, 2 Access,

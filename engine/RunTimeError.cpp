@@ -27,6 +27,8 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Şablon programın daha yeni bir sürümüyle kaydedilmiş");
     case HataNo::AyarKaydi:
         return QStringLiteral("Bağlantı ayar dosyası kullanılamıyor");
+    case HataNo::GirisAyari:
+        return QStringLiteral("Veritabanı giriş ayarı eksik");
     case HataNo::Baglanti:
         return QStringLiteral("Veritabanı bağlantısı açılamadı");
     case HataNo::Veritabani:

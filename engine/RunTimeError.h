@@ -34,6 +34,7 @@ constexpr int AnahtarVar = 457;       // key already in the collection
 constexpr int GecersizSablon = 31001; // not a template or a damaged template
 constexpr int SablonSurumu = 31002;   // template written by a newer version
 constexpr int AyarKaydi = 31010;      // configuration record unusable
+constexpr int GirisAyari = 31011;     // a database login setting is missing
 constexpr int Baglanti = 31020;       // database connection failed
 constexpr int Veritabani = 31021;     // database statement failed
 constexpr int KodAlinmis = 31022; // a new template's code was taken meanwhile

@@ -19,10 +19,23 @@ QString ayarOku(const QString& bolum, const QString& anahtar, const QString& var
     return v.isValid() ? v.toString() : varsayilan;
 }
 
+AyarYazici::AyarYazici()
+    : ayarlar_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ulvDinamikRapor_VAV")) {}
+
+void AyarYazici::yaz(const QString& bolum, const QString& anahtar, const QString& deger) {
+    ayarlar_.setValue(bolum + QLatin1Char('/') + anahtar, deger);
+}
+
+bool AyarYazici::bitir() {
+    ayarlar_.sync();
+    return ayarlar_.status() == QSettings::NoError;
+}
+
 void ayarYaz(const QString& bolum, const QString& anahtar, const QString& deger) {
-    QSettings d = kullaniciAyarlari();
-    d.setValue(bolum + QLatin1Char('/') + anahtar, deger);
-    d.sync();
+    AyarYazici y;
+    y.yaz(bolum, anahtar, deger);
+    if (!y.bitir())
+        hataVer(HataNo::DosyaGirisCikis, y.dosya());
 }
 
 namespace {

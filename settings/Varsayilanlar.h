@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QtGlobal>
 
@@ -23,6 +24,23 @@ struct VarsayilanDegerler {
 
 // Reads a key of a section, or the default when the key is absent.
 QString ayarOku(const QString& bolum, const QString& anahtar, const QString& varsayilan);
+
+// Writes values to the settings store, then stores them all and checks that they got
+// there: a store that cannot be written (a read-only folder) is not lost silently.
+class AyarYazici {
+public:
+    AyarYazici();
+    void yaz(const QString& bolum, const QString& anahtar, const QString& deger);
+    // False when the values could not be stored.
+    bool bitir();
+    // The store's file, for the user.
+    QString dosya() const { return ayarlar_.fileName(); }
+
+private:
+    QSettings ayarlar_;
+};
+
+// One value; a store that cannot be written raises the file-access error.
 void ayarYaz(const QString& bolum, const QString& anahtar, const QString& deger);
 
 // Conversions of stored texts. A text that cannot be converted raises the type-mismatch

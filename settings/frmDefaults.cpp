@@ -109,10 +109,9 @@ frmDefaults::frmDefaults(QWidget* parent) : QDialog(parent) {
     BAGLA(picRenk, &QPushButton::clicked, picRenk_Click);
     korumaliBagla(cmdTamam, &QPushButton::clicked, this,
                   QStringLiteral("frmDefaults.cmdTamam_Click"), [this] {
-                      if (DegerlerOK()) {
-                          SaveAyarlar();
+                      // The dialog stays open when the values could not be stored.
+                      if (DegerlerOK() && SaveAyarlar())
                           accept();
-                      }
                   });
     connect(cmdIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -191,17 +190,20 @@ bool frmDefaults::DegerlerOK() {
     return true;
 }
 
-void frmDefaults::SaveAyarlar() {
-    VarsayilanDegerler& v = Genel().Varsayilanlar;
+bool frmDefaults::SaveAyarlar() {
+    // Each value goes to the store and to a copy of the record; the record takes the copy
+    // only when the store has kept them all.
+    AyarYazici depo;
+    VarsayilanDegerler v = Genel().Varsayilanlar;
     const QString D = QStringLiteral("Defaults");
     double sayi = 0;
-    ayarYaz(D, QStringLiteral("FontName"), cboFontNames->currentText());
+    depo.yaz(D, QStringLiteral("FontName"), cboFontNames->currentText());
     v.FontName = cboFontNames->currentText();
-    ayarYaz(D, QStringLiteral("FontSize"), txtSize->text());
+    depo.yaz(D, QStringLiteral("FontSize"), txtSize->text());
     parseDecimal(txtSize->text(), &sayi);
     v.FontSize = roundedInt16(sayi);
-    auto bayrak = [&D](const char* anahtar, bool deger, bool& alan) {
-        ayarYaz(D, QString::fromLatin1(anahtar), deger ? QStringLiteral("1") : QStringLiteral("0"));
+    auto bayrak = [&](const char* anahtar, bool deger, bool& alan) {
+        depo.yaz(D, QString::fromLatin1(anahtar), deger ? QStringLiteral("1") : QStringLiteral("0"));
         alan = deger;
     };
     bayrak("FontBold", chkBold->isChecked(), v.FontBold);
@@ -209,18 +211,26 @@ void frmDefaults::SaveAyarlar() {
     bayrak("FontUnderline", chkAltiCizili->isChecked(), v.FontUnderline);
     for (int i = 1; i <= 4; ++i)
         if (optAlignment[i]->isChecked()) {
-            ayarYaz(D, QStringLiteral("Alignment"), QString::number(i));
+            depo.yaz(D, QStringLiteral("Alignment"), QString::number(i));
             v.Alignment = i;
             break;
         }
-    ayarYaz(D, QStringLiteral("Renk"), QString::number(qColordanRenk(renk_)));
+    depo.yaz(D, QStringLiteral("Renk"), QString::number(qColordanRenk(renk_)));
     v.Renk = qColordanRenk(renk_);
-    ayarYaz(D, QStringLiteral("DrawStyle"), QString::number(cboDrawStyle->currentIndex()));
+    depo.yaz(D, QStringLiteral("DrawStyle"), QString::number(cboDrawStyle->currentIndex()));
     v.DrawStyle = qint16(cboDrawStyle->currentIndex());
-    ayarYaz(D, QStringLiteral("DrawWidth"), txtDrawWidth->text());
+    depo.yaz(D, QStringLiteral("DrawWidth"), txtDrawWidth->text());
     parseDecimal(txtDrawWidth->text(), &sayi);
     v.DrawWidth = roundedInt16(sayi);
-    ayarYaz(QStringLiteral("Options"), QStringLiteral("Unit"),
-            QString::number(cboBirim->currentIndex() + 1));
+    depo.yaz(QStringLiteral("Options"), QStringLiteral("Unit"),
+             QString::number(cboBirim->currentIndex() + 1));
     v.Unit = qint16(cboBirim->currentIndex() + 1);
+    if (!depo.bitir()) {
+        Bildir(QStringLiteral("Seçenekler kaydedilemedi: %1 dosyasına yazılamıyor.\rLütfen dosyanın "
+                              "ve bulunduğu klasörün yazma izinlerini kontrol ediniz.")
+                   .arg(depo.dosya()));
+        return false;
+    }
+    Genel().Varsayilanlar = v;
+    return true;
 }

@@ -28,7 +28,9 @@ public:
     void LoadDrawStyles();
     void DegerleriAta();
     bool DegerlerOK();
-    void SaveAyarlar();
+    // Writes the values to the settings store and the record; false (with a notice, and the
+    // record unchanged) when the store could not keep them.
+    bool SaveAyarlar();
     void picRenk_Click();
 
     std::array<QLabel*, 8> Label{}; // Label1 .. Label7 at indexes 1..7

@@ -273,8 +273,10 @@ void TstApp::baglantiMetinleri() {
                                         {K::Katalog, katalog}});
     k.coz();
     QCOMPARE(veritabaniTipi(k), tip);
-    const BaglantiAyarlari ayar{QStringLiteral("ChbLvvvyqtvv"), QStringLiteral("hvkpaz2"),
-                                QStringLiteral("HVKPAZ2")};
+    BaglantiAyarlari ayar;
+    ayar.sqlKullanici = QStringLiteral("ChbLvvvyqtvv");
+    ayar.sqlSifre = QStringLiteral("hvkpaz2");
+    ayar.accessSifre = QStringLiteral("HVKPAZ2");
     QCOMPARE(baglantiMetni(tip, k, ayar), beklenen);
 }
 
@@ -443,6 +445,27 @@ void TstApp::baslangicHatalari_data() {
                                      << "kalın"
                                      << ""
                                      << "Defaults\\DrawWidth";
+    // No settings file and no environment: the missing login is named, never tried empty.
+    const QString dosya = QStringLiteral("/ulvDinamikRapor_VAV/baglanti.ini dosyasında ");
+    QTest::newRow("SQL Server girişi yok")
+        << kayit(QStringLiteral("a"), {{K::VTTipi, QStringLiteral("1")},
+                                       {K::Sunucu, QStringLiteral("sunucu")},
+                                       {K::Katalog, QStringLiteral("icra")}})
+               .bayt()
+        << ""
+        << ""
+        << ""
+        << dosya + "[SQLServer] Kullanici olarak ya da DILEKCE_SQL_KULLANICI ortam "
+                   "değişkeninde verilmelidir.";
+    QTest::newRow("Access şifresi yok")
+        << kayit(QStringLiteral("a"), {{K::VTTipi, QStringLiteral("2")},
+                                       {K::VTKlasoru, QStringLiteral("/vt/")},
+                                       {K::VTDosyasi, QStringLiteral("icra")}})
+               .bayt()
+        << ""
+        << ""
+        << ""
+        << "Veritabanı giriş ayarı eksik: Access veritabanı şifresi ayarı bulunamadı.";
 }
 
 void TstApp::baslangicHatalari() {

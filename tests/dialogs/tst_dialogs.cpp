@@ -19,6 +19,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -60,6 +63,8 @@ private slots:
     void seceneklerDenetim_data();
     void seceneklerDenetim();
     void seceneklerIptal();
+    void seceneklerYazilamazsa_data();
+    void seceneklerYazilamazsa();
     void yerlesimListesi();
     void yerlesimTekSaha_data();
     void yerlesimTekSaha();
@@ -272,6 +277,7 @@ void TstDialogs::seceneklerDenetim() {
         d->txtDrawWidth->setText(kalinlik);
         QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
         acikKaldi = d->isVisible();
+        QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(10)); // the record kept its values
         odak = d->focusWidget();
         if (acikKaldi)
             QTest::mouseClick(d->cmdIptal, Qt::LeftButton);
@@ -310,6 +316,52 @@ void TstDialogs::seceneklerIptal() {
     QVERIFY(saklanan(QStringLiteral("Defaults/FontSize")).isEmpty());
     QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(10));
     QCOMPARE(Genel().Varsayilanlar.Unit, qint16(1));
+}
+
+void TstDialogs::seceneklerYazilamazsa_data() {
+    QTest::addColumn<bool>("saltOkunurKlasor");
+    QTest::newRow("klasörün yerinde bir dosya") << false;
+    QTest::newRow("salt okunur klasör") << true;
+}
+
+void TstDialogs::seceneklerYazilamazsa() {
+    // A store that cannot be written: a notice names its file, the dialog stays open, the
+    // record keeps its values; once the store is writable again OK saves.
+    QFETCH(bool, saltOkunurKlasor);
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    QString klasor = o.yol(QStringLiteral("yazilamaz"));
+    if (saltOkunurKlasor) {
+        QDir().mkpath(klasor);
+        QFile::setPermissions(klasor, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(klasor).isWritable())
+            QSKIP("running as a user that may write any folder");
+    } else {
+        QFile engel(klasor);
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        klasor += QStringLiteral("/alt");
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor);
+    bool acikKaldi = false;
+    seceneklerde(f, [&](frmDefaults* d) {
+        d->txtSize->setText(QStringLiteral("20"));
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+        acikKaldi = d->isVisible();
+        QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(10)); // the record kept its values
+        // Writable again: OK goes through.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           o.yol(QStringLiteral("ayar/kullanici")));
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    QVERIFY(acikKaldi);
+    const QStringList bildirimler = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(bildirimler.size(), 1);
+    QVERIFY2(bildirimler.first().startsWith(QStringLiteral("Seçenekler kaydedilemedi: ") + klasor),
+             qPrintable(bildirimler.first()));
+    QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(20));
+    QCOMPARE(saklanan(QStringLiteral("Defaults/FontSize")), QStringLiteral("20"));
+    QFile::setPermissions(o.yol(QStringLiteral("yazilamaz")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 namespace {
