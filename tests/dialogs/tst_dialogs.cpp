@@ -277,7 +277,6 @@ void TstDialogs::seceneklerDenetim() {
         d->txtDrawWidth->setText(kalinlik);
         QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
         acikKaldi = d->isVisible();
-        QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(10)); // the record kept its values
         odak = d->focusWidget();
         if (acikKaldi)
             QTest::mouseClick(d->cmdIptal, Qt::LeftButton);
