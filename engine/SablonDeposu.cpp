@@ -17,6 +17,11 @@ namespace SablonDeposu {
 namespace {
 
 [[noreturn]] void vtHatasi(const QSqlError& e) {
+    // A full disk says so in words a user understands (SQLite's SQLITE_FULL, PostgreSQL's
+    // disk_full).
+    const QString kod = e.nativeErrorCode();
+    if (kod == QLatin1String("13") || kod == QLatin1String("53100"))
+        hataVer(HataNo::Veritabani, QStringLiteral("veritabanında yer kalmadı (disk dolu)"));
     QString metin = e.text().trimmed();
     if (metin.isEmpty())
         metin = QStringLiteral("bağlantı kullanılamıyor");

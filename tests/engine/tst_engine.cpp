@@ -10,10 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/resource.h>
-#include <zlib.h>
 #include <csignal>
 #include <sys/resource.h>
+#include <zlib.h>
 
 namespace {
 
@@ -61,7 +60,8 @@ QString fark(const Rapor& a, const Rapor& b) {
             SAHA(SahaAdi)
             SAHA(X1)
             SAHA(Y1)
-            SAHA(X2) SAHA(Y2) SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic)
+            SAHA(X2)
+            SAHA(Y2) SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic)
                 SAHA(FontUnderline) SAHA(Alignment) SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi)
                     SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket) SAHA(Gorunur)
 #undef SAHA
