@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/.
+# Configures and builds everything into build/; with "san", the second build in build-san/
+# (clang, AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, no benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = san ]; then
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DDILEKCE_SANITIZE=ON -DDILEKCE_FUZZ=ON \
+    -DDILEKCE_BENCH=OFF >/dev/null
+  cmake --build build-san -j "$(nproc)"
+  exit 0
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"

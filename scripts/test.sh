@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests: the unit and widget tests headless, the database
 # tests on a throw-away PostgreSQL server, and the real-display tests on a throw-away X
-# desktop. The servers are stopped however the tests end.
+# desktop. Then the same suite once more in a second build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang), and a short run of every fuzz target on its seeds.
+# The servers are stopped however the tests end. Arguments go to ctest (both runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -37,5 +39,17 @@ export DILEKCE_EKRAN_ZORUNLU=1
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$pgdir/calisma"
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-cd build
-ctest --output-on-failure -j 2 "$@"
+
+echo "== Testler"
+(cd build && ctest --output-on-failure -j 2 "$@")
+
+echo "== Testler AddressSanitizer ve UndefinedBehaviorSanitizer ile"
+bash scripts/build.sh san
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-san && ctest --output-on-failure -j 2 "$@")
+
+echo "== Kısa fuzz koşuları"
+for hedef in sablon satir ayar jeton kurtarma; do
+  bash scripts/fuzz.sh "$hedef" "${DILEKCE_FUZZ_SANIYE:-20}" 2>&1 | grep -E "^(#|Done|stat::number_of_executed_units|==)" | tail -n 2
+done

@@ -67,15 +67,18 @@ QByteArray icerik(const Rapor& rapor, const QString& dosya, const QDateTime& zam
 
 bool basligiOku(const QString& yol, Kayit* kayit) {
     QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
     // The header is small: a few kilobytes are enough to read it.
-    const QByteArray bas = f.read(64 * 1024);
-    QJsonObject b;
-    qsizetype govde = 0;
-    if (!bolumle(bas, &b, &govde))
+    if (!f.open(QIODevice::ReadOnly) || !basligiAyikla(f.read(64 * 1024), kayit))
         return false;
     kayit->yol = yol;
+    return true;
+}
+
+bool basligiAyikla(const QByteArray& veri, Kayit* kayit) {
+    QJsonObject b;
+    qsizetype govde = 0;
+    if (!bolumle(veri, &b, &govde))
+        return false;
     kayit->dosya = b.value(QStringLiteral("dosya")).toString();
     kayit->kod = b.value(QStringLiteral("kod")).toInt();
     kayit->ad = b.value(QStringLiteral("ad")).toString();
@@ -89,7 +92,10 @@ std::unique_ptr<Rapor> oku(const QString& yol) {
         hataVer(HataNo::DosyaBulunamadi, yol);
     if (f.size() > SablonBicimi::EnBuyukBoyut + 64 * 1024)
         hataVer(HataNo::GecersizSablon, QStringLiteral("kurtarma dosyası çok büyük"));
-    const QByteArray veri = f.readAll();
+    return belgeyiAyikla(f.readAll());
+}
+
+std::unique_ptr<Rapor> belgeyiAyikla(const QByteArray& veri) {
     QJsonObject b;
     qsizetype govde = 0;
     if (!bolumle(veri, &b, &govde))

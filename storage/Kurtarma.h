@@ -44,6 +44,9 @@ QByteArray baslik(const Rapor& rapor, const QString& dosya, const QDateTime& zam
 bool basligiOku(const QString& yol, Kayit* kayit);
 // Reads the document of a recovery file; a damaged file raises the template error.
 std::unique_ptr<Rapor> oku(const QString& yol);
+// The same on the file's bytes.
+bool basligiAyikla(const QByteArray& veri, Kayit* kayit);
+std::unique_ptr<Rapor> belgeyiAyikla(const QByteArray& veri);
 
 // The recovery files of designers that have ended, newest first.
 QList<Kayit> bulunanlar();

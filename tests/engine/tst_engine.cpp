@@ -327,7 +327,7 @@ void TstEngine::rastgeleBozulmalar() {
                 b.remove(yer, 1 + rnd.bounded(8));
                 break;
             default:
-                b.insert(yer, "{[\"\\,:-9"[rnd.bounded(10)]);
+                b.insert(yer, "{[\"\\,:-9"[rnd.bounded(8)]);
                 break;
             }
         }
@@ -481,7 +481,8 @@ void TstEngine::satirBombasiBellegiSisirmez() {
     const long once = enCokBellekKiB();
     QVERIFY_THROWS_EXCEPTION(RunTimeError,
                              SablonDeposu::satirdanSablon(bomba, SablonBicimi::EnBuyukBoyut));
-    QVERIFY2(enCokBellekKiB() - once < 96 * 1024,
+    // (AddressSanitizer keeps freed memory aside for a while: room for that.)
+    QVERIFY2(enCokBellekKiB() - once < 160 * 1024,
              qPrintable(QStringLiteral("%1 KiB").arg(enCokBellekKiB() - once)));
 }
 
