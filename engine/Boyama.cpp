@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QGlyphRun>
 #include <QTextLayout>
 
 namespace Boyama {
@@ -65,45 +66,104 @@ QRectF kutu(const Saha& s) {
     return QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
 }
 
-void metinBoya(const Saha& s, QPainter& p) {
-    const QRectF alan = kutu(s);
-    const double genislik = alan.width() - 2 * MetinKenarBosluk;
-    if (genislik <= 0 || alan.height() <= 0 || s.Icerik().isEmpty())
-        return;
-    p.setClipRect(alan, Qt::IntersectClip);
-    p.setPen(renk(s.Renk()));
+// A text field's text laid out: the glyph runs of its lines, placed from the top of the
+// box, and the height they take. Drawing glyph runs repeats no shaping or line breaking.
+struct Dizgi {
+    struct Satir {
+        double ust;
+        QList<QGlyphRun> parcalar;
+    };
+    std::vector<Satir> satirlar;
+    double yukseklik = 0;
+};
+
+// What a layout depends on: the text, the font, the box's width and the alignment.
+struct DizgiAnahtari {
+    QString metin;
+    QString yaziTipi;
+    int boy;
+    int bicem; // bold, italic, underline
+    int genislik;
+    int hiza;
+    bool operator==(const DizgiAnahtari&) const = default;
+};
+
+size_t qHash(const DizgiAnahtari& a, size_t tohum = 0) noexcept {
+    return qHashMulti(tohum, a.metin, a.yaziTipi, a.boy, a.bicem, a.genislik, a.hiza);
+}
+
+QCache<DizgiAnahtari, Dizgi>& dizgiler() {
+    // Cost is the text's length: about a thousand pages of busy petitions.
+    static QCache<DizgiAnahtari, Dizgi> onbellek(4 * 1024 * 1024);
+    return onbellek;
+}
+
+Dizgi* yerlestir(const Saha& s, const QString& metin, double genislik) {
+    const DizgiAnahtari anahtar{metin,
+                                s.FontName(),
+                                s.FontSize(),
+                                int(s.FontBold()) | int(s.FontItalic()) << 1 |
+                                    int(s.FontUnderline()) << 2,
+                                qRound(genislik * 64),
+                                s.Alignment()};
+    if (Dizgi* d = dizgiler().object(anahtar))
+        return d;
+    auto d = std::make_unique<Dizgi>();
     const QFont f = yaziTipi(s);
     QTextOption secenek(hiza(s.Alignment()));
     secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-
     // Paragraphs break at CR LF, CR or LF; the last line of each is not justified.
-    QString metin = s.Icerik();
-    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    metin.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString duz = metin;
+    duz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    duz.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     double y = 0;
-    for (const QString& paragraf : metin.split(QLatin1Char('\n'))) {
-        QTextLayout dizgi(paragraf, f, yerlesimAygiti());
-        dizgi.setTextOption(secenek);
-        dizgi.setCacheEnabled(true);
-        dizgi.beginLayout();
+    for (const QString& paragraf : duz.split(QLatin1Char('\n'))) {
+        auto dizgi = std::make_unique<QTextLayout>(paragraf, f, yerlesimAygiti());
+        // Underline and strike-out are drawn with the glyph runs.
+        dizgi->setTextOption(secenek);
+        dizgi->setCacheEnabled(true);
+        dizgi->beginLayout();
         for (;;) {
-            QTextLine satir = dizgi.createLine();
+            QTextLine satir = dizgi->createLine();
             if (!satir.isValid())
                 break;
             satir.setLineWidth(genislik);
             satir.setPosition(QPointF(0, y));
             y += satir.height();
         }
-        dizgi.endLayout();
-        dizgi.draw(&p, alan.topLeft() + QPointF(MetinKenarBosluk, 0));
-        if (y >= alan.height())
-            break;
+        dizgi->endLayout();
+        for (int i = 0; i < dizgi->lineCount(); ++i) {
+            const QTextLine satir = dizgi->lineAt(i);
+            d->satirlar.push_back({satir.y(), satir.glyphRuns()});
+        }
+    }
+    d->yukseklik = y;
+    Dizgi* p = d.get();
+    dizgiler().insert(anahtar, d.release(), qMax<qsizetype>(1, metin.size()));
+    return p;
+}
+
+void metinBoya(const Saha& s, const QString& metin, QPainter& p) {
+    const QRectF alan = kutu(s);
+    const double genislik = alan.width() - 2 * MetinKenarBosluk;
+    if (genislik <= 0 || alan.height() <= 0 || metin.isEmpty())
+        return;
+    const Dizgi* d = yerlestir(s, metin, genislik);
+    p.setClipRect(alan, Qt::IntersectClip);
+    p.setPen(renk(s.Renk()));
+    const QPointF bas = alan.topLeft() + QPointF(MetinKenarBosluk, 0);
+    for (const Dizgi::Satir& satir : d->satirlar) {
+        if (satir.ust >= alan.height())
+            break; // below the box: clipped away anyway
+        for (const QGlyphRun& parca : satir.parcalar)
+            p.drawGlyphRun(bas, parca);
     }
 }
 
 struct ResimKaydi {
     QImage resim;
     QDateTime degisme;
+    QImage olcekli; // the picture at the size last drawn without scaling by the painter
 };
 
 QCache<QString, ResimKaydi>& resimler() {
@@ -111,29 +171,47 @@ QCache<QString, ResimKaydi>& resimler() {
     return onbellek;
 }
 
-// The picture of a file, or a null image when it is missing or unreadable.
-QImage resimYukle(const QString& yol) {
+// The picture of a file, or none when it is missing or unreadable.
+ResimKaydi* resimYukle(const QString& yol) {
     if (yol.isEmpty())
-        return QImage();
+        return nullptr;
     const QFileInfo bilgi(yol);
     if (!bilgi.isFile())
-        return QImage();
+        return nullptr;
     const QDateTime degisme = bilgi.lastModified();
     if (ResimKaydi* k = resimler().object(yol); k && k->degisme == degisme)
-        return k->resim;
+        return k->resim.isNull() ? nullptr : k;
     QImageReader okuyucu(yol);
     okuyucu.setAutoTransform(true);
-    QImage resim = okuyucu.read();
-    const qsizetype maliyet = qMax<qsizetype>(1, resim.sizeInBytes() / 1024);
-    resimler().insert(yol, new ResimKaydi{resim, degisme}, maliyet);
-    return resim;
+    auto k = std::make_unique<ResimKaydi>(ResimKaydi{okuyucu.read(), degisme, QImage()});
+    if (k->resim.isNull())
+        return nullptr;
+    // Twice the picture: room for a scaled copy. One too large to keep is held only until
+    // the next such picture.
+    const qsizetype maliyet = qMax<qsizetype>(1, 2 * k->resim.sizeInBytes() / 1024);
+    if (maliyet > resimler().maxCost()) {
+        static std::unique_ptr<ResimKaydi> buyuk;
+        buyuk = std::move(k);
+        return buyuk.get();
+    }
+    resimler().insert(yol, k.release(), maliyet);
+    return resimler().object(yol);
 }
 
 void resimBoya(const Saha& s, QPainter& p) {
     const QRectF alan = kutu(s);
-    const QImage resim = resimYukle(s.ResimAdi());
-    if (!resim.isNull()) {
-        p.drawImage(alan, resim);
+    if (ResimKaydi* k = resimYukle(s.ResimAdi())) {
+        // On the screen at full size the picture is scaled once and then copied; printers,
+        // PDF and zoomed views scale it as they draw.
+        if (p.worldTransform().type() <= QTransform::TxTranslate) {
+            const QSize boy = alan.size().toSize();
+            if (k->olcekli.size() != boy)
+                k->olcekli =
+                    k->resim.scaled(boy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            p.drawImage(alan.topLeft(), k->olcekli);
+        } else {
+            p.drawImage(alan, k->resim);
+        }
         return;
     }
     // A crossed box tells that the picture is missing or cannot be read.
@@ -161,7 +239,18 @@ void resimOnbeleginiBosalt() {
     resimler().clear();
 }
 
-void sahaBoya(const Saha& s, QPainter& p, float zoom) {
+double metinYuksekligi(const Saha& s, const QString& metin) {
+    const double genislik = kutu(s).width() - 2 * MetinKenarBosluk;
+    if (genislik <= 0 || metin.isEmpty())
+        return 0;
+    return yerlestir(s, metin, genislik)->yukseklik;
+}
+
+void dizgiOnbelleginiBosalt() {
+    dizgiler().clear();
+}
+
+void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin) {
     p.save();
     p.scale(zoom, zoom);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -181,7 +270,7 @@ void sahaBoya(const Saha& s, QPainter& p, float zoom) {
         p.drawLine(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()));
         break;
     case 4:
-        metinBoya(s, p);
+        metinBoya(s, metin ? (*metin)(s) : s.Icerik(), p);
         break;
     default:
         break;
@@ -189,9 +278,9 @@ void sahaBoya(const Saha& s, QPainter& p, float zoom) {
     p.restore();
 }
 
-void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom) {
+void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* metin) {
     for (const Saha& s : sayfa.Sahalar())
-        sahaBoya(s, p, zoom);
+        sahaBoya(s, p, zoom, metin);
 }
 
 } // namespace Boyama

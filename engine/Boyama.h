@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <functional>
 
 class QPainter;
 class Saha;
@@ -12,10 +14,21 @@ class Sayfa;
 // then scaled, so line breaks do not depend on the zoom or the device.
 namespace Boyama {
 
+// What a text field shows: by default its own text with its tokens; for a petition, its
+// text filled with a record's values.
+using MetinKaynagi = std::function<QString(const Saha&)>;
+
 // Paints every field of the page, in collection order, over what is there.
-void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom);
+void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr);
 // Paints one field over what is there.
-void sahaBoya(const Saha& saha, QPainter& p, float zoom);
+void sahaBoya(const Saha& saha, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr);
+
+// The height a text takes in a text field's box, in page pixels, laid out as it is painted.
+double metinYuksekligi(const Saha& saha, const QString& metin);
+
+// Text layouts are kept and reused while the text, the font, the box's width and the
+// alignment stay the same; this forgets them.
+void dizgiOnbelleginiBosalt();
 
 // The stored blue-green-red number as a colour.
 QColor renk(qint32 bgr);
