@@ -1,9 +1,7 @@
 #include "app/AyarKaydi.h"
 
 #include "app/Baglanti.h"
-#include "app/Cp1254.h"
-#include "app/Genel.h"
-#include "components/MesajKutusu.h"
+#include "engine/Cp1254.h"
 #include "engine/Numeric.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonDeposu.h"
@@ -185,33 +183,28 @@ QString ayarDosyasiYolu() {
     return klasor + QStringLiteral("winh.stp");
 }
 
-bool BaglantiAyarla() {
-    const QString yol = ayarDosyasiYolu();
-    if (!QFileInfo(yol).isFile()) {
-        Bildir(QStringLiteral("Programın çalışması için gerekli olan dosyalardan biri "
-                              "bulunamıyor. \rLütfen sistem yöneticinize başvurun."));
-        return false;
-    }
+YapilandirmaKaydi ayarKaydiniOku(const QString& yol) {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         hataVer(HataNo::AyarKaydi, dosya.errorString());
-    GenelDurum& g = Genel();
-    g.AyarKaydi = YapilandirmaKaydi::oku(dosya.read(YapilandirmaKaydi::Boyut));
-    dosya.close();
-    if (bosluklariAt(g.AyarKaydi.alan(YapilandirmaKaydi::Anahtar)).isEmpty())
+    YapilandirmaKaydi kayit = YapilandirmaKaydi::oku(dosya.read(YapilandirmaKaydi::Boyut));
+    if (bosluklariAt(kayit.alan(YapilandirmaKaydi::Anahtar)).isEmpty())
         hataVer(HataNo::AyarKaydi, QStringLiteral("kayıttaki çözme anahtarı boş"));
-    g.AyarKaydi.coz();
+    kayit.coz();
+    return kayit;
+}
 
-    const int tip = veritabaniTipi(g.AyarKaydi);
+bool veritabaninaBaglan(VeritabaniBaglantisi& baglanti, const YapilandirmaKaydi& kayit) {
+    const int tip = veritabaniTipi(kayit);
     const BaglantiAyarlari ayar = BaglantiAyarlari::oku();
     // An empty login is not tried: the user is told which setting is missing, and where.
     if (const QString eksik = ayar.eksikGiris(tip); !eksik.isEmpty())
         hataVer(HataNo::GirisAyari, eksik);
-    const QString metin = baglantiMetni(tip, g.AyarKaydi, ayar);
-    if (!metin.isEmpty()) {
-        g.VTBaglanti.Open(metin, QString(), QString(), -1);
-        SablonDeposu::tabloyuDenetle(g.VTBaglanti.db());
-    }
+    const QString metin = baglantiMetni(tip, kayit, ayar);
+    if (metin.isEmpty())
+        return false;
+    baglanti.Open(metin, QString(), QString(), -1);
+    SablonDeposu::tabloyuDenetle(baglanti.db());
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+class VeritabaniBaglantisi;
+
 // The configuration record "winh.stp": eleven fixed-width fields of single-byte Turkish
 // ANSI text, 1798 bytes in all. Every field but the key is scrambled with Coz.
 class YapilandirmaKaydi {
@@ -85,9 +87,14 @@ int veritabaniTipi(const YapilandirmaKaydi& kayit);
 // ends with neither '\' nor '/'), or /etc/dilekce/ when "windir" is not set.
 QString ayarDosyasiYolu();
 
-// Reads the record, unscrambles it and opens the shared connection. A missing file shows
-// the notice and returns false (the program ends); other failures raise errors.
-bool BaglantiAyarla();
+// Reads the record at the path, checks that it has a key and unscrambles it; a file that
+// cannot be read or a blank key raises the record error.
+YapilandirmaKaydi ayarKaydiniOku(const QString& yol);
+
+// Opens the record's database on the connection with the login of the settings (a missing
+// login is an error, not tried) and checks the template table. False when the record's
+// type names no database.
+bool veritabaninaBaglan(VeritabaniBaglantisi& baglanti, const YapilandirmaKaydi& kayit);
 
 // Builds a scrambled record from plain values (fields not given stay blank). Values are
 // trimmed. Raises an error when a value does not fit its field or the code page, or when

@@ -2,10 +2,13 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Genel.h"
+#include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
 #include "mainwindow/frmMain.h"
 #include "settings/Varsayilanlar.h"
+
+#include <QFileInfo>
 
 QString komutSatiriYolu(const QStringList& argumanlar) {
     QString yol = argumanlar.join(QLatin1Char(' '));
@@ -14,6 +17,19 @@ QString komutSatiriYolu(const QStringList& argumanlar) {
     if (yol.endsWith(QLatin1Char('"')))
         yol.chop(1);
     return yol;
+}
+
+bool BaglantiAyarla() {
+    const QString yol = ayarDosyasiYolu();
+    if (!QFileInfo(yol).isFile()) {
+        Bildir(QStringLiteral("Programın çalışması için gerekli olan dosyalardan biri "
+                              "bulunamıyor. \rLütfen sistem yöneticinize başvurun."));
+        return false;
+    }
+    GenelDurum& g = Genel();
+    g.AyarKaydi = ayarKaydiniOku(yol);
+    veritabaninaBaglan(g.VTBaglanti, g.AyarKaydi);
+    return true;
 }
 
 namespace {

@@ -12,3 +12,8 @@ bool Main(const QStringList& argumanlar);
 // The command line as one text (the arguments joined with blanks) with one leading and
 // one trailing double quote removed; nothing else is trimmed or split.
 QString komutSatiriYolu(const QStringList& argumanlar);
+
+// Reads the configuration record, unscrambles it and opens the shared connection. A
+// missing file shows the notice and returns false (the program ends); other failures
+// raise errors.
+bool BaglantiAyarla();

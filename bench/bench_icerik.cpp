@@ -3,7 +3,7 @@
 //   BM_SahayiDuzenle writing the text back to the field (SahayiDuzenle)
 
 #include "app/Genel.h"
-#include "content/Jetonlar.h"
+#include "engine/Jetonlar.h"
 #include "content/frmContent.h"
 #include "settings/Varsayilanlar.h"
 

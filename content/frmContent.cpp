@@ -6,7 +6,7 @@
 #include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
-#include "content/Jetonlar.h"
+#include "engine/Jetonlar.h"
 #include "engine/RunTimeError.h"
 
 #include <QApplication>

@@ -92,13 +92,21 @@ size_t qHash(const DizgiAnahtari& a, size_t tohum = 0) noexcept {
     return qHashMulti(tohum, a.metin, a.yaziTipi, a.boy, a.bicem, a.genislik, a.hiza);
 }
 
+// Cost is the text's length. Texts of the documents: about a thousand busy pages.
 QCache<DizgiAnahtari, Dizgi>& dizgiler() {
-    // Cost is the text's length: about a thousand pages of busy petitions.
     static QCache<DizgiAnahtari, Dizgi> onbellek(4 * 1024 * 1024);
     return onbellek;
 }
+// Texts met once: a few petitions, enough for a check and the painting that follows it.
+QCache<DizgiAnahtari, Dizgi>& geciciDizgiler() {
+    static QCache<DizgiAnahtari, Dizgi> onbellek(64 * 1024);
+    return onbellek;
+}
 
-Dizgi* yerlestir(const Saha& s, const QString& metin, double genislik) {
+Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genislik) {
+    const QString& metin = gosterilen.metin;
+    QCache<DizgiAnahtari, Dizgi>& onbellek =
+        gosterilen.tekSeferlik ? geciciDizgiler() : dizgiler();
     const DizgiAnahtari anahtar{metin,
                                 s.FontName(),
                                 s.FontSize(),
@@ -106,7 +114,7 @@ Dizgi* yerlestir(const Saha& s, const QString& metin, double genislik) {
                                     int(s.FontUnderline()) << 2,
                                 qRound(genislik * 64),
                                 s.Alignment()};
-    if (Dizgi* d = dizgiler().object(anahtar))
+    if (Dizgi* d = onbellek.object(anahtar))
         return d;
     auto d = std::make_unique<Dizgi>();
     const QFont f = yaziTipi(s);
@@ -139,14 +147,21 @@ Dizgi* yerlestir(const Saha& s, const QString& metin, double genislik) {
     }
     d->yukseklik = y;
     Dizgi* p = d.get();
-    dizgiler().insert(anahtar, d.release(), qMax<qsizetype>(1, metin.size()));
+    const qsizetype maliyet = qMax<qsizetype>(1, metin.size());
+    if (maliyet > onbellek.maxCost()) {
+        // Too long to keep: held until the next such text.
+        static std::unique_ptr<Dizgi> buyuk;
+        buyuk = std::move(d);
+        return p;
+    }
+    onbellek.insert(anahtar, d.release(), maliyet);
     return p;
 }
 
-void metinBoya(const Saha& s, const QString& metin, QPainter& p) {
+void metinBoya(const Saha& s, const GosterilenMetin& metin, QPainter& p) {
     const QRectF alan = kutu(s);
     const double genislik = alan.width() - 2 * MetinKenarBosluk;
-    if (genislik <= 0 || alan.height() <= 0 || metin.isEmpty())
+    if (genislik <= 0 || alan.height() <= 0 || metin.metin.isEmpty())
         return;
     const Dizgi* d = yerlestir(s, metin, genislik);
     p.setClipRect(alan, Qt::IntersectClip);
@@ -239,15 +254,16 @@ void resimOnbeleginiBosalt() {
     resimler().clear();
 }
 
-double metinYuksekligi(const Saha& s, const QString& metin) {
+double metinYuksekligi(const Saha& s, const GosterilenMetin& metin) {
     const double genislik = kutu(s).width() - 2 * MetinKenarBosluk;
-    if (genislik <= 0 || metin.isEmpty())
+    if (genislik <= 0 || metin.metin.isEmpty())
         return 0;
     return yerlestir(s, metin, genislik)->yukseklik;
 }
 
 void dizgiOnbelleginiBosalt() {
     dizgiler().clear();
+    geciciDizgiler().clear();
 }
 
 void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin) {
@@ -270,7 +286,7 @@ void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin)
         p.drawLine(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()));
         break;
     case 4:
-        metinBoya(s, metin ? (*metin)(s) : s.Icerik(), p);
+        metinBoya(s, metin ? (*metin)(s) : GosterilenMetin{s.Icerik()}, p);
         break;
     default:
         break;

@@ -15,8 +15,14 @@ class Sayfa;
 namespace Boyama {
 
 // What a text field shows: by default its own text with its tokens; for a petition, its
-// text filled with a record's values.
-using MetinKaynagi = std::function<QString(const Saha&)>;
+// text filled with a record's values. A text met once (it holds a record's values) is
+// kept only briefly, so that a long run of petitions does not fill memory with layouts
+// that will not be asked for again.
+struct GosterilenMetin {
+    QString metin;
+    bool tekSeferlik = false;
+};
+using MetinKaynagi = std::function<GosterilenMetin(const Saha&)>;
 
 // Paints every field of the page, in collection order, over what is there.
 void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr);
@@ -24,7 +30,7 @@ void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* 
 void sahaBoya(const Saha& saha, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr);
 
 // The height a text takes in a text field's box, in page pixels, laid out as it is painted.
-double metinYuksekligi(const Saha& saha, const QString& metin);
+double metinYuksekligi(const Saha& saha, const GosterilenMetin& metin);
 
 // Text layouts are kept and reused while the text, the font, the box's width and the
 // alignment stay the same; this forgets them.

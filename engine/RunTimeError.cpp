@@ -37,6 +37,8 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Bu dilekçe kodu başka bir kullanıcı tarafından alınmış");
     case HataNo::SablonTablosu:
         return QStringLiteral("Şablon tablosu kullanılamıyor");
+    case HataNo::VeriDosyasi:
+        return QStringLiteral("Veri dosyası okunamıyor");
     default:
         return QStringLiteral("Uygulama tanımlı hata");
     }

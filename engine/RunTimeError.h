@@ -39,6 +39,7 @@ constexpr int Baglanti = 31020;       // database connection failed
 constexpr int Veritabani = 31021;     // database statement failed
 constexpr int KodAlinmis = 31022; // a new template's code was taken meanwhile
 constexpr int SablonTablosu = 31023; // the template table is missing or may not be used
+constexpr int VeriDosyasi = 31030;    // a case data file is unreadable or holds bad data
 } // namespace HataNo
 
 // Standard descriptions for the numbered errors above.

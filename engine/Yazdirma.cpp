@@ -1,6 +1,5 @@
 #include "engine/Yazdirma.h"
 
-#include "engine/Boyama.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 
@@ -21,49 +20,103 @@ QPageLayout sayfaDuzeni(const Sayfa& s) {
                         QPageSize::ExactMatch);
     return QPageLayout(boy, yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
+
+QString belgeAdi(const Rapor& rapor) {
+    return rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
+}
 } // namespace
 
-void sayfalariBas(const Rapor& rapor, QPagedPaintDevice& aygit) {
+Baski::Baski(QPagedPaintDevice& aygit) : aygit_(aygit) {}
+
+Baski::~Baski() {
+    if (boya_ && boya_->isActive())
+        boya_->end();
+}
+
+void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin) {
     const ::Sayfalar& sayfalar = rapor.Sayfalar();
     if (sayfalar.Count() == 0)
         hataVer(HataNo::GecersizCagri, QStringLiteral("yazdırılacak sayfa yok"));
-    aygit.setPageLayout(sayfaDuzeni(sayfalar.Item(1)));
-    QPainter p;
-    if (!p.begin(&aygit))
-        hataVer(HataNo::DosyaGirisCikis, QStringLiteral("yazdırma başlatılamadı"));
-    for (int i = 1; i <= sayfalar.Count(); ++i) {
-        const Sayfa& s = sayfalar.Item(i);
-        if (i > 1) {
-            aygit.setPageLayout(sayfaDuzeni(s));
-            aygit.newPage();
+    for (const Sayfa& s : sayfalar) {
+        // The layout of a page is set before it begins: the first before the painter starts.
+        aygit_.setPageLayout(sayfaDuzeni(s));
+        if (!boya_) {
+            boya_ = std::make_unique<QPainter>();
+            if (!boya_->begin(&aygit_))
+                hataVer(HataNo::DosyaGirisCikis, QStringLiteral("yazdırma başlatılamadı"));
+        } else if (!aygit_.newPage()) {
+            hataVer(HataNo::DosyaGirisCikis, QStringLiteral("yeni sayfa açılamadı"));
         }
+        QPainter& p = *boya_;
         p.save();
         // Page pixels are 1/96 inch on every device.
-        const double olcek = aygit.logicalDpiX() / 96.0;
-        p.scale(olcek, aygit.logicalDpiY() / 96.0);
-        Boyama::sayfaBoya(s, p, 1.0f);
+        p.scale(aygit_.logicalDpiX() / 96.0, aygit_.logicalDpiY() / 96.0);
+        Boyama::sayfaBoya(s, p, 1.0f, metin);
         p.restore();
+        ++sayfa_;
     }
-    p.end();
+}
+
+void Baski::bitir() {
+    if (!boya_)
+        hataVer(HataNo::GecersizCagri, QStringLiteral("yazdırılacak sayfa yok"));
+    if (!boya_->end())
+        hataVer(HataNo::DosyaGirisCikis, QStringLiteral("yazdırma tamamlanamadı"));
+}
+
+PdfDosyasi::PdfDosyasi(const QString& yol, const QString& baslik) : dosya_(yol) {
+    if (!dosya_.open(QIODevice::WriteOnly))
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya_.errorString());
+    yazici_ = std::make_unique<QPdfWriter>(&dosya_);
+    yazici_->setResolution(300);
+    yazici_->setTitle(baslik);
+    yazici_->setCreator(QStringLiteral("Dilekçe Hazırlama"));
+    baski_ = std::make_unique<Baski>(*yazici_);
+}
+
+PdfDosyasi::~PdfDosyasi() {
+    // Unfinished: the painter ends into the temporary file, which is then thrown away.
+    baski_.reset();
+    yazici_.reset();
+}
+
+void PdfDosyasi::tamamla() {
+    baski_->bitir();
+    yazici_.reset(); // writes the rest of the file
+    if (!dosya_.commit())
+        hataVer(HataNo::DosyaGirisCikis,
+                dosya_.fileName() + QStringLiteral(": ") + dosya_.errorString());
+}
+
+std::unique_ptr<QPrinter> yaziciAc(const QString& yaziciAdi, const QString& belge) {
+    const QPrinterInfo bilgi =
+        yaziciAdi.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(yaziciAdi);
+    if (bilgi.isNull())
+        hataVer(HataNo::DosyaGirisCikis,
+                yaziciAdi.isEmpty()
+                    ? QStringLiteral("varsayılan yazıcı tanımlı değil")
+                    : QStringLiteral("\"%1\" yazıcısı bulunamadı").arg(yaziciAdi));
+    auto yazici = std::make_unique<QPrinter>(bilgi, QPrinter::HighResolution);
+    yazici->setFullPage(true);
+    yazici->setDocName(belge);
+    return yazici;
+}
+
+void sayfalariBas(const Rapor& rapor, QPagedPaintDevice& aygit) {
+    Baski baski(aygit);
+    baski.ekle(rapor);
+    baski.bitir();
 }
 
 void yaziciyaBas(const Rapor& rapor, const QString& yaziciAdi) {
-    const QPrinterInfo bilgi = QPrinterInfo::printerInfo(yaziciAdi);
-    if (bilgi.isNull())
-        hataVer(HataNo::DosyaGirisCikis,
-                QStringLiteral("\"%1\" yazıcısı bulunamadı").arg(yaziciAdi));
-    QPrinter yazici(bilgi, QPrinter::HighResolution);
-    yazici.setFullPage(true);
-    yazici.setDocName(rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi());
-    sayfalariBas(rapor, yazici);
+    const std::unique_ptr<QPrinter> yazici = yaziciAc(yaziciAdi, belgeAdi(rapor));
+    sayfalariBas(rapor, *yazici);
 }
 
 void pdfYaz(const Rapor& rapor, const QString& yol) {
-    QPdfWriter pdf(yol);
-    pdf.setResolution(300);
-    pdf.setTitle(rapor.RaporAdi());
-    pdf.setCreator(QStringLiteral("Dilekçe Hazırlama"));
-    sayfalariBas(rapor, pdf);
+    PdfDosyasi pdf(yol, rapor.RaporAdi());
+    pdf.baski().ekle(rapor);
+    pdf.tamamla();
 }
 
 } // namespace Yazdirma

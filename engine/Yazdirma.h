@@ -1,13 +1,62 @@
 #pragma once
 
+#include "engine/Boyama.h"
+
+#include <QSaveFile>
 #include <QString>
+#include <memory>
 
 class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
 class Rapor;
 
 // Printing: every page of a document at true size (page pixels at 96 per inch), each page
 // in its own size and orientation, painted by the same code as the screen.
 namespace Yazdirma {
+
+// A print run: documents (petitions) one after another on one paged device. Pages are
+// painted as they come, so a run of any length holds one page at a time.
+class Baski {
+public:
+    explicit Baski(QPagedPaintDevice& aygit);
+    ~Baski();
+    Baski(const Baski&) = delete;
+    Baski& operator=(const Baski&) = delete;
+
+    // Paints every page of the document, its texts from the source when one is given.
+    // A document without pages is an error.
+    void ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin = nullptr);
+    // Ends the run; an error when no page was painted or the device failed.
+    void bitir();
+    int sayfaSayisi() const { return sayfa_; }
+
+private:
+    QPagedPaintDevice& aygit_;
+    std::unique_ptr<class QPainter> boya_;
+    int sayfa_ = 0;
+};
+
+// A PDF file written whole or not at all: the pages go to a temporary file beside the
+// target, which takes the target's place on `tamamla`. Dropped before that (an error, an
+// interrupt), it leaves nothing behind and the target as it was.
+class PdfDosyasi {
+public:
+    PdfDosyasi(const QString& yol, const QString& baslik);
+    ~PdfDosyasi();
+    Baski& baski() { return *baski_; }
+    // Finishes the PDF and puts it in place; raises the file error when it cannot.
+    void tamamla();
+
+private:
+    QSaveFile dosya_;
+    std::unique_ptr<QPdfWriter> yazici_;
+    std::unique_ptr<Baski> baski_;
+};
+
+// The named printer, or the system's default one for an empty name, set for printing
+// whole pages under the document name. Raises an error when there is no such printer.
+std::unique_ptr<QPrinter> yaziciAc(const QString& yaziciAdi, const QString& belgeAdi);
 
 // Paints all pages onto a paged device (a printer or a PDF writer).
 void sayfalariBas(const Rapor& rapor, QPagedPaintDevice& aygit);
@@ -15,7 +64,7 @@ void sayfalariBas(const Rapor& rapor, QPagedPaintDevice& aygit);
 // Prints on the named printer; raises an error when it cannot be used.
 void yaziciyaBas(const Rapor& rapor, const QString& yaziciAdi);
 
-// Writes the pages to a PDF file.
+// Writes the pages to a PDF file (whole or not at all).
 void pdfYaz(const Rapor& rapor, const QString& yol);
 
 } // namespace Yazdirma

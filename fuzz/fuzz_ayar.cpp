@@ -3,7 +3,7 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
-#include "app/Cp1254.h"
+#include "engine/Cp1254.h"
 #include "engine/RunTimeError.h"
 #include "fuzz/Hedef.h"
 

@@ -1,7 +1,7 @@
 // The token functions on any text: the stored forms of a text give the text back, the
 // coloured ranges are tokens, and caret positions stay inside the text.
 
-#include "content/Jetonlar.h"
+#include "engine/Jetonlar.h"
 #include "engine/Parametre.h"
 #include "engine/RunTimeError.h"
 #include "fuzz/Hedef.h"

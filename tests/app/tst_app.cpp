@@ -2,7 +2,7 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
-#include "app/Cp1254.h"
+#include "engine/Cp1254.h"
 #include "app/Genel.h"
 #include "app/HataGoster.h"
 #include "app/Main.h"

@@ -1,7 +1,7 @@
 // The content editor and the parameter tokens in a text field's wording.
 
 #include "app/Genel.h"
-#include "content/Jetonlar.h"
+#include "engine/Jetonlar.h"
 #include "content/frmContent.h"
 #include "engine/RunTimeError.h"
 #include "mainwindow/frmMain.h"

@@ -3,12 +3,12 @@
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 #include "engine/Yazdirma.h"
+#include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestYaziTipi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +42,7 @@ private slots:
     void pdfSayfalari();
     void yaziciEkranlaAyni();
     void yaziciYoksaHata();
+    void yarimPdfKalmaz();
 };
 
 void TstYazdirma::pdfSayfalari() {
@@ -69,15 +70,9 @@ void TstYazdirma::yaziciEkranlaAyni() {
     QTemporaryDir d;
     auto r = ucSayfa();
     Yazdirma::pdfYaz(*r, d.filePath(QStringLiteral("a.pdf")));
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QStringLiteral("1"),
-             QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
-             d.filePath(QStringLiteral("a.pdf")), d.filePath(QStringLiteral("s"))});
-    QVERIFY2(p.waitForFinished(30000) && p.exitCode() == 0, "pdftoppm (poppler-utils) is needed");
-    const QStringList png = QDir(d.path()).entryList({QStringLiteral("s*.png")});
-    QCOMPARE(png.size(), 1);
-    const QImage sayfa(d.filePath(png.first()));
+    QString hata;
+    const QImage sayfa = pdfSayfasi(d.filePath(QStringLiteral("a.pdf")), 1, 96, &hata);
+    QVERIFY2(!sayfa.isNull(), qPrintable(hata));
     QVERIFY(qAbs(sayfa.width() - 794) <= 1 && qAbs(sayfa.height() - 1123) <= 1);
     QImage ekran(794, 1123, QImage::Format_RGB32);
     ekran.fill(Qt::white);
@@ -85,18 +80,8 @@ void TstYazdirma::yaziciEkranlaAyni() {
         QPainter boya(&ekran);
         r->SayfayiCiz(r->Sayfalar().Item(1), boya, 1.0f);
     }
-    int farkli = 0, murekkep = 0;
-    for (int y = 40; y < 230; ++y)
-        for (int x = 40; x < 530; ++x) {
-            const bool a = qGray(ekran.pixel(x, y)) < 128;
-            // A pixel counts as matching when the other image has ink within one pixel.
-            bool b = false;
-            for (int dy = -1; dy <= 1 && !b; ++dy)
-                for (int dx = -1; dx <= 1 && !b; ++dx)
-                    b = qGray(sayfa.pixel(x + dx, y + dy)) < 160;
-            murekkep += a;
-            farkli += a && !b;
-        }
+    int murekkep = 0;
+    const int farkli = murekkepFarki(ekran, sayfa, QRect(40, 40, 490, 190), &murekkep);
     QVERIFY(murekkep > 1000);
     QVERIFY2(farkli < murekkep / 20,
              qPrintable(QStringLiteral("%1 / %2").arg(farkli).arg(murekkep)));
@@ -105,6 +90,29 @@ void TstYazdirma::yaziciEkranlaAyni() {
 void TstYazdirma::yaziciYoksaHata() {
     QVERIFY_THROWS_EXCEPTION(RunTimeError,
                              ucSayfa()->Yazdir(QStringLiteral("Olmayan Yazıcı"), 0, 1, 0, 0));
+}
+
+void TstYazdirma::yarimPdfKalmaz() {
+    // A PDF that fails on the way leaves the old file as it was and no temporary file.
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("dilekce.pdf"));
+    {
+        QFile eski(yol);
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.write("eski");
+    }
+    Rapor bos;
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, Yazdirma::pdfYaz(bos, yol));
+    {
+        auto r = ucSayfa();
+        Yazdirma::PdfDosyasi pdf(yol, QString());
+        pdf.baski().ekle(*r);
+        // dropped without tamamla()
+    }
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{"dilekce.pdf"});
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("eski"));
 }
 
 QTEST_MAIN(TstYazdirma)

@@ -4,7 +4,7 @@
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
 #include "mainwindow/frmMain.h"
-#include "storage/HazirSablonlar.h"
+#include "engine/HazirSablonlar.h"
 #include "storage/VeritabaniSablonlari.h"
 #include "storage/frmDBDialog.h"
 #include "tests/support/ModalYardimcisi.h"

@@ -15,7 +15,7 @@
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
 #include "engine/RunTimeError.h"
-#include "storage/HazirSablonlar.h"
+#include "engine/HazirSablonlar.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
-#include "content/Jetonlar.h"
+#include "engine/Jetonlar.h"
 
 #include "engine/Parametre.h"
+#include "engine/Saha.h"
 #include "engine/RunTimeError.h"
 
 namespace Jetonlar {
@@ -31,6 +32,27 @@ std::unique_ptr<SahaParametreleri> sahaParametreleri(const Saklanan& saklanan) {
     for (const Referans& r : saklanan.referanslar)
         sp->Add(1, r.adi, r.yeri, r.anahtar());
     return sp;
+}
+
+Saklanan sahaninJetonlari(const Saha& saha) {
+    Saklanan s{saha.SablonMetin(), {}};
+    const SahaParametreleri* refs = saha.SahaParametreleriVarsa();
+    if (!refs || refs->Count() == 0) {
+        // No references: the "@" text is the whole text, unless only the text was kept.
+        if (saha.SablonMetin().isEmpty() && !saha.Icerik().isEmpty())
+            return sakla(saha.Icerik());
+        return s;
+    }
+    int onceki = 0;
+    for (const SahaParametresi& r : *refs) {
+        const int yeri = r.Yeri();
+        if (yeri <= onceki || yeri > s.sablonMetin.size() ||
+            s.sablonMetin.at(yeri - 1) != QLatin1Char('@'))
+            return sakla(saha.Icerik());
+        s.referanslar.append({r.Adi(), yeri});
+        onceki = yeri;
+    }
+    return s;
 }
 
 QString geriAc(const QString& t, const QList<Referans>& referanslar) {

@@ -1,4 +1,4 @@
-#include "app/Cp1254.h"
+#include "engine/Cp1254.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "storage/HazirSablonlar.h"
+#include "engine/HazirSablonlar.h"
 
-#include "content/Jetonlar.h"
+#include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
 #include "engine/SablonDeposu.h"
 
@@ -95,11 +95,21 @@ std::unique_ptr<Rapor> dosyaKapamaTalebi() {
 
 } // namespace
 
+std::unique_ptr<Rapor> hazirSablon(qint32 kod) {
+    switch (kod) {
+    case 1:
+        return hacizTalebi();
+    case 2:
+        return dosyaKapamaTalebi();
+    default:
+        return nullptr;
+    }
+}
+
 void hazirSablonlariEkle(QSqlDatabase db) {
     SablonDeposu::tabloyuOlustur(db);
-    for (auto yap : {hacizTalebi, dosyaKapamaTalebi}) {
-        const std::unique_ptr<Rapor> r = yap();
-        if (!SablonDeposu::mevcutmu(db, r->RaporKodu()))
-            SablonDeposu::kaydet(db, *r, true);
+    for (qint32 kod : {1, 2}) {
+        if (!SablonDeposu::mevcutmu(db, kod))
+            SablonDeposu::kaydet(db, *hazirSablon(kod), true);
     }
 }

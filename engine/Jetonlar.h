@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <memory>
 
+class Saha;
 class SahaParametreleri;
 
 // Parameter tokens in a text field's wording: "{" + the parameter's name + "}". A token
@@ -31,6 +32,11 @@ Saklanan sakla(const QString& metin);
 // The references as the field keeps them: type 1, the name, the position and the key
 // name + position. A key already taken raises the collection's error.
 std::unique_ptr<SahaParametreleri> sahaParametreleri(const Saklanan& saklanan);
+
+// A text field's stored forms as the field keeps them; when its references do not fit
+// its "@" text (out of order, beyond its end, not on an "@"), those derived from its text
+// with tokens.
+Saklanan sahaninJetonlari(const Saha& saha);
 
 // The editor text of the stored forms: each reference's "@" replaced by its token.
 // References out of order (a position before the end of the previous one) raise the

@@ -1,0 +1,230 @@
+// Petitions: a template filled with a record, its check, and its painting on PDF and screen.
+
+#include "engine/Birlestirme.h"
+#include "engine/Jetonlar.h"
+#include "engine/Rapor.h"
+#include "engine/Yazdirma.h"
+#include "tests/support/PdfGoruntu.h"
+#include "tests/support/TestYaziTipi.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Degerler = QHash<QString, QString>;
+
+// A text field on the page with the stored forms of a text with tokens.
+Saha& metinSahasi(Sayfa& s, const QString& ad, const QRect& kutu, const QString& icerik,
+                  int boy = 11) {
+    const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
+    Saha& saha = s.Sahalar().Add(4, 0, kutu.left(), kutu.top(), kutu.right(), kutu.bottom(),
+                                 testYaziTipi(), boy, false, false, false, 1, 1, icerik,
+                                 k.sablonMetin, 0, ad, QString(), true);
+    saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
+    return saha;
+}
+
+// A one-page template whose parameters are those of the catalogue used here plus one
+// custom parameter.
+std::unique_ptr<Rapor> sablon() {
+    auto r = std::make_unique<Rapor>();
+    for (const auto& [id, ad] : std::initializer_list<std::pair<int, QString>>{
+             {1, QStringLiteral("Günün Tarihi")},
+             {10, QStringLiteral("Föy No")},
+             {22, QStringLiteral("İcra Dosya No")},
+             {30, QStringLiteral("Borçlu Adı Soyadı (Yanyana)")},
+             {5001, QStringLiteral("Özel Not")}})
+        r->Parametreler().Add(id, ad, QString(), ad);
+    r->Sayfalar().Add(1, 1, 794, 1123, QString());
+    return r;
+}
+
+VeriKaydi kayit(const Degerler& d) {
+    VeriKaydi k;
+    k.degerler = d;
+    k.sira = 1;
+    k.satir = 2;
+    return k;
+}
+
+const QDate Bugun(2026, 12, 16);
+
+} // namespace
+
+class TstBirlestirme : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(!testYaziTipi().isEmpty()); }
+    void doluMetin_data();
+    void doluMetin();
+    void bozukReferanslar();
+    void denetim_data();
+    void denetim();
+    void bulguMetinleri();
+    void pdfEkranlaAyni();
+};
+
+void TstBirlestirme::doluMetin_data() {
+    QTest::addColumn<QString>("icerik");
+    QTest::addColumn<Degerler>("degerler");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("adla") << "Dosya: {İcra Dosya No} ve {Föy No}."
+                          << Degerler{{"İcra Dosya No", "2026/15 Esas"}, {"Föy No", "77"}}
+                          << "Dosya: 2026/15 Esas ve 77.";
+    QTest::newRow("kimlikle") << "Dosya: {İcra Dosya No}" << Degerler{{"22", "2026/9"}}
+                              << "Dosya: 2026/9";
+    QTest::newRow("ad kimlikten önce")
+        << "{İcra Dosya No}" << Degerler{{"22", "kimlik"}, {"İcra Dosya No", "ad"}} << "ad";
+    QTest::newRow("başlık harf büyüklüğü ve boşluk")
+        << "{Föy No}" << Degerler{{" föy no ", "5"}} << "5";
+    QTest::newRow("özel parametre yalnız adla")
+        << "[{Özel Not}]" << Degerler{{"5001", "kimlikle"}} << "[]";
+    QTest::newRow("özel parametre adla") << "[{Özel Not}]" << Degerler{{"Özel Not", "not"}}
+                                         << "[not]";
+    QTest::newRow("eksik değer boş kalır") << "A{Föy No}B" << Degerler{} << "AB";
+    QTest::newRow("satır sonlu değer")
+        << "Borçlu: {Borçlu Adı Soyadı (Yanyana)}."
+        << Degerler{{"Borçlu Adı Soyadı (Yanyana)", "Ali Kaya\nAyşe Kaya"}}
+        << "Borçlu: Ali Kaya\nAyşe Kaya.";
+    QTest::newRow("başta ve sonda jeton")
+        << "{Föy No} - {İcra Dosya No}" << Degerler{{"Föy No", "1"}, {"İcra Dosya No", "2"}}
+        << "1 - 2";
+    QTest::newRow("yalnız jeton") << "{Föy No}" << Degerler{{"Föy No", "ŞĞÜİÖÇ ışğüöç"}}
+                                  << "ŞĞÜİÖÇ ışğüöç";
+    QTest::newRow("değerde parantez ve @")
+        << "{Föy No}{İcra Dosya No}" << Degerler{{"Föy No", "{a}@"}, {"İcra Dosya No", "@"}}
+        << "{a}@@";
+    QTest::newRow("günün tarihi kendiliğinden") << "Tarih: {Günün Tarihi}" << Degerler{}
+                                                << "Tarih: 16.12.2026";
+    QTest::newRow("günün tarihi boşsa bugün")
+        << "{Günün Tarihi}" << Degerler{{"Günün Tarihi", ""}} << "16.12.2026";
+    QTest::newRow("günün tarihi verilmişse o") << "{Günün Tarihi}" << Degerler{{"1", "01.01.2027"}}
+                                               << "01.01.2027";
+    QTest::newRow("jetonsuz metin") << "Sayın Müdürlüğe" << Degerler{{"Föy No", "1"}}
+                                    << "Sayın Müdürlüğe";
+    QTest::newRow("kapanmayan parantez") << "a {Föy No} b {c" << Degerler{{"Föy No", "1"}}
+                                         << "a 1 b {c";
+}
+
+void TstBirlestirme::doluMetin() {
+    QFETCH(QString, icerik);
+    QFETCH(Degerler, degerler);
+    QFETCH(QString, beklenen);
+    auto r = sablon();
+    const Saha& s = metinSahasi(r->Sayfalar().Item(1), QStringLiteral("M"),
+                                QRect(10, 10, 400, 100), icerik);
+    Birlestirme b(*r, Bugun);
+    b.setKayit(kayit(degerler));
+    QCOMPARE(b.doluMetin(s), beklenen);
+}
+
+void TstBirlestirme::bozukReferanslar() {
+    // References that do not fit the "@" text: the text with tokens is used instead.
+    auto r = sablon();
+    Saha& s = metinSahasi(r->Sayfalar().Item(1), QStringLiteral("M"), QRect(10, 10, 400, 100),
+                          QStringLiteral("{Föy No} / {İcra Dosya No}"));
+    s.SahaParametreleri().Item(2).setYeri(1);
+    Birlestirme b(*r, Bugun);
+    b.setKayit(kayit({{"Föy No", "1"}, {"İcra Dosya No", "2"}}));
+    QCOMPARE(b.doluMetin(s), QStringLiteral("1 / 2"));
+    s.setSablonMetin(QStringLiteral("x"));
+    QCOMPARE(b.doluMetin(s), QStringLiteral("1 / 2"));
+}
+
+void TstBirlestirme::denetim_data() {
+    QTest::addColumn<Degerler>("degerler");
+    QTest::addColumn<QStringList>("beklenen"); // kind:page:field:parameter
+    QTest::newRow("temiz") << Degerler{{"Föy No", "1"}, {"22", "2026/1"}} << QStringList{};
+    QTest::newRow("değer yok ve boş")
+        << Degerler{{"Föy No", ""}}
+        << QStringList{"bos-deger:1:Ust:Föy No", "deger-yok:1:Ust:İcra Dosya No"};
+    QTest::newRow("sığmıyor")
+        << Degerler{{"Föy No", "1"}, {"22", QStringLiteral("uzun söz ").repeated(40)}}
+        << QStringList{"sigmiyor:2:Dar:"};
+    QTest::newRow("satır sonlarıyla sığmıyor")
+        << Degerler{{"Föy No", "1"}, {"22", "a\nb\nc\nd"}} << QStringList{"sigmiyor:2:Dar:"};
+}
+
+void TstBirlestirme::denetim() {
+    QFETCH(Degerler, degerler);
+    QFETCH(QStringList, beklenen);
+    auto r = sablon();
+    // "Föy No" twice and "İcra Dosya No" on two pages: each is reported once, where first met.
+    metinSahasi(r->Sayfalar().Item(1), QStringLiteral("Ust"), QRect(10, 10, 700, 200),
+                QStringLiteral("{Föy No} {Föy No} {İcra Dosya No} {Günün Tarihi}"));
+    Sayfa& ikinci = r->Sayfalar().Add(2, 1, 794, 1123, QString());
+    // Room for one line of 11 points, not two.
+    metinSahasi(ikinci, QStringLiteral("Dar"), QRect(10, 10, 300, 30),
+                QStringLiteral("{İcra Dosya No}"));
+    Birlestirme b(*r, Bugun);
+    b.setKayit(kayit(degerler));
+    QStringList bulunan;
+    for (const Bulgu& g : b.denetle())
+        bulunan << QStringLiteral("%1:%2:%3:%4").arg(g.turAdi()).arg(g.sayfa).arg(g.saha,
+                                                                             g.parametre);
+    QCOMPARE(bulunan, beklenen);
+}
+
+void TstBirlestirme::bulguMetinleri() {
+    QCOMPARE((Bulgu{Bulgu::DegerYok, 1, "DosyaNo", "İcra Dosya No", 0}.aciklama()),
+             QStringLiteral("\"İcra Dosya No\" parametresinin değeri yok (1. sayfa, \"DosyaNo\" "
+                            "sahası)."));
+    QCOMPARE((Bulgu{Bulgu::BosDeger, 2, "A", "Föy No", 0}.aciklama()),
+             QStringLiteral("\"Föy No\" parametresinin değeri boş (2. sayfa, \"A\" sahası)."));
+    QCOMPARE((Bulgu{Bulgu::Sigmiyor, 1, "Govde", QString(), 18}.aciklama()),
+             QStringLiteral("\"Govde\" sahasının metni kutusuna sığmıyor (1. sayfa): 18 piksel "
+                            "taşıyor."));
+    QVERIFY((Bulgu{Bulgu::DegerYok, 1, "", "", 0}.hata()));
+    QVERIFY(!(Bulgu{Bulgu::Sigmiyor, 1, "", "", 1}.hata()));
+}
+
+void TstBirlestirme::pdfEkranlaAyni() {
+    // A merged page printed to PDF and rasterised matches the screen painting of the same
+    // merged page, ink for ink within one pixel; and it shows the values, not the tokens.
+    auto r = sablon();
+    Sayfa& s = r->Sayfalar().Item(1);
+    metinSahasi(s, QStringLiteral("Govde"), QRect(60, 60, 640, 200),
+                QStringLiteral("{Föy No} sayılı dosyada borçlu {Borçlu Adı Soyadı (Yanyana)} "
+                               "hakkında haciz işleminin yapılmasını arz ederim."),
+                14);
+    s.Sahalar().Add(2, 0, 50, 50, 710, 270, QString(), 0, false, false, false, 2, 1, QString(),
+                    QString(), 0, QStringLiteral("D"), QString(), true);
+    Birlestirme b(*r, Bugun);
+    b.setKayit(kayit({{"Föy No", "2026/77"},
+                      {"Borçlu Adı Soyadı (Yanyana)", "Şükrü Öztürk\nİlknur Çağlar"}}));
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("dilekce.pdf"));
+    {
+        Yazdirma::PdfDosyasi pdf(yol, QStringLiteral("Dilekçe"));
+        pdf.baski().ekle(*r, &b.kaynak());
+        pdf.tamamla();
+    }
+    QString hata;
+    const QImage baski = pdfSayfasi(yol, 1, 96, &hata);
+    QVERIFY2(!baski.isNull(), qPrintable(hata));
+    QImage ekran(794, 1123, QImage::Format_RGB32);
+    ekran.fill(Qt::white);
+    {
+        QPainter p(&ekran);
+        Boyama::sayfaBoya(s, p, 1.0f, &b.kaynak());
+    }
+    QImage sablonEkran(ekran.size(), QImage::Format_RGB32);
+    sablonEkran.fill(Qt::white);
+    {
+        QPainter p(&sablonEkran);
+        Boyama::sayfaBoya(s, p, 1.0f);
+    }
+    QVERIFY2(ekran != sablonEkran, "the merged page looks like the template");
+    int murekkep = 0;
+    const int farkli = murekkepFarki(ekran, baski, QRect(40, 40, 690, 250), &murekkep);
+    QVERIFY(murekkep > 1000);
+    QVERIFY2(farkli < murekkep / 20, qPrintable(QStringLiteral("%1 / %2").arg(farkli).arg(murekkep)));
+    // And the other way round: nothing printed that the screen does not show.
+    const int fazla = murekkepFarki(baski, ekran, QRect(40, 40, 690, 250), &murekkep);
+    QVERIFY2(fazla < murekkep / 20, qPrintable(QStringLiteral("%1 / %2").arg(fazla).arg(murekkep)));
+}
+
+QTEST_MAIN(TstBirlestirme)
+#include "tst_birlestirme.moc"

@@ -1,0 +1,166 @@
+// Case data files: CSV, JSON and JSON Lines, good and bad, with the exact error for each
+// bad one.
+
+#include "engine/Cp1254.h"
+#include "engine/RunTimeError.h"
+#include "engine/VeriDosyasi.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The records as "number@line: column=value; ..." in header order, or "HATA: <text>".
+QStringList oku(const QByteArray& bayt, VeriBicimi::Tur bicim, VeriKodlamasi::Tur kodlama) {
+    QBuffer b;
+    b.setData(bayt);
+    b.open(QIODevice::ReadOnly);
+    QStringList sonuc;
+    try {
+        auto o = VeriOkuyucu::ac(b, bicim, kodlama);
+        VeriKaydi k;
+        while (o->sonraki(&k)) {
+            QStringList alanlar;
+            for (const QString& s : o->sutunlar())
+                if (k.degerler.contains(s))
+                    alanlar << s + QLatin1Char('=') + k.degerler.value(s);
+            sonuc << QStringLiteral("%1@%2: ").arg(k.sira).arg(k.satir) +
+                         alanlar.join(QStringLiteral("; "));
+        }
+    } catch (const RunTimeError& e) {
+        sonuc << QStringLiteral("HATA: ") + e.description();
+    }
+    return sonuc;
+}
+
+QByteArray u8(const char* s) {
+    return QByteArray(s);
+}
+
+} // namespace
+
+class TstVeri : public QObject {
+    Q_OBJECT
+private slots:
+    void okuma_data();
+    void okuma();
+    void dosyadanOkuma();
+};
+
+void TstVeri::okuma_data() {
+    QTest::addColumn<QByteArray>("bayt");
+    QTest::addColumn<int>("bicim");
+    QTest::addColumn<int>("kodlama");
+    QTest::addColumn<QStringList>("beklenen");
+    const int oto = VeriBicimi::Otomatik, csv = VeriBicimi::Csv, json = VeriBicimi::Json;
+    const int kOto = VeriKodlamasi::Otomatik, kUtf8 = VeriKodlamasi::Utf8,
+              k1254 = VeriKodlamasi::Windows1254;
+    const QString hata = QStringLiteral("HATA: Veri dosyası okunamıyor: ");
+
+    QTest::newRow("csv virgül") << u8("Föy No,Borçlu Adı\n1,Ali Kaya\n2,Ayşe Öztürk\n") << oto
+                                << kOto
+                                << QStringList{"1@2: Föy No=1; Borçlu Adı=Ali Kaya",
+                                               "2@3: Föy No=2; Borçlu Adı=Ayşe Öztürk"};
+    QTest::newRow("csv BOM, CRLF, noktalı virgül")
+        << u8("\xEF\xBB\xBF" "Föy No;Tutar\r\n7;1.250,50\r\n") << oto << kOto
+        << QStringList{"1@2: Föy No=7; Tutar=1.250,50"};
+    QTest::newRow("csv windows-1254 bulunur")
+        << Cp1254::encode(QStringLiteral("Borçlu Adı;İl\nŞükrü Iğdırlı;Çanakkale\n")) << oto
+        << kOto << QStringList{"1@2: Borçlu Adı=Şükrü Iğdırlı; İl=Çanakkale"};
+    QTest::newRow("csv windows-1254 seçilir")
+        << Cp1254::encode(QStringLiteral("Ad\nĞ\n")) << csv << k1254 << QStringList{"1@2: Ad=Ğ"};
+    QTest::newRow("csv tırnaklar ve satır sonları")
+        << u8("Ad,Adres\n\"Ali \"\"Kara\"\"\",\"Kızılay Cd., No:5\r\nAnkara\"\n\n"
+              "Veli,\"\"\nSon,x")
+        << oto << kOto
+        << QStringList{"1@2: Ad=Ali \"Kara\"; Adres=Kızılay Cd., No:5\nAnkara",
+                       "2@5: Ad=Veli; Adres=", "3@6: Ad=Son; Adres=x"};
+    QTest::newRow("csv kimlikle başlık") << u8("22,1\n2026/15,\n") << oto << kOto
+                                         << QStringList{"1@2: 22=2026/15; 1="};
+    QTest::newRow("csv yalnız başlık") << u8("a,b\n") << oto << kOto << QStringList{};
+    QTest::newRow("csv kısa satır")
+        << u8("a,b\n1,2\n3\n") << oto << kOto
+        << QStringList{"1@2: a=1; b=2", hata + "2. kayıt (3. satır): 1 alan var, başlıkta 2 "
+                                               "sütun var."};
+    QTest::newRow("csv uzun satır")
+        << u8("a,b\n1,2,3\n") << oto << kOto
+        << QStringList{hata + "1. kayıt (2. satır): 3 alan var, başlıkta 2 sütun var."};
+    QTest::newRow("csv boş dosya") << QByteArray() << csv << kOto
+                                   << QStringList{hata + "dosya boş."};
+    QTest::newRow("csv kapanmayan tırnak")
+        << u8("a\n\"abc\nxyz\n") << oto << kOto
+        << QStringList{hata + "1. kayıt (2. satır): tırnak kapanmadan dosya bitti."};
+    QTest::newRow("csv tırnaktan sonra metin")
+        << u8("a,b\n\"x\"y,2\n") << oto << kOto
+        << QStringList{hata + "1. kayıt (2. satır): kapanan tırnaktan sonra \"y\" gelmiş."};
+    QTest::newRow("csv iki kez aynı sütun")
+        << u8("a,a\n1,2\n") << oto << kOto
+        << QStringList{hata + "1. satır: başlıkta \"a\" sütunu iki kez var."};
+    QTest::newRow("csv UTF-8 sanılan windows-1254")
+        << Cp1254::encode(QStringLiteral("Ad\nAli\nŞule\n")) << csv << kUtf8
+        << QStringList{hata + "3. satır: metin UTF-8 değil (Türkçe Windows kodlamasıyla, "
+                              "windows-1254 olarak okunmalı)."};
+
+    QTest::newRow("json dizi")
+        << u8("[{\"Föy No\": \"1\", \"Tutar\": 12.5, \"Adet\": 3, \"Var\": true, \"Yok\": null},\n"
+              " {\"Föy No\": \"2\\nek\"}]")
+        << oto << kOto
+        << QStringList{"1@1: Adet=3; Föy No=1; Tutar=12.5; Var=true; Yok=",
+                       "2@2: Föy No=2\nek"};
+    QTest::newRow("json satırları") << u8("{\"a\":\"x\"}\n\n{\"a\":\"ç\"}\n") << oto << kOto
+                                    << QStringList{"1@1: a=x", "2@3: a=ç"};
+    QTest::newRow("json bozuk nesne")
+        << u8("[{\"a\": \"x\"},\n {\"a\": }]") << oto << kOto
+        << QStringList{"1@1: a=x", hata + "2. kayıt (2. satır): nesne bozuk."};
+    QTest::newRow("json dizi değil") << u8("{\"a\":1}") << json << kOto
+                                     << QStringList{hata + "1. satır: nesnelerin dizisi ([) "
+                                                           "bekleniyordu."};
+    QTest::newRow("json kapanmayan dizi")
+        << u8("[{\"a\":\"x\"}\n") << oto << kOto
+        << QStringList{"1@1: a=x", hata + "2. satır: dizi kapanmadan (]) dosya bitti."};
+    QTest::newRow("json iç içe değer")
+        << u8("[{\"a\": {\"b\": 1}}]") << oto << kOto
+        << QStringList{hata + "1. kayıt (1. satır): \"a\" değeri metin, sayı ya da boş olmalı."};
+    QTest::newRow("json nesne olmayan öğe") << u8("[{\"a\":1}, 2]") << oto << kOto
+                                            << QStringList{"1@1: a=1", hata + "2. kayıt (1. "
+                                                                              "satır): nesne ({) "
+                                                                              "bekleniyordu."};
+    QTest::newRow("json boş dosya") << u8("  \n") << json << kOto
+                                    << QStringList{hata + "dosya boş."};
+    QTest::newRow("json boş dizi") << u8("[]") << oto << kOto << QStringList{};
+}
+
+void TstVeri::okuma() {
+    QFETCH(QByteArray, bayt);
+    QFETCH(int, bicim);
+    QFETCH(int, kodlama);
+    QFETCH(QStringList, beklenen);
+    QCOMPARE(oku(bayt, VeriBicimi::Tur(bicim), VeriKodlamasi::Tur(kodlama)), beklenen);
+}
+
+void TstVeri::dosyadanOkuma() {
+    // The format follows the name's ending; a missing file is the file error.
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("kayitlar.jsonl"));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("{\"a\": \"1\"}\n{\"a\": \"2\"}\n");
+    f.close();
+    auto o = VeriOkuyucu::ac(yol);
+    VeriKaydi k;
+    int n = 0;
+    while (o->sonraki(&k))
+        ++n;
+    QCOMPARE(n, 2);
+    QCOMPARE(o->sutunlar(), QStringList{"a"});
+    try {
+        VeriOkuyucu::ac(d.filePath(QStringLiteral("yok.csv")));
+        QFAIL("a missing file was opened");
+    } catch (const RunTimeError& e) {
+        QCOMPARE(e.number(), HataNo::DosyaBulunamadi);
+    }
+}
+
+QTEST_GUILESS_MAIN(TstVeri)
+#include "tst_veri.moc"

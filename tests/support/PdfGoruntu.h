@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// One page of a PDF rendered by poppler's pdftoppm at the given resolution; a null image
+// (and the reason in `hata`) when it cannot be rendered.
+QImage pdfSayfasi(const QString& pdf, int sayfa, int dpi, QString* hata);
+
+// How many ink pixels of `ekran` inside the area have no ink within one pixel in `baski`;
+// `murekkep` receives the number of ink pixels of `ekran` there.
+int murekkepFarki(const QImage& ekran, const QImage& baski, const QRect& alan, int* murekkep);
