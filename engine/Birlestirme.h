@@ -49,6 +49,8 @@ public:
 
     // A text field's text with its tokens filled; other fields' text as it is.
     QString doluMetin(const Saha& saha) const;
+    // The value a token of this parameter (or column) gets from the current record.
+    QString parametreDegeri(const QString& ad) const { return deger(ad).metin; }
     // The filled texts for the painting code.
     const Boyama::MetinKaynagi& kaynak() const { return kaynak_; }
 
@@ -70,6 +72,7 @@ private:
     const Rapor& sablon_;
     QString bugun_;
     QHash<QString, qint16> kimlikler_; // parameter name -> catalogue ID
+    QHash<qint16, QString> adlar_;     // and back
     VeriKaydi kayit_;
     mutable QHash<QString, QString> katlanmis_; // case-folded column -> column, per record
     Boyama::MetinKaynagi kaynak_;

@@ -66,6 +66,16 @@ public:
     }
     qint64 satir = 1;
 
+    // The share of the device's bytes consumed so far (characters still in the buffer
+    // counted as a byte each); negative for a stream of unknown length.
+    double oran() const {
+        const qint64 boy = aygit_.size();
+        if (aygit_.isSequential() || boy <= 0)
+            return -1;
+        const qint64 tuketilen = aygit_.pos() - (tampon_.size() - konum_);
+        return qBound(0.0, double(tuketilen) / double(boy), 1.0);
+    }
+
 private:
     // The buffer starts on line `satir` (everything before it was consumed); the bad
     // bytes are where the decoder put its replacement character.
@@ -127,6 +137,7 @@ public:
         kayit->satir = satir;
         return true;
     }
+    double ilerleme() const override { return akis_.oran(); }
 
 private:
     void basligiOku() {
@@ -340,6 +351,7 @@ public:
         kayit->satir = satir;
         return true;
     }
+    double ilerleme() const override { return akis_.oran(); }
 
 private:
     // Passes white space (and, in JSON Lines, blank lines); the next character, if any.
@@ -429,6 +441,7 @@ public:
         sutunlar_ = ic_->sutunlar();
         return var;
     }
+    double ilerleme() const override { return ic_->ilerleme(); }
 
 private:
     std::unique_ptr<QFile> dosya_;

@@ -50,8 +50,10 @@ public:
     virtual ~VeriOkuyucu();
     // The next record; false at the end of the data.
     virtual bool sonraki(VeriKaydi* kayit) = 0;
-    // The columns seen so far (a CSV file's header; the names met in JSON).
+    // The columns seen so far (a CSV file's header; the names met in JSON, in name order).
     const QStringList& sutunlar() const { return sutunlar_; }
+    // How much of a file has been read, from 0 to 1; negative when not known.
+    virtual double ilerleme() const { return -1; }
 
 protected:
     QStringList sutunlar_;

@@ -1,0 +1,56 @@
+// dilekce-bas: fills a petition template with the records of a data file and writes the
+// petitions to PDF or a printer, or checks them first. See --help.
+
+#include "engine/RunTimeError.h"
+#include "tools/dilekce-bas/Calistir.h"
+#include "tools/dilekce-bas/Secenekler.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+void kesmeYakala(int) {
+    kesintiIste();
+}
+
+// Ctrl+C, a closed terminal or a stop request end the run after the record it is on, so
+// that no half-written file is left.
+void sinyalleriKur() {
+    struct sigaction e = {};
+    e.sa_handler = kesmeYakala;
+    sigemptyset(&e.sa_mask);
+    for (int sinyal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(sinyal, &e, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Painting needs a GUI application but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("dilekce-bas"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(DILEKCE_SURUM));
+    QTextStream cikti(stdout);
+    Secenekler s;
+    try {
+        s = secenekleriOku(app.arguments().mid(1));
+    } catch (const RunTimeError& e) {
+        std::fprintf(stderr, "dilekce-bas: %s\n", qPrintable(e.description()));
+        return Cikis::Hata;
+    }
+    if (s.yardim) {
+        cikti << yardimMetni();
+        return Cikis::Basarili;
+    }
+    if (s.surum) {
+        cikti << "dilekce-bas " << DILEKCE_SURUM << '\n';
+        return Cikis::Basarili;
+    }
+    sinyalleriKur();
+    return calistir(s, cikti);
+}
