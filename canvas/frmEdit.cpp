@@ -185,7 +185,7 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
                 cerceveleriCiz(p, *sayfa, QRect());
             aktifIsaretiCiz(p);
         }
-        g.AktifRapor->SayfayiCiz(*sayfa, p, g.ZoomOrani);
+        g.AktifRapor->SayfayiCiz(*sayfa, p, g.ZoomOrani, metinKaynagi_);
     }
     gosterilen_ = sayfa;
     pic->update();
@@ -334,7 +334,7 @@ void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
         }
         for (const Saha& s : sayfa->Sahalar())
             if (alan.intersects(boyaAlani(s, z)))
-                g.AktifRapor->SahayiCiz(s, p, z);
+                g.AktifRapor->SahayiCiz(s, p, z, metinKaynagi_);
     }
     pic->update(alan);
 }

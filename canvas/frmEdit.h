@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Boyama.h"
+
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -66,6 +68,9 @@ public:
     void belgeyeBaglan(Rapor& rapor);
     // While a dialog works on the page the canvas waits, and is redrawn when it closes.
     void setGuncellemeErtele(bool ertele) { ertele_ = ertele; }
+    // Where text fields take their text from (a petition's filled texts in the preview);
+    // null for their own text. Not owned; the caller redraws.
+    void setMetinKaynagi(const Boyama::MetinKaynagi* kaynak) { metinKaynagi_ = kaynak; }
 
     // Redraws the active page; Boyutlandir first sizes and places the canvas,
     // IsaretleriCiz draws the marks even while the canvas is disabled (preview).
@@ -153,5 +158,6 @@ private:
 
     const Sayfa* gosterilen_ = nullptr; // the page the picture shows
     bool ertele_ = false;
+    const Boyama::MetinKaynagi* metinKaynagi_ = nullptr;
     QMetaObject::Connection baglantilar_[5];
 };

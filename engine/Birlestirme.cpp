@@ -52,10 +52,6 @@ QString Bulgu::turAdi() const {
 
 Birlestirme::Birlestirme(const Rapor& sablon, QDate bugun)
     : sablon_(sablon), bugun_(bugun.toString(QStringLiteral("dd.MM.yyyy"))) {
-    for (const Parametre& p : sablon.Parametreler()) {
-        kimlikler_.insert(p.Adi(), p.ID());
-        adlar_.insert(p.ID(), p.Adi());
-    }
     // Filled texts are one record's: their layouts are not kept for long. Texts without
     // tokens are the same in every petition and keep theirs.
     kaynak_ = [this](const Saha& s) {
@@ -86,13 +82,19 @@ const QString* Birlestirme::sutun(const QString& ad) const {
 }
 
 Birlestirme::Deger Birlestirme::deger(const QString& parametre) const {
+    // The template's parameters are looked up as they are now: they may change while a
+    // merge lives (the preview).
+    const QString* v = sutun(parametre);
     bool sayi = false;
     const int kimlik = parametre.toInt(&sayi);
-    const QString* v = sutun(parametre);
-    // A catalogue ID asked for (a file-name pattern's "{22}") stands for its parameter.
-    if (!v && sayi && kimlik > 0 && kimlik < IlkOzelID && adlar_.contains(qint16(kimlik)))
-        return deger(adlar_.value(qint16(kimlik)));
-    const qint16 id = kimlikler_.value(parametre, 0);
+    if (!v && sayi && kimlik > 0 && kimlik < IlkOzelID) {
+        // A catalogue ID asked for (a file-name pattern's "{22}") stands for its parameter.
+        for (const Parametre& p : sablon_.Parametreler())
+            if (p.ID() == kimlik)
+                return deger(p.Adi());
+    }
+    const Parametre* p = sablon_.Parametreler().Bul(parametre);
+    const qint16 id = p ? p->ID() : 0;
     if (!v && id > 0 && id < IlkOzelID)
         v = sutun(QString::number(id));
     const bool tarih = id == GununTarihiID || parametre == gununTarihi();

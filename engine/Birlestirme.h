@@ -71,8 +71,6 @@ private:
 
     const Rapor& sablon_;
     QString bugun_;
-    QHash<QString, qint16> kimlikler_; // parameter name -> catalogue ID
-    QHash<qint16, QString> adlar_;     // and back
     VeriKaydi kayit_;
     mutable QHash<QString, QString> katlanmis_; // case-folded column -> column, per record
     Boyama::MetinKaynagi kaynak_;

@@ -57,6 +57,9 @@ public:
         return *oge;
     }
 
+    // The item under a key, or null when there is none.
+    T* Bul(const QString& anahtar) const { return bul(anahtar); }
+
     // The key an item was added under (empty when it has none).
     QString KeyOf(int index) const {
         aralikKontrol(index);

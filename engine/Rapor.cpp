@@ -259,12 +259,14 @@ void Rapor::Duzenle(int) {
         setAktifSaha(nullptr);
 }
 
-void Rapor::SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const {
-    Boyama::sayfaBoya(sayfa, yuzey, zoom);
+void Rapor::SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom,
+                       const Boyama::MetinKaynagi* metin) const {
+    Boyama::sayfaBoya(sayfa, yuzey, zoom, metin);
 }
 
-void Rapor::SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom) const {
-    Boyama::sahaBoya(saha, yuzey, zoom);
+void Rapor::SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom,
+                      const Boyama::MetinKaynagi* metin) const {
+    Boyama::sahaBoya(saha, yuzey, zoom, metin);
 }
 
 void Rapor::Yazdir(const QString& yaziciAdi, int, int, int, int) const {

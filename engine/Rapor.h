@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Boyama.h"
 #include "engine/Komutlar.h"
 #include "engine/Parametre.h"
 #include "engine/RaporOlaylari.h"
@@ -113,9 +114,12 @@ public:
     // Whether the database holds a template with the given code.
     bool Mevcutmu(bool veritabaninda, qint32 kod, int secenek);
 
-    // Paint a page, or one field, at page pixels times the zoom, over what is there.
-    void SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const;
-    void SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom) const;
+    // Paint a page, or one field, at page pixels times the zoom, over what is there; the
+    // texts from the source when one is given (a petition's filled texts).
+    void SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom,
+                    const Boyama::MetinKaynagi* metin = nullptr) const;
+    void SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom,
+                   const Boyama::MetinKaynagi* metin = nullptr) const;
 
     // Prints every page on the named printer (the four values are accepted as they come).
     void Yazdir(const QString& yaziciAdi, int, int, int, int) const;

@@ -120,11 +120,12 @@ public:
     bool sonraki(VeriKaydi* kayit) override {
         QStringList alanlar;
         qint64 satir = 0;
+        bool bos = false;
         // Blank lines between records are passed over.
         do {
-            if (!satirOku(&alanlar, &satir, sayac_ + 1))
+            if (!satirOku(&alanlar, &satir, sayac_ + 1, &bos))
                 return false;
-        } while (alanlar.size() == 1 && alanlar.first().isEmpty());
+        } while (bos);
         ++sayac_;
         if (alanlar.size() != sutunlar_.size())
             veriHatasi(yer(sayac_, satir) + QStringLiteral("%1 alan var, başlıkta %2 sütun var.")
@@ -160,7 +161,8 @@ private:
         ayrac_ = noktaliVirgul > virgul ? QLatin1Char(';') : QLatin1Char(',');
         QStringList adlar;
         qint64 satir = 0;
-        if (!satirOku(&adlar, &satir, 0) || (adlar.size() == 1 && adlar.first().isEmpty()))
+        bool bos = false;
+        if (!satirOku(&adlar, &satir, 0, &bos) || bos)
             veriHatasi(QStringLiteral("dosya boş."));
         QSet<QString> gorulen;
         for (QString& ad : adlar) {
@@ -191,7 +193,8 @@ private:
     }
 
     // One row's fields, however many lines its quoted fields span; false at the end.
-    bool satirOku(QStringList* alanlar, qint64* satir, qint64 kayitNo) {
+    // `bos`: the line holds nothing at all.
+    bool satirOku(QStringList* alanlar, qint64* satir, qint64 kayitNo, bool* bos) {
         alanlar->clear();
         QChar c;
         if (!bak(&c))
@@ -219,6 +222,7 @@ private:
                     alan += QLatin1Char('\n');
                     continue;
                 }
+                --boy;
                 break;
             }
             switch (durum) {
@@ -257,6 +261,7 @@ private:
             }
         }
         alanlar->append(alan);
+        *bos = boy == 0;
         return true;
     }
 

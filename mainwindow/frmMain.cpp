@@ -4,8 +4,10 @@
 #include "app/HataGoster.h"
 #include "app/Korumali.h"
 #include "canvas/frmEdit.h"
+#include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
+#include "mainwindow/VeriOnizleme.h"
 #include "storage/Kurtarma.h"
 
 #include <QAction>
@@ -27,20 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton* ikonDugmesi(QWidget* ebeveyn, const char* ad, const QString& ipucu, const char* ikon,
-                         bool secilebilir) {
-    auto* d = new QToolButton(ebeveyn);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setToolTip(ipucu);
-    d->setText(ipucu);
-    const QString ikonAdi = QString::fromLatin1(ikon);
-    d->setIcon(QIcon::fromTheme(ikonAdi, QIcon(QStringLiteral(":/ikonlar/%1.svg").arg(ikonAdi))));
-    d->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    d->setAutoRaise(true);
-    d->setCheckable(secilebilir);
-    return d;
-}
 
 QComboBox* liste(QWidget* ebeveyn, const char* ad, bool duzenlenebilir, int genislik) {
     auto* c = new QComboBox(ebeveyn);
@@ -115,7 +103,7 @@ void frmMain::kontrolleriOlustur() {
     picPreview->addWidget(chkBorder2);
     picPreview->addWidget(cboZoom);
     picPreview->addWidget(Label2);
-    picPreview->addSeparator();
+    onizlemeKapatAyraci_ = picPreview->addSeparator();
     picPreview->addWidget(cmdClose);
     addToolBar(Qt::TopToolBarArea, picPreview);
     picPreview->hide();
@@ -640,6 +628,9 @@ void frmMain::gecmisKomutlariniOlustur() {
 }
 
 void frmMain::tuvalleBagla() {
+    veri_ = new VeriOnizleme(picPreview, onizlemeKapatAyraci_, *tuval_, this);
+    korumaliBagla(veri_, &VeriOnizleme::sayfaCizilmeli, this,
+                  QStringLiteral("frmEdit.SayfaCiz"), [this] { onizlemeyiCiz(); });
     korumaliBagla(tuval_, &frmEdit::koordinatMetniDegisti, this,
                   QStringLiteral("frmEdit.pic_MouseMove"),
                   [this](const QString& metin) { lblCoor->setText(metin); });
@@ -685,6 +676,7 @@ void frmMain::belgeyeBaglan() {
     kurtarma_->izle(r);
     setWindowModified(r.Degisti());
     tuval_->belgeyeBaglan(r);
+    veri_->belgeDegisti();
     const RaporOlaylari* o = &r.Olaylar();
     const QString yer = QStringLiteral("frmMain.ArrangeControlsForParam");
     // The tool bar and the information label show the active field as it is now.

@@ -20,6 +20,7 @@ class QToolBar;
 class QToolButton;
 class QUndoGroup;
 class KurtarmaYazici;
+class VeriOnizleme;
 class QWidget;
 
 // The program's only top-level window: menus, the main tool bar, the preview bar and the
@@ -70,6 +71,8 @@ public:
     void KurtarmaSor();
     // Keeps the open document's unsaved work in a recovery file.
     KurtarmaYazici& Kurtarma() { return *kurtarma_; }
+    // The preview's case data: records, navigation, check, printing of petitions.
+    VeriOnizleme& Veri() { return *veri_; }
 
     // Formatting commands on the active field.
     void cboFontNames_Click();
@@ -249,5 +252,9 @@ private:
     bool yuklendi_ = false;
     QUndoGroup* gecmisler_ = nullptr;
     KurtarmaYazici* kurtarma_ = nullptr;
+    VeriOnizleme* veri_ = nullptr;
+    QAction* onizlemeKapatAyraci_ = nullptr;
+    // Redraws the preview's page with the frames its switch asks for.
+    void onizlemeyiCiz();
     QList<QMetaObject::Connection> belgeBaglantilari_;
 };

@@ -10,6 +10,7 @@
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/VeriOnizleme.h"
 #include "settings/frmDefaults.h"
 
 #include <QAction>
@@ -76,6 +77,14 @@ void frmMain::cmdPreview_Click() {
     chkBorder2->setChecked(chkBorder->isChecked());
     chkBorder2_Click();
     picPreview->show();
+    // With case data loaded the page shows the record on screen, filled.
+    veri_->onizlemeAcildi();
+}
+
+void frmMain::onizlemeyiCiz() {
+    tuval_->SayfaCiz(false, false);
+    if (!tuval_->isEnabled() && chkBorder2->isChecked())
+        tuval_->SahalarinEtrafinaCerceveCiz(false);
 }
 
 void frmMain::chkBorder2_Click() {
@@ -85,6 +94,7 @@ void frmMain::chkBorder2_Click() {
 }
 
 void frmMain::cmdClose_Click() {
+    veri_->onizlemeKapandi();
     picPreview->hide();
     Genel().ZoomOrani = 1.0f;
     tuval_->setEnabled(true);

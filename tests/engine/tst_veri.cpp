@@ -78,6 +78,8 @@ void TstVeri::okuma_data() {
                        "2@5: Ad=Veli; Adres=", "3@6: Ad=Son; Adres=x"};
     QTest::newRow("csv kimlikle başlık") << u8("22,1\n2026/15,\n") << oto << kOto
                                          << QStringList{"1@2: 22=2026/15; 1="};
+    QTest::newRow("csv tek sütunda boş değer boş satır değildir")
+        << u8("Ad\n\"\"\n\nx\n") << oto << kOto << QStringList{"1@2: Ad=", "2@4: Ad=x"};
     QTest::newRow("csv yalnız başlık") << u8("a,b\n") << oto << kOto << QStringList{};
     QTest::newRow("csv kısa satır")
         << u8("a,b\n1,2\n3\n") << oto << kOto

@@ -2,12 +2,19 @@
 
 #include "app/Genel.h"
 #include "canvas/frmEdit.h"
+#include "engine/Birlestirme.h"
+#include "engine/Jetonlar.h"
+#include "mainwindow/VeriOnizleme.h"
 #include "mainwindow/frmMain.h"
 #include "tests/support/TestOrtami.h"
+#include "tests/support/TestYaziTipi.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QDir>
+#include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -20,7 +27,34 @@ private slots:
     void onizlemeCerceveAnahtari();
     void yaziciYok();
     void bozukSayfaNumarasiBildirilir();
+    void veriDosyasiyla();
+    void veriDosyasiBozuk();
+    void kayitlarPdfOlarak();
 };
+
+namespace {
+
+// A template with a token in a text field, as the content editor leaves it.
+Saha& jetonluSaha(TestOrtami& o, const QString& icerik) {
+    Rapor& r = *Genel().AktifRapor;
+    r.Parametreler().Add(10, QStringLiteral("Föy No"), QString(), QStringLiteral("Föy No"));
+    Saha& s = o.sahaEkle(4, 100, 100, 500, 200, QStringLiteral("M"));
+    const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
+    s.setIcerik(icerik);
+    s.setSablonMetin(k.sablonMetin);
+    s.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
+    s.setFontName(testYaziTipi());
+    s.setFontSize(20);
+    return s;
+}
+
+void dosyaYaz(const QString& yol, const QByteArray& veri) {
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(veri);
+}
+
+} // namespace
 
 void TstOnizleme::sayfalarArasinda() {
     TestOrtami o;
@@ -114,6 +148,134 @@ void TstOnizleme::bozukSayfaNumarasiBildirilir() {
     QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(1));
     QTest::mouseClick(f.cmdPrev, Qt::LeftButton); // -3 < 2: nothing to go back to
     QCOMPARE(o.p.texts(QStringLiteral("plain")).size(), 1);
+}
+
+void TstOnizleme::veriDosyasiyla() {
+    // The preview with a data file: the page shows the record on screen filled, the bar
+    // moves between records and shows each one's check; closing the preview shows the
+    // template again, opening it shows the record again.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    jetonluSaha(o, QStringLiteral("Föy: {Föy No}"));
+    VeriOnizleme& v = f.Veri();
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    const QImage sablon = f.Tuval().pic->goruntu().copy();
+    QVERIFY(!v.txtKayitNo->isEnabled() && !v.cmdSonrakiKayit->isEnabled());
+    const QString csv = o.yol(QStringLiteral("v.csv"));
+    dosyaYaz(csv, "Föy No\n101\n\"\"\n303\n");
+    o.p.fileAnswers << csv;
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QCOMPARE(v.lblKayitSayisi->text(), QStringLiteral("/ 3"));
+    QCOMPARE(v.txtKayitNo->value(), 1);
+    QVERIFY(!v.cmdOncekiKayit->isEnabled() && v.cmdSonrakiKayit->isEnabled());
+    QCOMPARE(v.lblDenetim->text(), QStringLiteral("Sorun yok"));
+    const QImage birinci = f.Tuval().pic->goruntu().copy();
+    QVERIFY(birinci != sablon);
+
+    QTest::mouseClick(v.cmdSonrakiKayit, Qt::LeftButton);
+    QCOMPARE(v.kayitNo(), 2);
+    QCOMPARE(v.lblDenetim->text(),
+             QStringLiteral("\"Föy No\" parametresinin değeri boş (1. sayfa, \"M\" sahası)."));
+    QTest::mouseClick(v.cmdSonKayit, Qt::LeftButton);
+    QCOMPARE(v.txtKayitNo->value(), 3);
+    QVERIFY(!v.cmdSonrakiKayit->isEnabled() && !v.cmdSonKayit->isEnabled());
+    QVERIFY(f.Tuval().pic->goruntu() != birinci);
+    v.txtKayitNo->setValue(1);
+    QCOMPARE(v.kayitNo(), 1);
+    QCOMPARE(f.Tuval().pic->goruntu(), birinci);
+
+    QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    QCOMPARE(f.Tuval().pic->goruntu(), birinci);
+    // "Veriyi Kapat": the template again.
+    QTest::mouseClick(v.cmdVeriKapat, Qt::LeftButton);
+    QCOMPARE(f.Tuval().pic->goruntu(), sablon);
+    QVERIFY(!v.veriVar());
+    QVERIFY(!Genel().Degisti());
+    QCOMPARE(o.p.unexpected, QStringList{});
+}
+
+void TstOnizleme::veriDosyasiBozuk() {
+    // A bad data file is named with its record and line; the records shown stay.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    jetonluSaha(o, QStringLiteral("{Föy No}"));
+    VeriOnizleme& v = f.Veri();
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    dosyaYaz(o.yol(QStringLiteral("iyi.csv")), "Föy No\n1\n2\n");
+    dosyaYaz(o.yol(QStringLiteral("bozuk.json")), "[{\"Föy No\": \"1\"},\n {\"Föy No\": }]");
+    o.p.fileAnswers << o.yol(QStringLiteral("iyi.csv")) << o.yol(QStringLiteral("bozuk.json"));
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QTest::mouseClick(v.cmdSonrakiKayit, Qt::LeftButton);
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Veri dosyası okunamıyor: 2. kayıt (2. satır): nesne "
+                                        "bozuk.")});
+    QCOMPARE(v.kayitSayisi(), 2);
+    QCOMPARE(v.kayitNo(), 2);
+    // Printing with data and no printer: the same notice as the main bar's.
+    o.p.clear();
+    QTest::mouseClick(v.cmdYazdir2, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Varsayılan bir yazıcı bulunamadı.\rLütfen bir yazıcı "
+                                        "tanımlayıp tekrar deneyiniz.")});
+}
+
+void TstOnizleme::kayitlarPdfOlarak() {
+    // PDF from the preview: the record on screen, or every record with "Tüm Kayıtlar"; the
+    // texts are the filled ones. A new document meanwhile is filled in its turn.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    jetonluSaha(o, QStringLiteral("Föy: {Föy No}"));
+    VeriOnizleme& v = f.Veri();
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    dosyaYaz(o.yol(QStringLiteral("v.jsonl")),
+             "{\"Föy No\": \"A-1\"}\n{\"10\": \"B-2\"}\n{\"Föy No\": \"C-3\"}\n");
+    o.p.fileAnswers << o.yol(QStringLiteral("v.jsonl"));
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QTest::mouseClick(v.cmdSonrakiKayit, Qt::LeftButton);
+    const auto metin = [](const QString& yol) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f')).mid(0, 3);
+    };
+    o.p.fileAnswers << o.yol(QStringLiteral("bir"));
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QCOMPARE(o.p.calls.last().text, QStringLiteral("PDF Olarak Kaydet"));
+    QVERIFY(o.p.calls.last().title.endsWith(QStringLiteral("|Dilekçe - 2.pdf")));
+    QStringList bir = metin(o.yol(QStringLiteral("bir.pdf")));
+    QCOMPARE(bir.size(), 2);
+    QCOMPARE(bir.first().simplified(), QStringLiteral("Föy: B-2"));
+
+    QTest::mouseClick(v.chkTumKayitlar, Qt::LeftButton);
+    o.p.fileAnswers << o.yol(QStringLiteral("hepsi.pdf"));
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QStringList hepsi = metin(o.yol(QStringLiteral("hepsi.pdf")));
+    for (QString& s : hepsi)
+        s = s.simplified();
+    QCOMPARE(hepsi, (QStringList{"Föy: A-1", "Föy: B-2", "Föy: C-3"}));
+    QCOMPARE(v.kayitNo(), 2); // the screen stays on its record
+
+    // Cancelling the file dialog writes nothing; an existing file is kept on No.
+    o.p.fileAnswers << std::nullopt;
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QCOMPARE(QDir(o.dir.path()).entryList({QStringLiteral("*.pdf")}).size(), 2);
+    QTest::mouseClick(v.chkTumKayitlar, Qt::LeftButton);
+    o.p.fileAnswers << o.yol(QStringLiteral("hepsi.pdf"));
+    o.p.messageAnswers << MesajSonucu::Hayir;
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QCOMPARE(o.p.calls.last().text, o.yol(QStringLiteral("hepsi.pdf")) +
+                                        QStringLiteral(" adlı bir dosya zaten var. Üzerine "
+                                                       "kaydetmek istiyor musunuz ?"));
+    QCOMPARE(metin(o.yol(QStringLiteral("hepsi.pdf"))).size(), 3);
+
+    // A new document while the data is loaded: its text fields are filled from then on.
+    o.p.messageAnswers << MesajSonucu::Hayir;
+    f.mnuNew_Click();
+    jetonluSaha(o, QStringLiteral("Yeni {Föy No}"));
+    QCOMPARE(v.birlestirme()->doluMetin(Genel().AktifRapor->Sayfalar().Item(1).Sahalar().Item(1)),
+             QStringLiteral("Yeni B-2"));
 }
 
 QTEST_MAIN(TstOnizleme)
