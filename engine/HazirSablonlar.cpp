@@ -28,12 +28,13 @@ void parametreler(Rapor& r, std::initializer_list<std::pair<int, const char*>> l
 
 Sayfa& antetliSayfa(Rapor& r, const QString& muhatap) {
     Sayfa& s = r.Sayfalar().Add(1, 1, 794, 1123, QString());
-    metin(s, QStringLiteral("Antet"), 60, 40, 734, 100,
+    // Boxes leave room for the line height of the common serif faces.
+    metin(s, QStringLiteral("Antet"), 60, 40, 734, 110,
           QStringLiteral("{Antet}\n{Büro Adresi}\nTel: {Büro Telefonu 1}  Faks: {Büro Faksı 1}"), 2,
           11, true);
-    cizgi(s, QStringLiteral("AntetCizgisi"), 60, 108, 734, 108);
+    cizgi(s, QStringLiteral("AntetCizgisi"), 60, 116, 734, 116);
     metin(s, QStringLiteral("Muhatap"), 60, 140, 734, 165, muhatap, 2, 13, true);
-    metin(s, QStringLiteral("DosyaNo"), 454, 185, 734, 205,
+    metin(s, QStringLiteral("DosyaNo"), 454, 185, 734, 209,
           QStringLiteral("Dosya No: {İcra Dosya No}"), 3);
     metin(s, QStringLiteral("Taraflar"), 60, 225, 734, 330,
           QStringLiteral(
@@ -67,7 +68,7 @@ std::unique_ptr<Rapor> dilekce(qint32 kod, const QString& ad, const QString& kon
                       {1, "Günün Tarihi"}});
     Sayfa& s = antetliSayfa(*r, QStringLiteral("{İcra Müdürlüğü} MÜDÜRLÜĞÜ'NE"));
     if (!konu.isEmpty())
-        metin(s, QStringLiteral("Konu"), 60, 345, 734, 365, QStringLiteral("KONU\t: ") + konu);
+        metin(s, QStringLiteral("Konu"), 60, 345, 734, 369, QStringLiteral("KONU\t: ") + konu);
     metin(s, QStringLiteral("Govde"), 60, 390, 734, 520, govde, 4);
     imza(s);
     return r;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target on its seed corpus for a number of seconds:
-#   bash scripts/fuzz.sh sablon|satir|ayar|jeton|kurtarma [SECONDS]
+#   bash scripts/fuzz.sh sablon|satir|ayar|jeton|kurtarma|veri [SECONDS]
 # The targets are built in build-san/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer);
 # the corpus grows in build-san/fuzz/corpus/TARGET. A finding stops the run with the crashing
 # input saved there, and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-hedef=${1:?hedef: sablon, satir, ayar, jeton ya da kurtarma}
+hedef=${1:?hedef: sablon, satir, ayar, jeton, kurtarma ya da veri}
 sure=${2:-60}
 program=build-san/fuzz/fuzz_$hedef
 if [ ! -x "$program" ]; then

@@ -1,0 +1,239 @@
+// Petitions in quantity.
+//   BM_Birlestir1000   1000 records of the ready-made "Haciz Talebi" merged into one PDF by
+//                      the engine, as dilekce-bas does it (with and without the check).
+//   BM_DuzPdf1000      a plain QPdfWriter + QPainter routine drawing the same texts, already
+//                      filled, with drawText word wrap, and the same boxes and lines.
+//   BM_AracBellegi     the peak memory (resident set) of the dilekce-bas process for 100
+//                      and 10,000 records.
+
+#include "engine/Birlestirme.h"
+#include "engine/HazirSablonlar.h"
+#include "engine/Rapor.h"
+#include "engine/SablonBicimi.h"
+#include "engine/Yazdirma.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* const Adlar[] = {"Ali Kaya", "Ayşe Öztürk", "Şükrü Çağlar", "İlknur Güneş",
+                             "Mehmet Yıldız"};
+
+VeriKaydi kayit(int i) {
+    VeriKaydi k;
+    k.sira = i;
+    k.satir = i + 1;
+    const QString ad = QString::fromUtf8(Adlar[i % 5]);
+    k.degerler = {
+        {QStringLiteral("Antet"), QStringLiteral("Av. Deniz Arslan Hukuk Bürosu")},
+        {QStringLiteral("Büro Adresi"), QStringLiteral("Kızılay Mah. Atatürk Blv. No: 12/4 "
+                                                       "Çankaya / ANKARA")},
+        {QStringLiteral("Büro Telefonu 1"), QStringLiteral("0312 555 12 34")},
+        {QStringLiteral("Büro Faksı 1"), QStringLiteral("0312 555 12 35")},
+        {QStringLiteral("İcra Müdürlüğü"), QStringLiteral("ANKARA %1. İCRA").arg(1 + i % 30)},
+        {QStringLiteral("İcra Dosya No"), QStringLiteral("2026/%1 Esas").arg(1000 + i)},
+        {QStringLiteral("Alacaklı Adı"), QStringLiteral("Türkiye Örnek Bankası A.Ş.")},
+        {QStringLiteral("Alacaklı Adresi"), QStringLiteral("Levent Mah. Büyükdere Cd. No: 100 "
+                                                           "Beşiktaş / İSTANBUL")},
+        {QStringLiteral("Avukat Adı Soyadı"), QStringLiteral("Av. Deniz Arslan")},
+        {QStringLiteral("Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)"),
+         ad + QStringLiteral("\nCumhuriyet Mah. %1. Sokak No: %2 Keçiören / ANKARA")
+                  .arg(1 + i % 90)
+                  .arg(1 + i % 40)},
+        {QStringLiteral("Günün Tarihi"), QStringLiteral("16.12.2026")}};
+    return k;
+}
+
+std::vector<VeriKaydi> kayitlar(int n) {
+    std::vector<VeriKaydi> v;
+    v.reserve(size_t(n));
+    for (int i = 1; i <= n; ++i)
+        v.push_back(kayit(i));
+    return v;
+}
+
+void birlestir(benchmark::State& state, bool denetimli) {
+    QTemporaryDir d;
+    const std::unique_ptr<Rapor> sablon = hazirSablon(1);
+    const std::vector<VeriKaydi> v = kayitlar(1000);
+    for (auto _ : state) {
+        Birlestirme b(*sablon);
+        Yazdirma::PdfDosyasi pdf(d.filePath(QStringLiteral("birlesik.pdf")), sablon->RaporAdi());
+        for (const VeriKaydi& k : v) {
+            b.setKayit(k);
+            if (denetimli)
+                benchmark::DoNotOptimize(b.denetle());
+            pdf.baski().ekle(*sablon, &b.kaynak());
+        }
+        pdf.tamamla();
+    }
+    state.counters["dilekce/s"] =
+        benchmark::Counter(1000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Birlestir1000(benchmark::State& state) {
+    birlestir(state, false);
+}
+BENCHMARK(BM_Birlestir1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Birlestir1000Denetimli(benchmark::State& state) {
+    birlestir(state, true);
+}
+BENCHMARK(BM_Birlestir1000Denetimli)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the plain routine draws on a page: the texts already filled.
+struct DuzSaha {
+    int tip;
+    QRectF kutu; // page pixels
+    QFont yazi;
+    int hiza;
+    QString metin;
+};
+
+int qtHizasi(int hiza) {
+    switch (hiza) {
+    case 2:
+        return Qt::AlignHCenter;
+    case 3:
+        return Qt::AlignRight;
+    case 4:
+        return Qt::AlignJustify;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void BM_DuzPdf1000(benchmark::State& state) {
+    QTemporaryDir d;
+    const std::unique_ptr<Rapor> sablon = hazirSablon(1);
+    const std::vector<VeriKaydi> v = kayitlar(1000);
+    // Filled beforehand: the plain routine only draws.
+    std::vector<std::vector<DuzSaha>> sayfalar;
+    Birlestirme b(*sablon);
+    for (const VeriKaydi& k : v) {
+        b.setKayit(k);
+        std::vector<DuzSaha> sahalar;
+        for (const Saha& s : sablon->Sayfalar().Item(1).Sahalar()) {
+            QFont f(s.FontName());
+            f.setPointSizeF(s.FontSize() > 0 ? s.FontSize() : 1);
+            f.setBold(s.FontBold());
+            sahalar.push_back({s.SahaTipi(),
+                               QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized(),
+                               f, s.Alignment(), b.doluMetin(s)});
+        }
+        sayfalar.push_back(std::move(sahalar));
+    }
+    for (auto _ : state) {
+        QPdfWriter pdf(d.filePath(QStringLiteral("duz.pdf")));
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF());
+        QPainter p(&pdf);
+        const double o = 300.0 / 96.0;
+        bool ilk = true;
+        for (const std::vector<DuzSaha>& sayfa : sayfalar) {
+            if (!ilk)
+                pdf.newPage();
+            ilk = false;
+            for (const DuzSaha& s : sayfa) {
+                const QRectF r(s.kutu.x() * o, s.kutu.y() * o, s.kutu.width() * o,
+                               s.kutu.height() * o);
+                if (s.tip == 4) {
+                    p.setFont(s.yazi);
+                    p.drawText(r.adjusted(2 * o, 0, -2 * o, 0),
+                               qtHizasi(s.hiza) | Qt::AlignTop | Qt::TextWordWrap, s.metin);
+                } else if (s.tip == 3) {
+                    p.drawLine(r.topLeft(), r.bottomRight());
+                } else if (s.tip == 2) {
+                    p.drawRect(r);
+                }
+            }
+        }
+        p.end();
+    }
+    state.counters["dilekce/s"] =
+        benchmark::Counter(1000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DuzPdf1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Runs dilekce-bas on `n` records of "Haciz Talebi" and reports its peak resident memory.
+void BM_AracBellegi(benchmark::State& state) {
+    const int n = int(state.range(0));
+    QTemporaryDir d;
+    const QString sablon = d.filePath(QStringLiteral("haciz.vyx"));
+    SablonBicimi::dosyayaYaz(*hazirSablon(1), sablon);
+    const QString csv = d.filePath(QStringLiteral("kayitlar.csv"));
+    {
+        QFile f(csv);
+        if (!f.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("veri dosyası yazılamadı");
+            return;
+        }
+        const VeriKaydi ornek = kayit(1);
+        const QStringList sutunlar = ornek.degerler.keys();
+        const auto alan = [](QString s) {
+            return QLatin1Char('"') + s.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                   QLatin1Char('"');
+        };
+        QStringList baslik;
+        for (const QString& s : sutunlar)
+            baslik << alan(s);
+        f.write((baslik.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
+        for (int i = 1; i <= n; ++i) {
+            const VeriKaydi k = kayit(i);
+            QStringList satir;
+            for (const QString& s : sutunlar)
+                satir << alan(k.degerler.value(s));
+            f.write((satir.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
+        }
+    }
+    const QByteArray arac = DILEKCE_BAS;
+    const QByteArray sablonB = QFile::encodeName(sablon), csvB = QFile::encodeName(csv),
+                     pdfB = QFile::encodeName(d.filePath(QStringLiteral("cikti.pdf")));
+    long tepe = 0;
+    for (auto _ : state) {
+        const pid_t cocuk = fork();
+        if (cocuk == 0) {
+            const char* arg[] = {arac.constData(), "--sablon", sablonB.constData(),
+                                 "--veri",         csvB.constData(),   "--pdf",
+                                 pdfB.constData(), nullptr};
+            execv(arg[0], const_cast<char* const*>(arg));
+            _exit(127);
+        }
+        int durum = 0;
+        rusage kullanim{};
+        wait4(cocuk, &durum, 0, &kullanim);
+        if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0) {
+            state.SkipWithError("dilekce-bas başarısız oldu");
+            return;
+        }
+        tepe = qMax(tepe, kullanim.ru_maxrss);
+    }
+    state.counters["tepe_MiB"] = double(tepe) / 1024.0;
+}
+BENCHMARK(BM_AracBellegi)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
