@@ -2,6 +2,7 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Genel.h"
+#include "app/KisiselAyar.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
@@ -20,7 +21,11 @@ QString komutSatiriYolu(const QStringList& argumanlar) {
 }
 
 bool BaglantiAyarla() {
-    const QString yol = ayarDosyasiYolu();
+    QString yol = kullanilacakAyarDosyasi(kisiselAyarKlasoru());
+    // With no record set by "windir" or for the machine, the user's own default is made on
+    // the first start (a desktop install started from the menu).
+    if (yol != ayarDosyasiYolu())
+        yol = kisiselAyariKur(QFileInfo(yol).absolutePath());
     if (!QFileInfo(yol).isFile()) {
         Bildir(QStringLiteral("Programın çalışması için gerekli olan dosyalardan biri "
                               "bulunamıyor. \rLütfen sistem yöneticinize başvurun."));

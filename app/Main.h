@@ -15,5 +15,6 @@ QString komutSatiriYolu(const QStringList& argumanlar);
 
 // Reads the configuration record, unscrambles it and opens the shared connection. A
 // missing file shows the notice and returns false (the program ends); other failures
-// raise errors.
+// raise errors. With neither "windir" nor a machine record, the user's own record and
+// SQLite database are used, made on the first start.
 bool BaglantiAyarla();

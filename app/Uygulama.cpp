@@ -1,10 +1,13 @@
 #include "app/Uygulama.h"
 
 #include "app/HataGoster.h"
+#include "engine/YaziTipleri.h"
 
 #include <QWidget>
 
-DilekceUygulamasi::DilekceUygulamasi(int& argc, char** argv) : QApplication(argc, argv) {}
+DilekceUygulamasi::DilekceUygulamasi(int& argc, char** argv) : QApplication(argc, argv) {
+    YaziTipleri::windowsYuzleriniEsle();
+}
 
 QString DilekceUygulamasi::konumMetni(const QObject* alici) {
     if (!alici)

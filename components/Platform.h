@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
+
 // The forms of the message box component and the results callers test.
 namespace MesajTipi {
 constexpr int Bilgi = 1;          // notice with one OK button
@@ -47,6 +49,10 @@ public:
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
     // The colour chooser, colours as 24-bit blue-green-red numbers; no value when cancelled.
     virtual std::optional<int> chooseColor(const QString& title, int initialColor) = 0;
+    // The system's print dialog on a printer set up by the caller, offering pages
+    // 1..pageCount; the user's choices (printer, copies, pages) are left on the printer.
+    // False when cancelled.
+    virtual bool printDialog(QPrinter& printer, const QString& title, int pageCount) = 0;
     // The system's default printer, empty when there is none.
     virtual QString defaultPrinterName() = 0;
     // The installed screen fonts, in the order the system lists them.

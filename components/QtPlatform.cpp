@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {
@@ -79,6 +81,16 @@ std::optional<int> QtPlatform::chooseColor(const QString& title, int initialColo
     if (!c.isValid())
         return std::nullopt;
     return qColordanRenk(c);
+}
+
+bool QtPlatform::printDialog(QPrinter& printer, const QString& title, int pageCount) {
+    QPrintDialog diyalog(&printer, QApplication::activeWindow());
+    diyalog.setWindowTitle(title);
+    diyalog.setMinMax(1, pageCount);
+    diyalog.setOptions(QAbstractPrintDialog::PrintPageRange |
+                       QAbstractPrintDialog::PrintCollateCopies |
+                       QAbstractPrintDialog::PrintShowPageSize);
+    return diyalog.exec() == QDialog::Accepted;
 }
 
 QString QtPlatform::defaultPrinterName() {

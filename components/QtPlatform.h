@@ -13,6 +13,7 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<int> chooseColor(const QString& title, int initialColor) override;
+    bool printDialog(QPrinter& printer, const QString& title, int pageCount) override;
     QString defaultPrinterName() override;
     QStringList screenFonts() override;
 };

@@ -34,10 +34,18 @@ Baski::~Baski() {
 }
 
 void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin) {
+    ekle(rapor, metin, 1, rapor.Sayfalar().Count());
+}
+
+void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk, int son) {
     const ::Sayfalar& sayfalar = rapor.Sayfalar();
-    if (sayfalar.Count() == 0)
+    if (sayfalar.Count() == 0 || ilk > son || ilk > sayfalar.Count() || son < 1)
         hataVer(HataNo::GecersizCagri, QStringLiteral("yazdırılacak sayfa yok"));
+    int no = 0;
     for (const Sayfa& s : sayfalar) {
+        ++no;
+        if (no < ilk || no > son)
+            continue;
         // The layout of a page is set before it begins: the first before the painter starts.
         aygit_.setPageLayout(sayfaDuzeni(s));
         if (!boya_) {

@@ -27,6 +27,8 @@ public:
     // Paints every page of the document, its texts from the source when one is given.
     // A document without pages is an error.
     void ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin = nullptr);
+    // Only the pages numbered ilk..son (1-based, both included) of the document.
+    void ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk, int son);
     // Ends the run; an error when no page was painted or the device failed.
     void bitir();
     int sayfaSayisi() const { return sayfa_; }

@@ -2,9 +2,45 @@
 #include "app/Genel.h"
 #include "app/Uygulama.h"
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kYardim =
+    "Kullanım: dilekce [ŞABLON.vyx]\n"
+    "\n"
+    "Dilekçe Hazırlama: icra ve hukuk bürolarının dilekçe şablonlarını tasarlar, önizler\n"
+    "ve yazdırır. Bir şablon dosyası verilirse pencere onu açarak başlar.\n"
+    "\n"
+    "Seçenekler:\n"
+    "  -h, --help     Bu yardımı gösterir.\n"
+    "  -v, --version  Sürümü gösterir.\n"
+    "\n"
+    "Bağlantı ayar dosyası (winh.stp) \"windir\" ortam değişkenindeki klasörden, yoksa\n"
+    "/etc/dilekce/ klasöründen okunur; ikisinde de yoksa kullanıcının kendi SQLite şablon\n"
+    "veritabanı ~/.local/share/dilekce/ klasöründe kurulur.\n";
+
+// "--help" and "--version" are answered without a window (and without a display); any
+// other command line is the template to open.
+bool secenekMi(const char* arguman, const char* kisa, const char* uzun) {
+    return std::strcmp(arguman, kisa) == 0 || std::strcmp(arguman, uzun) == 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (argc == 2 && secenekMi(argv[1], "-h", "--help")) {
+        std::fputs(kYardim, stdout);
+        return 0;
+    }
+    if (argc == 2 && secenekMi(argv[1], "-v", "--version")) {
+        std::printf("dilekce %s\n", DILEKCE_SURUM);
+        return 0;
+    }
     DilekceUygulamasi app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dilekce"));
+    QApplication::setApplicationVersion(QStringLiteral(DILEKCE_SURUM));
     QStringList argumanlar = QApplication::arguments();
     argumanlar.removeFirst();
     int sonuc = 1;

@@ -1,4 +1,5 @@
 #include "mainwindow/VeriOnizleme.h"
+#include "mainwindow/Cikti.h"
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
@@ -325,22 +326,7 @@ void VeriOnizleme::cmdPdf_Click() {
     QString oneri = rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
     if (veriVar() && !chkTumKayitlar->isChecked())
         oneri += QStringLiteral(" - %1").arg(kayit_);
-    FileDialogRequest istek;
-    istek.title = QStringLiteral("PDF Olarak Kaydet");
-    istek.filter = QStringLiteral("PDF Dosyaları (*.pdf)|*.pdf");
-    istek.initialFolder = QDir::homePath();
-    istek.fileName = oneri + QStringLiteral(".pdf");
-    std::optional<QString> yol = platform().saveFileName(istek);
-    if (!yol || yol->isEmpty())
-        return;
-    if (!yol->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        *yol += QStringLiteral(".pdf");
-    if (QFileInfo(*yol).isFile() &&
-        EvetHayirSor(*yol + QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek "
-                                           "istiyor musunuz ?")) != MesajSonucu::Evet)
-        return;
-    // The file appears only when it is complete; a cancelled run leaves none.
-    Yazdirma::PdfDosyasi pdf(*yol, rapor.RaporAdi());
-    if (bas(pdf.baski(), QFileInfo(*yol).fileName()))
-        pdf.tamamla();
+    Cikti::pdfKaydet(oneri, [this](Yazdirma::Baski& baski, const QString& hedef) {
+        return bas(baski, hedef);
+    });
 }

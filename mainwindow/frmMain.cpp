@@ -305,6 +305,7 @@ void frmMain::menuleriOlustur() {
     mnuSaveAs->setVisible(false);
     mnuDBSaveAs = menuOgesi(mnuDosya, "mnuDBSaveAs", QStringLiteral("&Farklı Kaydet"),
                             QKeySequence(Qt::CTRL | Qt::Key_F));
+    masaustuMenuleriniOlustur();
     mnuSep1 = ayrac(mnuDosya, "mnuSep1");
     mnuExit = menuOgesi(mnuDosya, "mnuExit", QStringLiteral("&Çıkış"));
     // Exit closes the main window, which asks the close confirmation.
@@ -358,7 +359,7 @@ void frmMain::Form_Load() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
         w->setEnabled(false);
-    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim})
+    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuPdf, mnuYazdir})
         a->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdPrev, cmdNext, txtBaslik})
         w->setEnabled(false);
@@ -480,7 +481,8 @@ bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::ShortcutOverride) {
         const auto* tus = static_cast<QKeyEvent*>(olay);
         const QKeySequence dizi(tus->keyCombination());
-        for (QAction* a : {mnuDBOpen, mnuNew, mnusave, mnuDBSaveAs, mnuGeriAl, mnuYinele})
+        for (QAction* a :
+             {mnuDBOpen, mnuNew, mnusave, mnuDBSaveAs, mnuGeriAl, mnuYinele, mnuYazdir})
             if (a->shortcut() == dizi) {
                 olay->ignore();
                 return true;

@@ -59,6 +59,22 @@ public:
     void mnuDBSaveAs_Click();
     // Opens the template file named on the command line.
     void DisaridanAc(const QString& dosyaAdi);
+    // Opens the database template with the code (the save-changes question asked before);
+    // false when it could not be loaded (the reason has been shown).
+    bool veritabanindanAc(qint32 kod);
+
+    // Desktop commands beside the document commands: PDF, the print dialog, the recent
+    // templates, a template file dropped on the window.
+    void mnuPdf_Click();
+    void mnuYazdir_Click();
+    // Opens a recent template (the save-changes question first); one that is gone is said
+    // so and leaves the list.
+    void sonKullanilaniAc(const struct SonKullanilan& oge);
+    // The open document goes to the top of the recent list: as its database row with
+    // `veritabani`, else as its file (a document never stored is not listed).
+    void sonKullanilanlaraEkle(bool veritabani = false);
+    // The template file a drop carries: one local file named *.vyx, else empty.
+    static QString birakilanSablon(const class QMimeData* veri);
     // Follows the open document (after start-up, New and every load): its changes reach the
     // tool bar, the labels, the title and the canvas, and its undo stack the undo commands.
     void belgeyeBaglan();
@@ -188,6 +204,11 @@ public:
     QAction* mnusave = nullptr;
     QAction* mnuSaveAs = nullptr;
     QAction* mnuDBSaveAs = nullptr;
+    QAction* mnuSep3 = nullptr;
+    QAction* mnuPdf = nullptr;
+    QAction* mnuYazdir = nullptr;
+    QAction* mnuSep4 = nullptr;
+    QMenu* mnuSonKullanilanlar = nullptr;
     QAction* mnuSep1 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuDuzen = nullptr;
@@ -213,10 +234,15 @@ protected:
     // The close confirmation.
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    // A template file dragged from the file manager opens as if chosen with Open.
+    void dragEnterEvent(QDragEnterEvent* olay) override;
+    void dropEvent(QDropEvent* olay) override;
 
 private:
     void kontrolleriOlustur();
     void menuleriOlustur();
+    void masaustuMenuleriniOlustur();
+    void sonKullanilanlarMenusunuDoldur();
     void Form_Load();
     void LoadZoomValues();
     void komutlariBagla();

@@ -61,7 +61,8 @@ void frmMain::mnuNew_Click() {
         for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdPreview,
                                                           cmdPrint, txtBaslik, cmdPrev, cmdNext})
             w->setEnabled(true);
-        for (QAction* a : {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit})
+        for (QAction* a : {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit, mnuPdf,
+                           mnuYazdir})
             a->setEnabled(true);
         for (int i = 1; i <= 4; ++i)
             chkSahalar[i]->setEnabled(true);
@@ -107,6 +108,7 @@ void frmMain::mnuOpen_Click() {
             return;
         }
         yuklemeSonrasiYenile(g.AktifDosya);
+        sonKullanilanlaraEkle();
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.mnuOpen_Click"), e);
     }
@@ -122,13 +124,15 @@ void frmMain::DisaridanAc(const QString& dosyaAdi) {
         return;
     }
     yuklemeSonrasiYenile(g.AktifDosya);
+    sonKullanilanlaraEkle();
 }
 
 void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdPreview, cmdPrint, chkLocked,
                                                       chkBorder, txtBaslik, cmdPrev, cmdNext})
         w->setEnabled(true);
-    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit})
+    for (QAction* a :
+         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
         a->setEnabled(true);
     for (int i = 1; i <= 4; ++i)
         chkSahalar[i]->setEnabled(true);
@@ -184,8 +188,10 @@ void frmMain::mnuSaveAs_Click() {
             return;
         g.AktifDosya = *secilen;
         // A document saved under a new name starts a fresh history.
-        if (DosyayaKaydet(true, txtBaslik->text()))
+        if (DosyayaKaydet(true, txtBaslik->text())) {
             g.AktifRapor->Gecmis().clear();
+            sonKullanilanlaraEkle();
+        }
         mnusave->setEnabled(true);
         cmdSave->setEnabled(true);
         baslikGoster(g.AktifDosya);
@@ -222,17 +228,23 @@ void frmMain::mnuDBOpen_Click() {
         const qint32 kod = RaporSectir();
         if (kod < 1)
             return;
-        GenelDurum& g = Genel();
-        if (!VeritabanindanYukle(kod)) {
-            lblSayfaNo->clear();
-            g.AktifDosya.clear();
-            return;
-        }
-        yuklemeSonrasiYenile(g.AktifRapor->RaporAdi());
-        g.AktifDosya.clear();
+        veritabanindanAc(kod);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.mnudbOpen_Click"), e);
     }
+}
+
+bool frmMain::veritabanindanAc(qint32 kod) {
+    GenelDurum& g = Genel();
+    if (!VeritabanindanYukle(kod)) {
+        lblSayfaNo->clear();
+        g.AktifDosya.clear();
+        return false;
+    }
+    yuklemeSonrasiYenile(g.AktifRapor->RaporAdi());
+    g.AktifDosya.clear();
+    sonKullanilanlaraEkle(true);
+    return true;
 }
 
 void frmMain::mnuDBSaveAs_Click() {
@@ -242,6 +254,7 @@ void frmMain::mnuDBSaveAs_Click() {
             return;
         if (VeritabaninaKaydet(kod, true, txtBaslik->text(), true)) {
             Genel().AktifRapor->Gecmis().clear(); // a fresh history under the new code
+            sonKullanilanlaraEkle(true);
             mnusave->setEnabled(true);
             cmdSave->setEnabled(true);
             baslikGoster(Genel().AktifRapor->RaporAdi());

@@ -5,6 +5,7 @@
 #include "engine/Cp1254.h"
 #include "app/Genel.h"
 #include "app/HataGoster.h"
+#include "app/KisiselAyar.h"
 #include "app/Main.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
@@ -64,6 +65,7 @@ private slots:
     void baslangicHatalari();
     void baglantiAcilamazsaSifreGorunmez();
     void basariliBaslangic();
+    void kisiselVarsayilan();
     void digerTipBaglantisizCalisir();
     void postgresqlBaglantisi();
     void komutSatirindakiDosyaAcilir();
@@ -513,6 +515,35 @@ void TstApp::baglantiAcilamazsaSifreGorunmez() {
     QVERIFY2(m.first().startsWith(QStringLiteral("Veritabanı bağlantısı açılamadı")),
              qPrintable(m.first()));
     QVERIFY(!m.first().contains(QStringLiteral("CokGizliSifre42")));
+}
+
+void TstApp::kisiselVarsayilan() {
+    // With neither "windir" nor a machine record, the designer starts on the user's own
+    // SQLite database, made on the first start with the ready-made templates.
+    TestOrtami o;
+    QCOMPARE(kullanilacakAyarDosyasi(o.yol("kisisel")), o.windir() + QStringLiteral("/winh.stp"));
+    if (QFileInfo::exists(QStringLiteral("/etc/dilekce/winh.stp")))
+        QSKIP("this machine has a record in /etc/dilekce");
+    qunsetenv("windir");
+    const QString veri = o.yol(QStringLiteral("veri"));
+    qputenv("XDG_DATA_HOME", veri.toLocal8Bit());
+    QCOMPARE(kisiselAyarKlasoru(), veri + QStringLiteral("/dilekce/"));
+    QCOMPARE(kullanilacakAyarDosyasi(kisiselAyarKlasoru()), veri + QStringLiteral("/dilekce/winh.stp"));
+
+    QVERIFY(Main({}));
+    qunsetenv("XDG_DATA_HOME");
+    const QString kayit = veri + QStringLiteral("/dilekce/winh.stp");
+    QVERIFY(QFileInfo(kayit).isFile());
+    QVERIFY(Genel().VTBaglanti.acik());
+    QCOMPARE(Genel().VTBaglanti.db().databaseName(), veri + QStringLiteral("/dilekce/sablonlar.db"));
+    QSqlQuery q(Genel().VTBaglanti.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM tblrapor_sablon")) && q.next());
+    QVERIFY(q.value(0).toInt() > 0);
+    // Made once: a second start uses what is there.
+    const QDateTime zaman = QFileInfo(kayit).lastModified();
+    QCOMPARE(kisiselAyariKur(veri + QStringLiteral("/dilekce/")), kayit);
+    QCOMPARE(QFileInfo(kayit).lastModified(), zaman);
+    QVERIFY(o.p.unexpected.isEmpty());
 }
 
 void TstApp::basariliBaslangic() {

@@ -51,6 +51,16 @@ std::optional<int> ScriptedPlatform::chooseColor(const QString& title, int initi
     return colorAnswers.dequeue();
 }
 
+bool ScriptedPlatform::printDialog(QPrinter& printer, const QString& title, int pageCount) {
+    calls.append({QStringLiteral("print"), pageCount, title, {}, {}});
+    if (printAnswers.isEmpty()) {
+        unexpected << QStringLiteral("print: ") + title;
+        return false;
+    }
+    printAnswers.dequeue()(printer);
+    return true;
+}
+
 QStringList ScriptedPlatform::texts(const QString& kind) const {
     QStringList t;
     for (const Call& c : calls)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 // A platform for tests: records every call with its texts and answers from queues.
 // A call without a queued answer is recorded as unexpected and gets a neutral answer
@@ -27,6 +28,7 @@ public:
     QQueue<QString> inputAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     QQueue<std::optional<int>> colorAnswers;
+    QQueue<std::function<void(QPrinter&)>> printAnswers;
     QString printerName;
     QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"),
                       QStringLiteral("Times New Roman TUR"), QStringLiteral("Verdana")};
@@ -38,6 +40,9 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<int> chooseColor(const QString& title, int initialColor) override;
+    // The print dialog: the next queued answer sets the printer up as a user would
+    // (output, copies, pages) and returns true; none queued is a cancel.
+    bool printDialog(QPrinter& printer, const QString& title, int pageCount) override;
     QString defaultPrinterName() override { return printerName; }
     QStringList screenFonts() override { return fonts; }
 

@@ -14,6 +14,7 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
+#include "app/KisiselAyar.h"
 #include "engine/RunTimeError.h"
 #include "engine/HazirSablonlar.h"
 
@@ -31,29 +32,7 @@ int hata(const QString& metin) {
     std::fprintf(stderr, "dilekce-ayar: %s\n", qPrintable(metin));
     return 1;
 }
-
-// Connects to the record's database as the designer would and creates the template table
-// and the ready-made templates where they are missing.
-void tabloOlustur(const YapilandirmaKaydi& kayit) {
-    YapilandirmaKaydi k = kayit;
-    k.coz();
-    const int tip = veritabaniTipi(k);
-    if (tip != 3 && tip != 4)
-        hataVer(HataNo::Baglanti,
-                QStringLiteral("tablo yalnızca SQLite (3) ve PostgreSQL (4) için oluşturulur"));
-    if (tip == 3) {
-        // The database file is made here; the designer refuses to start on a missing one.
-        const QString yol = k.metin(YapilandirmaKaydi::VTKlasoru) +
-                            k.metin(YapilandirmaKaydi::VTDosyasi) + QStringLiteral(".db");
-        QDir().mkpath(QFileInfo(yol).absolutePath());
-        QFile dosya(yol);
-        if (!dosya.exists() && !dosya.open(QIODevice::WriteOnly))
-            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya.errorString());
-    }
-    VeritabaniBaglantisi baglanti(QStringLiteral("olustur"));
-    baglanti.Open(baglantiMetni(tip, k, BaglantiAyarlari::oku()), QString(), QString(), -1);
-    hazirSablonlariEkle(baglanti.db());
-}} // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -103,7 +82,7 @@ int main(int argc, char* argv[]) {
         if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
             return hata(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
         if (p.isSet(olustur))
-            tabloOlustur(kayit);
+            sablonTablosunuOlustur(kayit);
     } catch (const RunTimeError& e) {
         return hata(e.description());
     }

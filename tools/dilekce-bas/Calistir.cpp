@@ -1,6 +1,7 @@
 #include "tools/dilekce-bas/Calistir.h"
 
 #include "app/AyarKaydi.h"
+#include "app/KisiselAyar.h"
 #include "app/Baglanti.h"
 #include "engine/Birlestirme.h"
 #include "engine/Rapor.h"
@@ -35,7 +36,8 @@ std::unique_ptr<Rapor> sablonuYukle(const Secenekler& s) {
     if (!s.sablonDosyasi.isEmpty())
         return SablonBicimi::dosyadanOku(s.sablonDosyasi);
     const YapilandirmaKaydi kayit =
-        ayarKaydiniOku(s.ayarDosyasi.isEmpty() ? ayarDosyasiYolu() : s.ayarDosyasi);
+        ayarKaydiniOku(s.ayarDosyasi.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru())
+                                               : s.ayarDosyasi);
     VeritabaniBaglantisi baglanti(QStringLiteral("dilekce-bas"));
     if (!veritabaninaBaglan(baglanti, kayit))
         hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir şablon veritabanı yok"));

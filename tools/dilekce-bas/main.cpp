@@ -2,6 +2,7 @@
 // petitions to PDF or a printer, or checks them first. See --help.
 
 #include "engine/RunTimeError.h"
+#include "engine/YaziTipleri.h"
 #include "tools/dilekce-bas/Calistir.h"
 #include "tools/dilekce-bas/Secenekler.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("dilekce-bas"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DILEKCE_SURUM));
+    YaziTipleri::windowsYuzleriniEsle();
     QTextStream cikti(stdout);
     Secenekler s;
     try {

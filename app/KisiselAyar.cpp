@@ -1,0 +1,70 @@
+#include "app/KisiselAyar.h"
+
+#include "app/AyarKaydi.h"
+#include "app/Baglanti.h"
+#include "engine/HazirSablonlar.h"
+#include "engine/RunTimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+const QString kSistemKaydi = QStringLiteral("/etc/dilekce/winh.stp");
+const QString kKayitAdi = QStringLiteral("winh.stp");
+} // namespace
+
+QString kisiselAyarKlasoru() {
+    QString veri = qEnvironmentVariable("XDG_DATA_HOME");
+    if (veri.isEmpty() || !QDir::isAbsolutePath(veri))
+        veri = QDir::homePath() + QStringLiteral("/.local/share");
+    return veri + QStringLiteral("/dilekce/");
+}
+
+QString kullanilacakAyarDosyasi(const QString& kisiselKlasor) {
+    if (!qEnvironmentVariable("windir").isEmpty() || QFileInfo(kSistemKaydi).isFile())
+        return ayarDosyasiYolu();
+    return QDir(kisiselKlasor).filePath(kKayitAdi);
+}
+
+void sablonTablosunuOlustur(const YapilandirmaKaydi& kayit) {
+    YapilandirmaKaydi k = kayit;
+    k.coz();
+    const int tip = veritabaniTipi(k);
+    if (tip != 3 && tip != 4)
+        hataVer(HataNo::Baglanti,
+                QStringLiteral("tablo yalnızca SQLite (3) ve PostgreSQL (4) için oluşturulur"));
+    if (tip == 3) {
+        // The database file is made here; the designer refuses to start on a missing one.
+        const QString yol = k.metin(YapilandirmaKaydi::VTKlasoru) +
+                            k.metin(YapilandirmaKaydi::VTDosyasi) + QStringLiteral(".db");
+        QDir().mkpath(QFileInfo(yol).absolutePath());
+        QFile dosya(yol);
+        if (!dosya.exists() && !dosya.open(QIODevice::WriteOnly))
+            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya.errorString());
+    }
+    VeritabaniBaglantisi baglanti(QStringLiteral("olustur"));
+    baglanti.Open(baglantiMetni(tip, k, BaglantiAyarlari::oku()), QString(), QString(), -1);
+    hazirSablonlariEkle(baglanti.db());
+}
+
+QString kisiselAyariKur(const QString& klasor) {
+    const QString kayitYolu = QDir(klasor).filePath(kKayitAdi);
+    if (QFileInfo(kayitYolu).isFile())
+        return kayitYolu;
+    if (!QDir().mkpath(klasor))
+        hataVer(HataNo::DosyaGirisCikis, klasor + QStringLiteral(": klasör oluşturulamadı"));
+    using K = YapilandirmaKaydi;
+    QString vtKlasoru = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
+    vtKlasoru += QLatin1Char('/');
+    const K kayit = karisikKayitOlustur(QString(), {{K::VTTipi, QStringLiteral("3")},
+                                                    {K::VTDosyasi, QStringLiteral("sablonlar")},
+                                                    {K::VTKlasoru, vtKlasoru}});
+    // The database first: a record appears only beside a usable database.
+    sablonTablosunuOlustur(kayit);
+    QSaveFile f(kayitYolu);
+    if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
+        hataVer(HataNo::DosyaGirisCikis, kayitYolu + QStringLiteral(": ") + f.errorString());
+    return kayitYolu;
+}

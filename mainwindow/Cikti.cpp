@@ -1,0 +1,79 @@
+#include "mainwindow/Cikti.h"
+
+#include "components/MesajKutusu.h"
+#include "components/Platform.h"
+#include "engine/Rapor.h"
+#include "engine/Yazdirma.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace Cikti {
+
+namespace {
+QString belgeAdi(const Rapor& rapor) {
+    return rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
+}
+} // namespace
+
+bool pdfKaydet(const QString& oneri, const Icerik& icerik) {
+    FileDialogRequest istek;
+    istek.title = QStringLiteral("PDF Olarak Kaydet");
+    istek.filter = QStringLiteral("PDF Dosyaları (*.pdf)|*.pdf");
+    istek.initialFolder = QDir::homePath();
+    istek.fileName = oneri + QStringLiteral(".pdf");
+    std::optional<QString> yol = platform().saveFileName(istek);
+    if (!yol || yol->isEmpty())
+        return false;
+    if (!yol->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        *yol += QStringLiteral(".pdf");
+    if (QFileInfo(*yol).isFile() &&
+        EvetHayirSor(*yol + QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek "
+                                           "istiyor musunuz ?")) != MesajSonucu::Evet)
+        return false;
+    // The file appears only when it is complete; a cancelled run leaves none.
+    Yazdirma::PdfDosyasi pdf(*yol, oneri);
+    if (!icerik(pdf.baski(), QFileInfo(*yol).fileName()))
+        return false;
+    pdf.tamamla();
+    return true;
+}
+
+bool diyaloglaYazdir(const Rapor& rapor) {
+    const int sayfaSayisi = rapor.Sayfalar().Count();
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setFullPage(true);
+    yazici.setDocName(belgeAdi(rapor));
+    const int enAz = 1;
+    const int enCok = qMax(1, sayfaSayisi);
+    // The dialog offers the document's pages and nothing outside them.
+    if (!platform().printDialog(yazici, QStringLiteral("Yazdır"), enCok))
+        return false;
+    int ilk = enAz;
+    int son = enCok;
+    if (yazici.printRange() == QPrinter::PageRange && yazici.fromPage() > 0) {
+        ilk = qBound(enAz, yazici.fromPage(), enCok);
+        son = qBound(ilk, yazici.toPage() > 0 ? yazici.toPage() : enCok, enCok);
+    }
+    const int kopya = yazici.supportsMultipleCopies() ? 1 : qMax(1, yazici.copyCount());
+    Yazdirma::Baski baski(yazici);
+    try {
+        if (yazici.collateCopies()) {
+            for (int k = 0; k < kopya; ++k)
+                baski.ekle(rapor, nullptr, ilk, son);
+        } else {
+            for (int s = ilk; s <= son; ++s)
+                for (int k = 0; k < kopya; ++k)
+                    baski.ekle(rapor, nullptr, s, s);
+        }
+        baski.bitir();
+    } catch (...) {
+        // Nothing of a failed run reaches the printer.
+        yazici.abort();
+        throw;
+    }
+    return true;
+}
+
+} // namespace Cikti

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Rapor;
+namespace Yazdirma {
+class Baski;
+}
+
+// The designer's outputs beside the direct print: a PDF file chosen by the user, and
+// printing through the system's print dialog.
+namespace Cikti {
+
+// Adds the documents of a run; false stops it (the user cancelled). `hedef` names the
+// output for progress texts.
+using Icerik = std::function<bool(Yazdirma::Baski& baski, const QString& hedef)>;
+
+// Asks where to save (suggesting `oneri`.pdf in the home folder), asks before replacing a
+// file, and writes the run's pages there whole or not at all. False when nothing was
+// written (cancelled).
+bool pdfKaydet(const QString& oneri, const Icerik& icerik);
+
+// The document on a printer chosen in the system's print dialog, with its copies and page
+// range. Where the printing system cannot make copies itself, each copy is printed here
+// (collated or page by page as chosen). False when cancelled.
+bool diyaloglaYazdir(const Rapor& rapor);
+
+} // namespace Cikti
