@@ -172,6 +172,9 @@ class Oturum:
     def baslat(self, *arguman):
         self.surec = subprocess.Popen([DILEKCE, *arguman], env=self.ortam,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        return self.ana_pencereyi_bekle()
+
+    def ana_pencereyi_bekle(self):
         self.ana = bekle(lambda: self._pencere(lambda p: p.name.startswith("Dilekçe Hazırlama")),
                          sure=30, aciklama="ana pencere")
         # Maximised by the window manager before anything is done.

@@ -1,0 +1,128 @@
+"""The installed program and its Debian package: what they hold, that the desktop files pass
+their validators, and that a template file is recognised by the desktop's MIME database."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+DERLEME = os.environ.get("DILEKCE_DERLEME", "")
+KIMLIK = "tr.com.dilekce.Tasarimci"
+MIME = "application/x-dilekce-sablonu"
+BOYUTLAR = (16, 24, 32, 48, 64, 128, 256)
+
+
+def calistir(*komut, ortam=None, cwd=None):
+    return subprocess.run(komut, check=True, capture_output=True, text=True, env=ortam, cwd=cwd)
+
+
+class Kurulum(unittest.TestCase):
+    """`cmake --install` into a temporary prefix, and the package CPack builds."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not DERLEME:
+            raise unittest.SkipTest("DILEKCE_DERLEME does not name the build folder")
+        cls.klasor = tempfile.mkdtemp(prefix="dilekce-paket-")
+        cls.onek = os.path.join(cls.klasor, "kur")
+        calistir("cmake", "--install", DERLEME, "--prefix", cls.onek)
+        cikti = os.path.join(cls.klasor, "deb")
+        calistir("cpack", "--config", os.path.join(DERLEME, "CPackConfig.cmake"), "-B", cikti)
+        debler = [d for d in os.listdir(cikti) if d.endswith(".deb")]
+        assert len(debler) == 1, debler
+        cls.deb = os.path.join(cikti, debler[0])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.klasor, ignore_errors=True)
+
+    def paylasilan(self, *parca):
+        return os.path.join(self.onek, "share", *parca)
+
+    def test_paketin_dosyalari(self):
+        liste = calistir("dpkg-deb", "--contents", self.deb).stdout
+        dosyalar = {satir.split()[-1].lstrip(".") for satir in liste.splitlines()}
+        beklenen = {
+            "/usr/bin/dilekce", "/usr/bin/dilekce-ayar", "/usr/bin/dilekce-bas",
+            f"/usr/share/applications/{KIMLIK}.desktop",
+            f"/usr/share/mime/packages/{KIMLIK}.xml",
+            f"/usr/share/metainfo/{KIMLIK}.metainfo.xml",
+            f"/usr/share/icons/hicolor/scalable/apps/{KIMLIK}.svg",
+            "/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini",
+        } | {f"/usr/share/icons/hicolor/{b}x{b}/apps/{KIMLIK}.png" for b in BOYUTLAR}
+        self.assertEqual(beklenen - dosyalar, set())
+        # Nothing of the build (tests, benchmarks, libraries, headers) goes in.
+        fazla = [d for d in dosyalar
+                 if d.startswith("/usr/bin/") and d != "/usr/bin/" and d not in beklenen]
+        self.assertEqual(fazla, [])
+        self.assertFalse([d for d in dosyalar if d.endswith((".a", ".h", ".so"))])
+
+    def test_paketin_bagimliliklari(self):
+        alanlar = calistir("dpkg-deb", "--field", self.deb, "Package", "Version",
+                           "Depends").stdout
+        self.assertIn("Package: dilekce", alanlar)
+        bagimliliklar = {b.strip().split(" ")[0]
+                         for b in alanlar.split("Depends:", 1)[1].split(",")}
+        # Named ones (plug-ins, drivers, fonts) and those of the shared libraries.
+        for paket in ("qt6-qpa-plugins", "libqt6sql6-sqlite", "libqt6sql6-psql",
+                      "libqt6sql6-odbc", "tdsodbc", "fonts-liberation2", "libqt6core6",
+                      "libqt6widgets6", "libqt6printsupport6", "zlib1g", "libc6"):
+            self.assertIn(paket, bagimliliklar)
+        calistir("dpkg-deb", "--ctrl-tarfile", self.deb)
+        kontrol = os.path.join(self.klasor, "kontrol")
+        calistir("dpkg-deb", "--control", self.deb, kontrol)
+        with open(os.path.join(kontrol, "conffiles")) as f:
+            self.assertEqual(f.read().split(), ["/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini"])
+
+    def test_dogrulayicilar(self):
+        masaustu = self.paylasilan("applications", f"{KIMLIK}.desktop")
+        sonuc = subprocess.run(["desktop-file-validate", masaustu], capture_output=True,
+                               text=True)
+        self.assertEqual((sonuc.returncode, sonuc.stdout), (0, ""))
+        sonuc = subprocess.run(["appstreamcli", "validate", "--no-net", "--explain",
+                                self.paylasilan("metainfo", f"{KIMLIK}.metainfo.xml")],
+                               capture_output=True, text=True)
+        self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
+        with open(masaustu, encoding="utf-8") as f:
+            metin = f.read()
+        for satir in ("Exec=dilekce %f", "Name[tr]=Dilekçe Hazırlama", f"MimeType={MIME};",
+                      f"Icon={KIMLIK}"):
+            self.assertIn(satir, metin.splitlines())
+        for b in BOYUTLAR:
+            with open(self.paylasilan("icons", "hicolor", f"{b}x{b}", "apps", f"{KIMLIK}.png"),
+                      "rb") as f:
+                png = f.read(24)
+            self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual((int.from_bytes(png[16:20], "big"),
+                              int.from_bytes(png[20:24], "big")), (b, b))
+
+    def test_mime_turu(self):
+        # The type installed into a temporary XDG data folder, as the package's trigger does.
+        calistir("update-mime-database", self.paylasilan("mime"))
+        ortam = dict(os.environ, XDG_DATA_HOME=self.paylasilan(),
+                     XDG_DATA_DIRS=self.paylasilan() + ":/usr/share")
+        for ad in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                   "GNOME_DESKTOP_SESSION_ID"):
+            ortam.pop(ad, None)
+        sablon = os.path.join(self.klasor, "haciz.vyx")
+        with open(sablon, "w", encoding="utf-8") as f:
+            f.write('{\n  "bicim": "DilekceSablonu",\n  "surum": 1\n}\n')
+        uzantisiz = os.path.join(self.klasor, "uzantisiz")
+        shutil.copy(sablon, uzantisiz)
+        json = os.path.join(self.klasor, "baska.json")
+        with open(json, "w") as f:
+            f.write('{"a": 1}\n')
+        sorgu = lambda yol: calistir("xdg-mime", "query", "filetype", yol,
+                                     ortam=ortam).stdout.strip()
+        self.assertEqual(sorgu(sablon), MIME)  # by its name
+        self.assertEqual(sorgu(uzantisiz), MIME)  # by its opening marker
+        self.assertEqual(sorgu(json), "application/json")
+        # And the designer is the program that opens it.
+        calistir("update-desktop-database", self.paylasilan("applications"))
+        varsayilan = calistir("xdg-mime", "query", "default", MIME, ortam=ortam).stdout
+        self.assertEqual(varsayilan.strip(), f"{KIMLIK}.desktop")
+
+
+if __name__ == "__main__":
+    unittest.main()
