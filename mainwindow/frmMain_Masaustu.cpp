@@ -30,6 +30,7 @@ void frmMain::masaustuMenuleriniOlustur() {
     mnuSep4->setObjectName(QStringLiteral("mnuSep4"));
     mnuSonKullanilanlar = mnuDosya->addMenu(QStringLiteral("&Son Kullanılanlar"));
     mnuSonKullanilanlar->setObjectName(QStringLiteral("mnuSonKullanilanlar"));
+    mnuSonKullanilanlar->menuAction()->setObjectName(QStringLiteral("mnuSonKullanilanlarOgesi"));
     BAGLA(mnuPdf, &QAction::triggered, mnuPdf_Click);
     BAGLA(mnuYazdir, &QAction::triggered, mnuYazdir_Click);
     // Read when shown: another designer of the user may have changed the list meanwhile.

@@ -112,7 +112,8 @@ void TstMainWindow::menuler() {
     for (QAction* a : f.mnuDosya->actions())
         dosya << a->objectName();
     QCOMPARE(dosya, (QStringList{"mnuOpen", "mnuDBOpen", "mnuNew", "mnuSep2", "mnusave",
-                                 "mnuSaveAs", "mnuDBSaveAs", "mnuSep1", "mnuExit"}));
+                                 "mnuSaveAs", "mnuDBSaveAs", "mnuSep3", "mnuPdf", "mnuYazdir",
+                                 "mnuSep4", "mnuSonKullanilanlarOgesi", "mnuSep1", "mnuExit"}));
     QVERIFY(!f.mnuOpen->isVisible() && !f.mnuSaveAs->isVisible());
     QCOMPARE(f.mnuDBOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
     QCOMPARE(f.mnuNew->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
