@@ -2,6 +2,7 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
+#include "app/XdgKlasoru.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/RunTimeError.h"
 
@@ -16,10 +17,8 @@ const QString kKayitAdi = QStringLiteral("winh.stp");
 } // namespace
 
 QString kisiselAyarKlasoru() {
-    QString veri = qEnvironmentVariable("XDG_DATA_HOME");
-    if (veri.isEmpty() || !QDir::isAbsolutePath(veri))
-        veri = QDir::homePath() + QStringLiteral("/.local/share");
-    return veri + QStringLiteral("/dilekce/");
+    return xdgKlasoru("XDG_DATA_HOME", QStringLiteral(".local/share")) +
+           QStringLiteral("/dilekce/");
 }
 
 QString kullanilacakAyarDosyasi(const QString& kisiselKlasor) {

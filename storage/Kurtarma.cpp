@@ -1,6 +1,7 @@
 #include "storage/Kurtarma.h"
 
 #include "app/Genel.h"
+#include "app/XdgKlasoru.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 
@@ -46,10 +47,8 @@ bool bolumle(const QByteArray& veri, QJsonObject* baslik, qsizetype* govde) {
 } // namespace
 
 QString klasor() {
-    QString durum = qEnvironmentVariable("XDG_STATE_HOME");
-    if (durum.isEmpty() || !QDir::isAbsolutePath(durum))
-        durum = QDir::homePath() + QStringLiteral("/.local/state");
-    return durum + QStringLiteral("/dilekce/kurtarma");
+    return xdgKlasoru("XDG_STATE_HOME", QStringLiteral(".local/state")) +
+           QStringLiteral("/dilekce/kurtarma");
 }
 
 QByteArray baslik(const Rapor& rapor, const QString& dosya, const QDateTime& zaman) {

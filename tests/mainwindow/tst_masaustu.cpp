@@ -6,6 +6,7 @@
 #include "engine/Rapor.h"
 #include "mainwindow/frmMain.h"
 #include "settings/SonKullanilanlar.h"
+#include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestOrtami.h"
 #include "tests/support/TestYaziTipi.h"
 
@@ -19,19 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-// The text of each page of a PDF, blanks folded.
-QStringList pdfSayfalari(const QString& yol) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yol, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList sayfalar = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!sayfalar.isEmpty() && sayfalar.last().trimmed().isEmpty())
-        sayfalar.removeLast();
-    for (QString& s : sayfalar)
-        s = s.simplified();
-    return sayfalar;
-}
 
 // A two-page document whose pages say "bir" and "iki".
 void ikiSayfa(TestOrtami& o) {
@@ -97,7 +85,7 @@ void TstMasaustu::pdfOlarakKaydet() {
     o.p.fileAnswers << o.yol(QStringLiteral("sablon"));
     f.mnuPdf->trigger();
     QCOMPARE(o.p.calls.last().text, QStringLiteral("PDF Olarak Kaydet"));
-    QCOMPARE(pdfSayfalari(o.yol(QStringLiteral("sablon.pdf"))),
+    QCOMPARE(pdfMetni(o.yol(QStringLiteral("sablon.pdf"))),
              (QStringList{QStringLiteral("bir"), QStringLiteral("iki")}));
     QVERIFY(o.p.unexpected.isEmpty());
 }
@@ -142,7 +130,7 @@ void TstMasaustu::yazdirDiyalogu() {
     QCOMPARE(o.p.calls.last().kind, QStringLiteral("print"));
     QCOMPARE(o.p.calls.last().text, QStringLiteral("Yazdır"));
     QCOMPARE(o.p.calls.last().form, 2); // the dialog offers pages 1..2
-    QCOMPARE(pdfSayfalari(cikti), sayfalar);
+    QCOMPARE(pdfMetni(cikti), sayfalar);
 
     // Cancelled: nothing is printed.
     QFile::remove(cikti);

@@ -42,3 +42,16 @@ int murekkepFarki(const QImage& ekran, const QImage& baski, const QRect& alan, i
         }
     return farkli;
 }
+
+QStringList pdfMetni(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {QStringLiteral("pdftotext (poppler-utils) failed")};
+    QStringList sayfalar = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!sayfalar.isEmpty() && sayfalar.last().trimmed().isEmpty())
+        sayfalar.removeLast();
+    for (QString& s : sayfalar)
+        s = s.simplified();
+    return sayfalar;
+}

@@ -3,10 +3,15 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // One page of a PDF rendered by poppler's pdftoppm at the given resolution; a null image
 // (and the reason in `hata`) when it cannot be rendered.
 QImage pdfSayfasi(const QString& pdf, int sayfa, int dpi, QString* hata);
+
+// The text of each page of a PDF (poppler's pdftotext), blanks folded; one line naming the
+// failure when it cannot be read.
+QStringList pdfMetni(const QString& pdf);
 
 // How many ink pixels of `ekran` inside the area have no ink within one pixel in `baski`;
 // `murekkep` receives the number of ink pixels of `ekran` there.

@@ -5,6 +5,7 @@
 #include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
 #include "engine/SablonBicimi.h"
+#include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestOrtami.h"
 #include "tests/support/TestYaziTipi.h"
 
@@ -41,20 +42,6 @@ Sonuc calistir(const QStringList& argumanlar, int bekle = 120000) {
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
-}
-
-// The text of a PDF, page by page.
-QStringList pdfMetni(const QString& yol) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yol, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {QStringLiteral("pdftotext (poppler-utils) failed")};
-    QStringList sayfalar = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!sayfalar.isEmpty() && sayfalar.last().trimmed().isEmpty())
-        sayfalar.removeLast();
-    for (QString& s : sayfalar)
-        s = s.simplified();
-    return sayfalar;
 }
 
 void yaz(const QString& yol, const QByteArray& veri) {
