@@ -118,9 +118,11 @@ void frmMain::DisaridanAc(const QString& dosyaAdi) {
     GenelDurum& g = Genel();
     if (!degisiklikleriSor())
         return;
+    // A file that cannot be read leaves the open document, with its own name, as it was.
+    const QString eski = g.AktifDosya;
     g.AktifDosya = dosyaAdi;
     if (!DosyadanYukle()) {
-        g.AktifDosya.clear();
+        g.AktifDosya = eski;
         return;
     }
     yuklemeSonrasiYenile(g.AktifDosya);

@@ -270,6 +270,20 @@ void TstMasaustu::birakilanSablonAcilir() {
     QTRY_COMPARE(Genel().AktifDosya, yol);
     QCOMPARE(Genel().AktifRapor->RaporAdi(), QStringLiteral("Bırakılan"));
 
+    // A damaged template dropped on it: the notice, and the open one stays with its name.
+    const QString bozuk = o.yol(QStringLiteral("bozuk.vyx"));
+    {
+        QFile f(bozuk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"bicim\": \"DilekceSablonu\", \"surum\": 1, ");
+    }
+    veri.setUrls({QUrl::fromLocalFile(bozuk)});
+    birak();
+    QTRY_COMPARE(o.p.texts(QStringLiteral("message")).last(),
+                 QStringLiteral("Bu geçerli bir rapor dosyası değil."));
+    QCOMPARE(Genel().AktifDosya, yol);
+    QCOMPARE(Genel().AktifRapor->RaporAdi(), QStringLiteral("Bırakılan"));
+
     QMimeData metin;
     metin.setText(yol);
     QDragEnterEvent baska(QPoint(50, 50), Qt::CopyAction, &metin, Qt::LeftButton,
