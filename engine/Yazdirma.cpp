@@ -20,11 +20,11 @@ QPageLayout sayfaDuzeni(const Sayfa& s) {
                         QPageSize::ExactMatch);
     return QPageLayout(boy, yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
+} // namespace
 
 QString belgeAdi(const Rapor& rapor) {
     return rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
 }
-} // namespace
 
 Baski::Baski(QPagedPaintDevice& aygit) : aygit_(aygit) {}
 
@@ -101,9 +101,8 @@ std::unique_ptr<QPrinter> yaziciAc(const QString& yaziciAdi, const QString& belg
         yaziciAdi.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(yaziciAdi);
     if (bilgi.isNull())
         hataVer(HataNo::DosyaGirisCikis,
-                yaziciAdi.isEmpty()
-                    ? QStringLiteral("varsayılan yazıcı tanımlı değil")
-                    : QStringLiteral("\"%1\" yazıcısı bulunamadı").arg(yaziciAdi));
+                yaziciAdi.isEmpty() ? QStringLiteral("varsayılan yazıcı tanımlı değil")
+                                    : QStringLiteral("\"%1\" yazıcısı bulunamadı").arg(yaziciAdi));
     auto yazici = std::make_unique<QPrinter>(bilgi, QPrinter::HighResolution);
     yazici->setFullPage(true);
     yazici->setDocName(belge);

@@ -56,6 +56,10 @@ private:
     std::unique_ptr<Baski> baski_;
 };
 
+// The name a document goes out under (print jobs, suggested file names): its template's
+// name, or "Dilekçe" for one without.
+QString belgeAdi(const Rapor& rapor);
+
 // The named printer, or the system's default one for an empty name, set for printing
 // whole pages under the document name. Raises an error when there is no such printer.
 std::unique_ptr<QPrinter> yaziciAc(const QString& yaziciAdi, const QString& belgeAdi);

@@ -12,9 +12,12 @@ struct Esleme {
 };
 // Older Windows templates name the Turkish-charset faces with a " TUR" suffix.
 constexpr Esleme kEslemeler[] = {
-    {"Times New Roman", "Liberation Serif"}, {"Times New Roman TUR", "Liberation Serif"},
-    {"Arial", "Liberation Sans"},            {"Arial TUR", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},      {"Courier New TUR", "Liberation Mono"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times New Roman TUR", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"Arial TUR", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier New TUR", "Liberation Mono"},
 };
 } // namespace
 

@@ -11,12 +11,6 @@
 
 namespace Cikti {
 
-namespace {
-QString belgeAdi(const Rapor& rapor) {
-    return rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
-}
-} // namespace
-
 bool pdfKaydet(const QString& oneri, const Icerik& icerik) {
     FileDialogRequest istek;
     istek.title = QStringLiteral("PDF Olarak Kaydet");
@@ -44,7 +38,7 @@ bool diyaloglaYazdir(const Rapor& rapor) {
     const int sayfaSayisi = rapor.Sayfalar().Count();
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setFullPage(true);
-    yazici.setDocName(belgeAdi(rapor));
+    yazici.setDocName(Yazdirma::belgeAdi(rapor));
     const int enAz = 1;
     const int enCok = qMax(1, sayfaSayisi);
     // The dialog offers the document's pages and nothing outside them.

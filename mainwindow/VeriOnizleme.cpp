@@ -60,7 +60,8 @@ void VeriOnizleme::kontrolleriOlustur(QToolBar* cubuk, QAction* once) {
                                  QStringLiteral("Şablonu dolduracak kayıtların dosyası (CSV, "
                                                 "JSON)"));
     cmdVeriDosyasi->setAccessibleName(QStringLiteral("Veri Dosyası..."));
-    cmdIlkKayit = yaziDugmesi(cubuk, "cmdIlkKayit", QStringLiteral("|<"), QStringLiteral("İlk Kayıt"));
+    cmdIlkKayit =
+        yaziDugmesi(cubuk, "cmdIlkKayit", QStringLiteral("|<"), QStringLiteral("İlk Kayıt"));
     cmdOncekiKayit =
         yaziDugmesi(cubuk, "cmdOncekiKayit", QStringLiteral("<"), QStringLiteral("Önceki Kayıt"));
     txtKayitNo = new QSpinBox(cubuk);
@@ -74,7 +75,8 @@ void VeriOnizleme::kontrolleriOlustur(QToolBar* cubuk, QAction* once) {
     lblKayitSayisi->setAccessibleDescription(QStringLiteral("Kayıt Sayısı"));
     cmdSonrakiKayit =
         yaziDugmesi(cubuk, "cmdSonrakiKayit", QStringLiteral(">"), QStringLiteral("Sonraki Kayıt"));
-    cmdSonKayit = yaziDugmesi(cubuk, "cmdSonKayit", QStringLiteral(">|"), QStringLiteral("Son Kayıt"));
+    cmdSonKayit =
+        yaziDugmesi(cubuk, "cmdSonKayit", QStringLiteral(">|"), QStringLiteral("Son Kayıt"));
     chkTumKayitlar = yaziDugmesi(cubuk, "chkTumKayitlar", QStringLiteral("Tüm Kayıtlar"),
                                  QStringLiteral("Yazdır ve PDF bütün kayıtların dilekçelerini "
                                                 "verir"));
@@ -82,9 +84,10 @@ void VeriOnizleme::kontrolleriOlustur(QToolBar* cubuk, QAction* once) {
     chkTumKayitlar->setCheckable(true);
     cmdVeriKapat = yaziDugmesi(cubuk, "cmdVeriKapat", QStringLiteral("Veriyi Kapat"),
                                QStringLiteral("Veriyi Kapat"));
-    cmdYazdir2 = ikonDugmesi(cubuk, "cmdYazdir2", QStringLiteral("Yazdır"), "document-print", false);
-    cmdPdf = yaziDugmesi(cubuk, "cmdPdf", QStringLiteral("PDF..."),
-                         QStringLiteral("PDF Olarak Kaydet"));
+    cmdYazdir2 =
+        ikonDugmesi(cubuk, "cmdYazdir2", QStringLiteral("Yazdır"), "document-print", false);
+    cmdPdf =
+        yaziDugmesi(cubuk, "cmdPdf", QStringLiteral("PDF..."), QStringLiteral("PDF Olarak Kaydet"));
     lblDenetim = new QLabel(cubuk);
     lblDenetim->setObjectName(QStringLiteral("lblDenetim"));
     lblDenetim->setAccessibleDescription(QStringLiteral("Denetim"));
@@ -93,9 +96,9 @@ void VeriOnizleme::kontrolleriOlustur(QToolBar* cubuk, QAction* once) {
     lblDenetim->setMaximumWidth(600);
 
     cubuk->insertSeparator(once);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cmdVeriDosyasi, cmdIlkKayit, cmdOncekiKayit, txtKayitNo, lblKayitSayisi,
-             cmdSonrakiKayit, cmdSonKayit, chkTumKayitlar, cmdVeriKapat})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdVeriDosyasi, cmdIlkKayit, cmdOncekiKayit,
+                                                      txtKayitNo, lblKayitSayisi, cmdSonrakiKayit,
+                                                      cmdSonKayit, chkTumKayitlar, cmdVeriKapat})
         cubuk->insertWidget(once, w);
     cubuk->insertSeparator(once);
     cubuk->insertWidget(once, cmdYazdir2);
@@ -234,10 +237,10 @@ void VeriOnizleme::denetimiGoster() {
         lblDenetim->setText(QStringLiteral("Sorun yok"));
         lblDenetim->setStyleSheet(QString());
     } else {
-        const QString ilk = bulgular.size() == 1 ? satirlar.first()
-                                                 : QStringLiteral("%1 sorun: %2")
-                                                       .arg(bulgular.size())
-                                                       .arg(satirlar.first());
+        const QString ilk =
+            bulgular.size() == 1
+                ? satirlar.first()
+                : QStringLiteral("%1 sorun: %2").arg(bulgular.size()).arg(satirlar.first());
         lblDenetim->setText(
             lblDenetim->fontMetrics().elidedText(ilk, Qt::ElideRight, lblDenetim->maximumWidth()));
         lblDenetim->setStyleSheet(hata ? QStringLiteral("color: #b00000;")
@@ -306,8 +309,7 @@ void VeriOnizleme::cmdYazdir_Click() {
         return;
     }
     const Rapor& rapor = *Genel().AktifRapor;
-    const std::unique_ptr<QPrinter> yazici = Yazdirma::yaziciAc(
-        ad, rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi());
+    const std::unique_ptr<QPrinter> yazici = Yazdirma::yaziciAc(ad, Yazdirma::belgeAdi(rapor));
     try {
         Yazdirma::Baski baski(*yazici);
         if (bas(baski, ad))
@@ -323,10 +325,9 @@ void VeriOnizleme::cmdYazdir_Click() {
 
 void VeriOnizleme::cmdPdf_Click() {
     const Rapor& rapor = *Genel().AktifRapor;
-    QString oneri = rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
+    QString oneri = Yazdirma::belgeAdi(rapor);
     if (veriVar() && !chkTumKayitlar->isChecked())
         oneri += QStringLiteral(" - %1").arg(kayit_);
-    Cikti::pdfKaydet(oneri, [this](Yazdirma::Baski& baski, const QString& hedef) {
-        return bas(baski, hedef);
-    });
+    Cikti::pdfKaydet(
+        oneri, [this](Yazdirma::Baski& baski, const QString& hedef) { return bas(baski, hedef); });
 }

@@ -359,7 +359,8 @@ void frmMain::Form_Load() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
         w->setEnabled(false);
-    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuPdf, mnuYazdir})
+    for (QAction* a :
+         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuPdf, mnuYazdir})
         a->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdPrev, cmdNext, txtBaslik})
         w->setEnabled(false);
@@ -631,8 +632,8 @@ void frmMain::gecmisKomutlariniOlustur() {
 
 void frmMain::tuvalleBagla() {
     veri_ = new VeriOnizleme(picPreview, onizlemeKapatAyraci_, *tuval_, this);
-    korumaliBagla(veri_, &VeriOnizleme::sayfaCizilmeli, this,
-                  QStringLiteral("frmEdit.SayfaCiz"), [this] { onizlemeyiCiz(); });
+    korumaliBagla(veri_, &VeriOnizleme::sayfaCizilmeli, this, QStringLiteral("frmEdit.SayfaCiz"),
+                  [this] { onizlemeyiCiz(); });
     korumaliBagla(tuval_, &frmEdit::koordinatMetniDegisti, this,
                   QStringLiteral("frmEdit.pic_MouseMove"),
                   [this](const QString& metin) { lblCoor->setText(metin); });

@@ -61,8 +61,8 @@ void frmMain::mnuNew_Click() {
         for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdPreview,
                                                           cmdPrint, txtBaslik, cmdPrev, cmdNext})
             w->setEnabled(true);
-        for (QAction* a : {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit, mnuPdf,
-                           mnuYazdir})
+        for (QAction* a :
+             {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
             a->setEnabled(true);
         for (int i = 1; i <= 4; ++i)
             chkSahalar[i]->setEnabled(true);

@@ -67,8 +67,7 @@ void frmMain::sonKullanilanlaraEkle(bool veritabani) {
     if (veritabani && g.AktifRapor->RaporKodu() >= 1) {
         oge.kod = g.AktifRapor->RaporKodu();
         oge.ad = g.AktifRapor->RaporAdi();
-    } else if (!veritabani && !g.AktifDosya.isEmpty() &&
-               g.AktifDosya != QLatin1String("isimsiz")) {
+    } else if (!veritabani && !g.AktifDosya.isEmpty() && g.AktifDosya != QLatin1String("isimsiz")) {
         oge.dosya = g.AktifDosya;
     } else {
         return;
@@ -93,10 +92,8 @@ void frmMain::sonKullanilaniAc(const SonKullanilan& oge) {
 
 void frmMain::mnuPdf_Click() {
     const Rapor& rapor = *Genel().AktifRapor;
-    const QString oneri =
-        rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
     // The template as designed, every page; case data is the preview bar's business.
-    Cikti::pdfKaydet(oneri, [&rapor](Yazdirma::Baski& baski, const QString&) {
+    Cikti::pdfKaydet(Yazdirma::belgeAdi(rapor), [&rapor](Yazdirma::Baski& baski, const QString&) {
         baski.ekle(rapor);
         return true;
     });

@@ -6,7 +6,7 @@
 
 // A template opened or saved lately: a file, or a row of the template database.
 struct SonKullanilan {
-    QString dosya; // the file's absolute path; empty for a database template
+    QString dosya;  // the file's absolute path; empty for a database template
     qint32 kod = 0; // the database template's code
     QString ad;     // the database template's name, as it was
 

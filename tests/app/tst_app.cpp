@@ -2,11 +2,11 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
-#include "engine/Cp1254.h"
 #include "app/Genel.h"
 #include "app/HataGoster.h"
 #include "app/KisiselAyar.h"
 #include "app/Main.h"
+#include "engine/Cp1254.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "mainwindow/frmMain.h"
@@ -528,14 +528,16 @@ void TstApp::kisiselVarsayilan() {
     const QString veri = o.yol(QStringLiteral("veri"));
     qputenv("XDG_DATA_HOME", veri.toLocal8Bit());
     QCOMPARE(kisiselAyarKlasoru(), veri + QStringLiteral("/dilekce/"));
-    QCOMPARE(kullanilacakAyarDosyasi(kisiselAyarKlasoru()), veri + QStringLiteral("/dilekce/winh.stp"));
+    QCOMPARE(kullanilacakAyarDosyasi(kisiselAyarKlasoru()),
+             veri + QStringLiteral("/dilekce/winh.stp"));
 
     QVERIFY(Main({}));
     qunsetenv("XDG_DATA_HOME");
     const QString kayit = veri + QStringLiteral("/dilekce/winh.stp");
     QVERIFY(QFileInfo(kayit).isFile());
     QVERIFY(Genel().VTBaglanti.acik());
-    QCOMPARE(Genel().VTBaglanti.db().databaseName(), veri + QStringLiteral("/dilekce/sablonlar.db"));
+    QCOMPARE(Genel().VTBaglanti.db().databaseName(),
+             veri + QStringLiteral("/dilekce/sablonlar.db"));
     QSqlQuery q(Genel().VTBaglanti.db());
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM tblrapor_sablon")) && q.next());
     QVERIFY(q.value(0).toInt() > 0);
@@ -635,7 +637,8 @@ void TstApp::komutSatirindakiDosyaAcilir() {
     QCOMPARE(g.AktifRapor->Sayfalar().Count(), 2);
     QCOMPARE(g.AktifRapor->Baglanti().connectionName(), QStringLiteral("VTBaglanti"));
     frmMain& f = g.AnaPencere();
-    QCOMPARE(TestOrtami::baslik(f), QStringLiteral("Dilekçe Hazırlama - [") + yol + QLatin1Char(']'));
+    QCOMPARE(TestOrtami::baslik(f),
+             QStringLiteral("Dilekçe Hazırlama - [") + yol + QLatin1Char(']'));
     QCOMPARE(f.txtBaslik->text(), QStringLiteral("Ödeme Emri"));
     QVERIFY(f.cmdSave->isEnabled());
     QVERIFY(f.chkSahalar[4]->isEnabled());
@@ -686,8 +689,7 @@ void TstApp::kapatmaOnayi() {
     o.p.messageAnswers << 4 << 3;
     QVERIFY(f.close());
     QVERIFY(!f.isVisible());
-    QCOMPARE(o.p.texts(QStringLiteral("message")),
-             QStringList({soru, soru, kaydet, kaydet, soru}));
+    QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList({soru, soru, kaydet, kaydet, soru}));
     QVERIFY(o.p.unexpected.isEmpty());
 }
 

@@ -1,8 +1,8 @@
 // Painting pages and fields onto images: text layout, lines, rectangles and pictures.
 
 #include "engine/Boyama.h"
-#include "engine/YaziTipleri.h"
 #include "engine/Rapor.h"
+#include "engine/YaziTipleri.h"
 #include "tests/support/TestYaziTipi.h"
 
 #include <QFontDatabase>
@@ -263,20 +263,24 @@ void TstBoyama::varolaninUzerineBoyar() {
 void TstBoyama::windowsYuzleri() {
     // A template naming Times New Roman is laid out with Liberation Serif, whose metrics are
     // Times New Roman's own, so its lines break as where the template was made.
-    const int no = QFontDatabase::addApplicationFont(QStringLiteral(":/test/LiberationSerif-Regular.ttf"));
-    QCOMPARE(QFontDatabase::applicationFontFamilies(no).value(0), QStringLiteral("Liberation Serif"));
+    const int no =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/test/LiberationSerif-Regular.ttf"));
+    QCOMPARE(QFontDatabase::applicationFontFamilies(no).value(0),
+             QStringLiteral("Liberation Serif"));
     YaziTipleri::windowsYuzleriniEsle();
     YaziTipleri::windowsYuzleriniEsle(); // once is enough; again changes nothing
     QCOMPARE(QFont::substitutes(QStringLiteral("Times New Roman")),
              QStringList{QStringLiteral("liberation serif")}); // Qt keeps them in lower case
-    QCOMPARE(YaziTipleri::yerineGecen(QStringLiteral("arial tur")), QStringLiteral("Liberation Sans"));
+    QCOMPARE(YaziTipleri::yerineGecen(QStringLiteral("arial tur")),
+             QStringLiteral("Liberation Sans"));
     QVERIFY(YaziTipleri::yerineGecen(QStringLiteral("Verdana")).isEmpty());
 
     QFont tnr(QStringLiteral("Times New Roman"));
     tnr.setPixelSize(2048); // one pixel per font unit
     tnr.setHintingPreference(QFont::PreferNoHinting);
     const QString aile = QFontInfo(tnr).family();
-    QVERIFY2(aile == QStringLiteral("Liberation Serif") || aile == QStringLiteral("Times New Roman"),
+    QVERIFY2(aile == QStringLiteral("Liberation Serif") ||
+                 aile == QStringLiteral("Times New Roman"),
              qPrintable(aile));
     // Times New Roman's advance widths: D 1479, i 569, l 569, e 909, k 1024, ç 909.
     QCOMPARE(QFontMetricsF(tnr).horizontalAdvance(QStringLiteral("Dilekçe")), 6368.0);
@@ -293,7 +297,8 @@ void TstBoyama::windowsYuzleri() {
         s.setFontSize(12);
         return Boyama::metinYuksekligi(s, Boyama::GosterilenMetin{metin, false});
     };
-    QCOMPARE(yukseklik(QStringLiteral("Times New Roman")), yukseklik(QStringLiteral("Liberation Serif")));
+    QCOMPARE(yukseklik(QStringLiteral("Times New Roman")),
+             yukseklik(QStringLiteral("Liberation Serif")));
     QVERIFY(yukseklik(QStringLiteral("Times New Roman")) != yukseklik(testYaziTipi()));
 }
 

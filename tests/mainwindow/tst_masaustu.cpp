@@ -99,10 +99,10 @@ void TstMasaustu::yazdirDiyalogu_data() {
     QTest::addColumn<QStringList>("sayfalar");
     QTest::newRow("hepsi") << 0 << 0 << 1 << false << QStringList{"bir", "iki"};
     QTest::newRow("yalnız ikinci") << 2 << 2 << 1 << false << QStringList{"iki"};
-    QTest::newRow("iki kopya harmanlı") << 1 << 2 << 2 << true
-                                        << QStringList{"bir", "iki", "bir", "iki"};
-    QTest::newRow("iki kopya sayfa sayfa") << 1 << 2 << 2 << false
-                                           << QStringList{"bir", "bir", "iki", "iki"};
+    QTest::newRow("iki kopya harmanlı")
+        << 1 << 2 << 2 << true << QStringList{"bir", "iki", "bir", "iki"};
+    QTest::newRow("iki kopya sayfa sayfa")
+        << 1 << 2 << 2 << false << QStringList{"bir", "bir", "iki", "iki"};
     QTest::newRow("aralık belgeyi aşar") << 2 << 9 << 1 << false << QStringList{"iki"};
 }
 
@@ -215,10 +215,11 @@ void TstMasaustu::birakilanSablon_data() {
     QTest::newRow("bir şablon") << QList<QUrl>{QUrl::fromLocalFile(yol)} << true;
     QTest::newRow("büyük harfli uzantı")
         << QList<QUrl>{QUrl::fromLocalFile(QString(yol).replace(".vyx", ".VYX"))} << true;
-    QTest::newRow("iki dosya")
-        << QList<QUrl>{QUrl::fromLocalFile(yol), QUrl::fromLocalFile(yol)} << false;
-    QTest::newRow("başka uzantı")
-        << QList<QUrl>{QUrl::fromLocalFile(QString(yol).replace(".vyx", ".txt"))} << false;
+    QTest::newRow("iki dosya") << QList<QUrl>{QUrl::fromLocalFile(yol), QUrl::fromLocalFile(yol)}
+                               << false;
+    QTest::newRow("başka uzantı") << QList<QUrl>{QUrl::fromLocalFile(
+                                         QString(yol).replace(".vyx", ".txt"))}
+                                  << false;
     QTest::newRow("uzak adres") << QList<QUrl>{QUrl(QStringLiteral("https://ornek.tr/a.vyx"))}
                                 << false;
     QTest::newRow("olmayan dosya")
@@ -230,8 +231,8 @@ void TstMasaustu::birakilanSablon() {
     QFETCH(QList<QUrl>, adresler);
     QFETCH(bool, kabul);
     const QString yol = QDir(QDir::tempPath()).filePath(QStringLiteral("birakma-testi.vyx"));
-    for (const QString& y : {yol, QString(yol).replace(".vyx", ".VYX"),
-                             QString(yol).replace(".vyx", ".txt")}) {
+    for (const QString& y :
+         {yol, QString(yol).replace(".vyx", ".VYX"), QString(yol).replace(".vyx", ".txt")}) {
         QFile dosya(y);
         QVERIFY(dosya.open(QIODevice::WriteOnly));
     }
@@ -253,8 +254,7 @@ void TstMasaustu::birakilanSablonAcilir() {
                               Qt::NoModifier);
         QApplication::sendEvent(&f, &giris);
         QVERIFY(giris.isAccepted());
-        QDropEvent birakma(QPointF(50, 50), Qt::CopyAction, &veri, Qt::LeftButton,
-                           Qt::NoModifier);
+        QDropEvent birakma(QPointF(50, 50), Qt::CopyAction, &veri, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&f, &birakma);
         QVERIFY(birakma.isAccepted());
     };
@@ -286,8 +286,7 @@ void TstMasaustu::birakilanSablonAcilir() {
 
     QMimeData metin;
     metin.setText(yol);
-    QDragEnterEvent baska(QPoint(50, 50), Qt::CopyAction, &metin, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent baska(QPoint(50, 50), Qt::CopyAction, &metin, Qt::LeftButton, Qt::NoModifier);
     baska.setAccepted(false);
     QApplication::sendEvent(&f, &baska);
     QVERIFY(!baska.isAccepted());
@@ -297,10 +296,14 @@ void TstMasaustu::birakilanSablonAcilir() {
 void TstMasaustu::komutSatiriSecenekleri_data() {
     QTest::addColumn<QString>("secenek");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("--help") << "--help" << "Kullanım: dilekce [ŞABLON.vyx]";
-    QTest::newRow("-h") << "-h" << "Kullanım: dilekce [ŞABLON.vyx]";
-    QTest::newRow("--version") << "--version" << "dilekce " DILEKCE_SURUM;
-    QTest::newRow("-v") << "-v" << "dilekce " DILEKCE_SURUM;
+    QTest::newRow("--help") << "--help"
+                            << "Kullanım: dilekce [ŞABLON.vyx]";
+    QTest::newRow("-h") << "-h"
+                        << "Kullanım: dilekce [ŞABLON.vyx]";
+    QTest::newRow("--version") << "--version"
+                               << "dilekce " DILEKCE_SURUM;
+    QTest::newRow("-v") << "-v"
+                        << "dilekce " DILEKCE_SURUM;
 }
 
 void TstMasaustu::komutSatiriSecenekleri() {

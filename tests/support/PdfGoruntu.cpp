@@ -28,7 +28,8 @@ QImage pdfSayfasi(const QString& pdf, int sayfa, int dpi, QString* hata) {
 int murekkepFarki(const QImage& ekran, const QImage& baski, const QRect& alan, int* murekkep) {
     int farkli = 0;
     *murekkep = 0;
-    const QRect ic = alan.intersected(ekran.rect()).intersected(baski.rect().adjusted(1, 1, -1, -1));
+    const QRect ic =
+        alan.intersected(ekran.rect()).intersected(baski.rect().adjusted(1, 1, -1, -1));
     for (int y = ic.top(); y <= ic.bottom(); ++y)
         for (int x = ic.left(); x <= ic.right(); ++x) {
             if (qGray(ekran.pixel(x, y)) >= 128)
