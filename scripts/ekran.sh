@@ -26,6 +26,14 @@ ekran_baslat() {
   # Key repeat as on an office desktop: after half a second, 25 a second.
   xset r on
   xset r rate 500 25
+  # Turkish letters on spare keycodes: xdotool then types them as ordinary keys instead of
+  # remapping a key for each one while the program may still be reading the old mapping.
+  local bos=($(xmodmap -pke | awk 'NF == 3 && $2 > 8 {print $2}'))
+  local harfler=("udiaeresis Udiaeresis" "odiaeresis Odiaeresis" "ccedilla Ccedilla"
+                 "scedilla Scedilla" "gbreve Gbreve" "idotless Iabovedot")
+  for i in "${!harfler[@]}"; do
+    [ -n "${bos[$i]:-}" ] && xmodmap -e "keycode ${bos[$i]} = ${harfler[$i]}"
+  done
   sleep 1
 }
 
