@@ -21,10 +21,12 @@ QString kisiselAyarKlasoru() {
            QStringLiteral("/dilekce/");
 }
 
+bool kisiselAyarKullanilir() {
+    return qEnvironmentVariable("windir").isEmpty() && !QFileInfo(kSistemKaydi).isFile();
+}
+
 QString kullanilacakAyarDosyasi(const QString& kisiselKlasor) {
-    if (!qEnvironmentVariable("windir").isEmpty() || QFileInfo(kSistemKaydi).isFile())
-        return ayarDosyasiYolu();
-    return QDir(kisiselKlasor).filePath(kKayitAdi);
+    return kisiselAyarKullanilir() ? QDir(kisiselKlasor).filePath(kKayitAdi) : ayarDosyasiYolu();
 }
 
 void sablonTablosunuOlustur(const YapilandirmaKaydi& kayit) {

@@ -11,6 +11,10 @@ class YapilandirmaKaydi;
 // The user's own folder: ${XDG_DATA_HOME:-~/.local/share}/dilekce/.
 QString kisiselAyarKlasoru();
 
+// Whether the user's own record is the one to use: "windir" is not set and the machine
+// has no record in /etc/dilekce/.
+bool kisiselAyarKullanilir();
+
 // The record the designer reads: the one "windir" names (whether or not it exists, so an
 // administrator's setting is never bypassed), else the machine's in /etc/dilekce/ when it
 // exists, else the user's own in `kisiselKlasor`.

@@ -21,11 +21,10 @@ QString komutSatiriYolu(const QStringList& argumanlar) {
 }
 
 bool BaglantiAyarla() {
-    QString yol = kullanilacakAyarDosyasi(kisiselAyarKlasoru());
     // With no record set by "windir" or for the machine, the user's own default is made on
     // the first start (a desktop install started from the menu).
-    if (yol != ayarDosyasiYolu())
-        yol = kisiselAyariKur(QFileInfo(yol).absolutePath());
+    const QString yol =
+        kisiselAyarKullanilir() ? kisiselAyariKur(kisiselAyarKlasoru()) : ayarDosyasiYolu();
     if (!QFileInfo(yol).isFile()) {
         Bildir(QStringLiteral("Programın çalışması için gerekli olan dosyalardan biri "
                               "bulunamıyor. \rLütfen sistem yöneticinize başvurun."));

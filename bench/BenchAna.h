@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QApplication>
+#include <QByteArray>
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
 #include <functional>
 
 // The benchmarks' main: the program's windows and painting run without a display.
+// `Uygulama` is QApplication for benchmarks with windows, QGuiApplication for the engine's.
 // `bitir` releases what the benchmarks built while the application still exists.
-inline int benchAna(int argc, char** argv, const std::function<void()>& bitir = {}) {
+template <class Uygulama>
+int benchAna(int argc, char** argv, const std::function<void()>& bitir = {}) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Uygulama app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 //   BM_AracBellegi     the peak memory (resident set) of the dilekce-bas process for 100
 //                      and 10,000 records.
 
+#include "bench/BenchAna.h"
 #include "engine/Birlestirme.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/Rapor.h"
@@ -90,7 +91,8 @@ void BM_Birlestir1000Denetimli(benchmark::State& state) {
 }
 BENCHMARK(BM_Birlestir1000Denetimli)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the plain routine draws on a page: the texts already filled.
+// What the plain routine draws on a page: the texts already filled. The plain routine
+// stands for a program without this engine, so it uses nothing of the engine's painting.
 struct DuzSaha {
     int tip;
     QRectF kutu; // page pixels
@@ -126,9 +128,10 @@ void BM_DuzPdf1000(benchmark::State& state) {
             QFont f(s.FontName());
             f.setPointSizeF(s.FontSize() > 0 ? s.FontSize() : 1);
             f.setBold(s.FontBold());
-            sahalar.push_back({s.SahaTipi(),
-                               QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized(),
-                               f, s.Alignment(), b.doluMetin(s)});
+            sahalar.push_back(
+                {s.SahaTipi(),
+                 QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized(), f,
+                 s.Alignment(), b.doluMetin(s)});
         }
         sayfalar.push_back(std::move(sahalar));
     }
@@ -203,9 +206,8 @@ void BM_AracBellegi(benchmark::State& state) {
     for (auto _ : state) {
         const pid_t cocuk = fork();
         if (cocuk == 0) {
-            const char* arg[] = {arac.constData(), "--sablon", sablonB.constData(),
-                                 "--veri",         csvB.constData(),   "--pdf",
-                                 pdfB.constData(), nullptr};
+            const char* arg[] = {arac.constData(), "--sablon", sablonB.constData(), "--veri",
+                                 csvB.constData(), "--pdf",    pdfB.constData(),    nullptr};
             execv(arg[0], const_cast<char* const*>(arg));
             _exit(127);
         }
@@ -230,10 +232,5 @@ BENCHMARK(BM_AracBellegi)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchAna<QGuiApplication>(argc, argv);
 }

@@ -62,5 +62,5 @@ BENCHMARK(BM_SahayiDuzenle)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchAna(argc, argv);
+    return benchAna<QApplication>(argc, argv);
 }

@@ -8,6 +8,7 @@
 
 #include "bench/BenchAna.h"
 #include "bench/BuyukSablon.h"
+#include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -61,5 +62,5 @@ BENCHMARK(BM_KurtarmaTumu)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchAna(argc, argv, genelDurumuBirak);
+    return benchAna<QApplication>(argc, argv, genelDurumuBirak);
 }

@@ -152,5 +152,5 @@ BENCHMARK(BM_KlavyeAdimi)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchAna(argc, argv, genelDurumuBirak);
+    return benchAna<QApplication>(argc, argv, genelDurumuBirak);
 }

@@ -116,5 +116,5 @@ BENCHMARK(BM_TarayiciDoldur)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     klasor = new QTemporaryDir;
-    return benchAna(argc, argv, genelDurumuBirak);
+    return benchAna<QApplication>(argc, argv, genelDurumuBirak);
 }

@@ -1,5 +1,6 @@
 // Printing a 50-page template to a PDF file (BM_PdfYaz), in pages per second.
 
+#include "bench/BenchAna.h"
 #include "engine/Rapor.h"
 #include "engine/Yazdirma.h"
 
@@ -44,10 +45,5 @@ BENCHMARK(BM_PdfYaz)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchAna<QGuiApplication>(argc, argv);
 }

@@ -110,18 +110,8 @@ QString Birlestirme::doluMetin(const Saha& saha) const {
 }
 
 QString Birlestirme::doldur(const Jetonlar::Saklanan& k) const {
-    if (k.referanslar.isEmpty())
-        return k.sablonMetin;
-    QString sonuc;
-    sonuc.reserve(k.sablonMetin.size() * 2);
-    qsizetype bas = 0;
-    for (const Jetonlar::Referans& r : k.referanslar) {
-        sonuc += QStringView(k.sablonMetin).mid(bas, r.yeri - 1 - bas);
-        sonuc += deger(r.adi).metin;
-        bas = r.yeri;
-    }
-    sonuc += QStringView(k.sablonMetin).mid(bas);
-    return sonuc;
+    return Jetonlar::yerlestir(k.sablonMetin, k.referanslar,
+                               [this](const Jetonlar::Referans& r) { return deger(r.adi).metin; });
 }
 
 QList<Bulgu> Birlestirme::denetle() const {
@@ -138,15 +128,15 @@ QList<Bulgu> Birlestirme::denetle() const {
                 gorulen.insert(r.adi);
                 const Durum d = deger(r.adi).durum;
                 if (d != Durum::Var)
-                    bulgular.append({d == Durum::Yok ? Bulgu::DegerYok : Bulgu::BosDeger,
-                                     i, s.SahaAdi(), r.adi, 0});
+                    bulgular.append({d == Durum::Yok ? Bulgu::DegerYok : Bulgu::BosDeger, i,
+                                     s.SahaAdi(), r.adi, 0});
             }
             const double kutu = std::abs(s.Y2() - s.Y1());
             const double yukseklik = Boyama::metinYuksekligi(s, kaynak_(s));
             // Half a pixel is rounding, not a line that no longer shows.
             if (yukseklik > kutu + 0.5)
-                bulgular.append({Bulgu::Sigmiyor, i, s.SahaAdi(), QString(),
-                                 int(std::ceil(yukseklik - kutu))});
+                bulgular.append(
+                    {Bulgu::Sigmiyor, i, s.SahaAdi(), QString(), int(std::ceil(yukseklik - kutu))});
         }
     }
     return bulgular;

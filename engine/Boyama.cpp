@@ -6,10 +6,10 @@
 #include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QGlyphRun>
 #include <QTextLayout>
 
 namespace Boyama {
@@ -105,8 +105,7 @@ QCache<DizgiAnahtari, Dizgi>& geciciDizgiler() {
 
 Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genislik) {
     const QString& metin = gosterilen.metin;
-    QCache<DizgiAnahtari, Dizgi>& onbellek =
-        gosterilen.tekSeferlik ? geciciDizgiler() : dizgiler();
+    QCache<DizgiAnahtari, Dizgi>& onbellek = gosterilen.tekSeferlik ? geciciDizgiler() : dizgiler();
     const DizgiAnahtari anahtar{metin,
                                 s.FontName(),
                                 s.FontSize(),
@@ -126,22 +125,22 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
     duz.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     double y = 0;
     for (const QString& paragraf : duz.split(QLatin1Char('\n'))) {
-        auto dizgi = std::make_unique<QTextLayout>(paragraf, f, yerlesimAygiti());
-        // Underline and strike-out are drawn with the glyph runs.
-        dizgi->setTextOption(secenek);
-        dizgi->setCacheEnabled(true);
-        dizgi->beginLayout();
+        QTextLayout dizgi(paragraf, f, yerlesimAygiti());
+        dizgi.setTextOption(secenek);
+        dizgi.setCacheEnabled(true);
+        dizgi.beginLayout();
         for (;;) {
-            QTextLine satir = dizgi->createLine();
+            QTextLine satir = dizgi.createLine();
             if (!satir.isValid())
                 break;
             satir.setLineWidth(genislik);
             satir.setPosition(QPointF(0, y));
             y += satir.height();
         }
-        dizgi->endLayout();
-        for (int i = 0; i < dizgi->lineCount(); ++i) {
-            const QTextLine satir = dizgi->lineAt(i);
+        dizgi.endLayout();
+        // Underline and strike-out come with the glyph runs.
+        for (int i = 0; i < dizgi.lineCount(); ++i) {
+            const QTextLine satir = dizgi.lineAt(i);
             d->satirlar.push_back({satir.y(), satir.glyphRuns()});
         }
     }
@@ -221,8 +220,7 @@ void resimBoya(const Saha& s, QPainter& p) {
         if (p.worldTransform().type() <= QTransform::TxTranslate) {
             const QSize boy = alan.size().toSize();
             if (k->olcekli.size() != boy)
-                k->olcekli =
-                    k->resim.scaled(boy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                k->olcekli = k->resim.scaled(boy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             p.drawImage(alan.topLeft(), k->olcekli);
         } else {
             p.drawImage(alan, k->resim);

@@ -1,8 +1,8 @@
 #include "engine/Jetonlar.h"
 
 #include "engine/Parametre.h"
-#include "engine/Saha.h"
 #include "engine/RunTimeError.h"
+#include "engine/Saha.h"
 
 namespace Jetonlar {
 
@@ -10,17 +10,11 @@ Saklanan sakla(const QString& metin) {
     Saklanan s;
     s.sablonMetin.reserve(metin.size());
     qsizetype kalan = 0;
-    for (;;) {
-        const qsizetype p = metin.indexOf(QLatin1Char('{'), kalan);
-        if (p < 0)
-            break;
-        const qsizetype q = metin.indexOf(QLatin1Char('}'), p);
-        if (q < 0)
-            break;
-        s.sablonMetin += QStringView(metin).mid(kalan, p - kalan);
+    for (const auto& [bas, uzunluk] : jetonAraliklari(metin)) {
+        s.sablonMetin += QStringView(metin).mid(kalan, bas - kalan);
         s.sablonMetin += QLatin1Char('@');
-        s.referanslar.append({metin.mid(p + 1, q - p - 1), int(s.sablonMetin.size())});
-        kalan = q + 1;
+        s.referanslar.append({metin.mid(bas + 1, uzunluk - 2), int(s.sablonMetin.size())});
+        kalan = bas + uzunluk;
     }
     s.sablonMetin += QStringView(metin).mid(kalan);
     return s;
@@ -55,20 +49,14 @@ Saklanan sahaninJetonlari(const Saha& saha) {
     return s;
 }
 
+void siraDisi(const Referans& r) {
+    hataVer(HataNo::GecersizCagri,
+            QStringLiteral("\"%1\" parametresinin yeri sırası dışında").arg(r.adi));
+}
+
 QString geriAc(const QString& t, const QList<Referans>& referanslar) {
-    QString sonuc;
-    int bas = 1;
-    for (const Referans& r : referanslar) {
-        if (r.yeri < bas)
-            hataVer(HataNo::GecersizCagri,
-                    QStringLiteral("\"%1\" parametresinin yeri sırası dışında").arg(r.adi));
-        sonuc += QStringView(t).mid(bas - 1, r.yeri - bas);
-        sonuc += QLatin1Char('{') + r.adi + QLatin1Char('}');
-        bas = r.yeri + 1;
-    }
-    if (bas <= t.size())
-        sonuc += QStringView(t).mid(bas - 1);
-    return sonuc;
+    return yerlestir(t, referanslar,
+                     [](const Referans& r) { return QLatin1Char('{') + r.adi + QLatin1Char('}'); });
 }
 
 QList<QPair<int, int>> jetonAraliklari(const QString& metin) {

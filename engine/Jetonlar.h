@@ -38,9 +38,13 @@ std::unique_ptr<SahaParametreleri> sahaParametreleri(const Saklanan& saklanan);
 // with tokens.
 Saklanan sahaninJetonlari(const Saha& saha);
 
+// The stored text with each reference's "@" replaced by what `yerine` gives for that
+// reference (its token, its value). References out of order (a position before the end
+// of the previous one) raise the invalid-call error.
+template <class F>
+QString yerlestir(const QString& sablonMetin, const QList<Referans>& referanslar, F&& yerine);
+
 // The editor text of the stored forms: each reference's "@" replaced by its token.
-// References out of order (a position before the end of the previous one) raise the
-// invalid-call error.
 QString geriAc(const QString& sablonMetin, const QList<Referans>& referanslar);
 
 // The 0-based character ranges (start, length) of the tokens, braces included, as
@@ -55,5 +59,26 @@ bool jetonIcinde(const QString& metin, int caret, int enUzun);
 // and the nearest "}" at or after it, as a 0-based (start, length); length 0 when either
 // brace is missing.
 QPair<int, int> caretJetonu(const QString& metin, int caret);
+
+[[noreturn]] void siraDisi(const Referans& referans);
+
+template <class F>
+QString yerlestir(const QString& t, const QList<Referans>& referanslar, F&& yerine) {
+    if (referanslar.isEmpty())
+        return t;
+    QString sonuc;
+    sonuc.reserve(t.size() * 2);
+    int bas = 1;
+    for (const Referans& r : referanslar) {
+        if (r.yeri < bas)
+            siraDisi(r);
+        sonuc += QStringView(t).mid(bas - 1, r.yeri - bas);
+        sonuc += yerine(r);
+        bas = r.yeri + 1;
+    }
+    if (bas <= t.size())
+        sonuc += QStringView(t).mid(bas - 1);
+    return sonuc;
+}
 
 } // namespace Jetonlar

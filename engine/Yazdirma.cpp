@@ -41,11 +41,8 @@ void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk,
     const ::Sayfalar& sayfalar = rapor.Sayfalar();
     if (sayfalar.Count() == 0 || ilk > son || ilk > sayfalar.Count() || son < 1)
         hataVer(HataNo::GecersizCagri, QStringLiteral("yazdırılacak sayfa yok"));
-    int no = 0;
-    for (const Sayfa& s : sayfalar) {
-        ++no;
-        if (no < ilk || no > son)
-            continue;
+    for (int no = qMax(ilk, 1); no <= qMin(son, sayfalar.Count()); ++no) {
+        const Sayfa& s = sayfalar.Item(no);
         // The layout of a page is set before it begins: the first before the painter starts.
         aygit_.setPageLayout(sayfaDuzeni(s));
         if (!boya_) {

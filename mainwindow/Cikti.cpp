@@ -11,6 +11,14 @@
 
 namespace Cikti {
 
+QString varsayilanYazici() {
+    const QString ad = platform().defaultPrinterName();
+    if (ad.isEmpty())
+        Bildir(QStringLiteral("Varsayılan bir yazıcı bulunamadı.\rLütfen bir yazıcı tanımlayıp "
+                              "tekrar deneyiniz."));
+    return ad;
+}
+
 bool pdfKaydet(const QString& oneri, const Icerik& icerik) {
     FileDialogRequest istek;
     istek.title = QStringLiteral("PDF Olarak Kaydet");

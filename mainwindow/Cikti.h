@@ -12,6 +12,10 @@ class Baski;
 // printing through the system's print dialog.
 namespace Cikti {
 
+// The system's default printer; empty, after telling the user there is none, when there
+// is none.
+QString varsayilanYazici();
+
 // Adds the documents of a run; false stops it (the user cancelled). `hedef` names the
 // output for progress texts.
 using Icerik = std::function<bool(Yazdirma::Baski& baski, const QString& hedef)>;

@@ -302,12 +302,9 @@ bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik) {
 }
 
 void VeriOnizleme::cmdYazdir_Click() {
-    const QString ad = platform().defaultPrinterName();
-    if (ad.isEmpty()) {
-        Bildir(QStringLiteral("Varsayılan bir yazıcı bulunamadı.\rLütfen bir yazıcı tanımlayıp "
-                              "tekrar deneyiniz."));
+    const QString ad = Cikti::varsayilanYazici();
+    if (ad.isEmpty())
         return;
-    }
     const Rapor& rapor = *Genel().AktifRapor;
     const std::unique_ptr<QPrinter> yazici = Yazdirma::yaziciAc(ad, Yazdirma::belgeAdi(rapor));
     try {

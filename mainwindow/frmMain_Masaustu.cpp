@@ -35,7 +35,6 @@ void frmMain::masaustuMenuleriniOlustur() {
     BAGLA(mnuYazdir, &QAction::triggered, mnuYazdir_Click);
     // Read when shown: another designer of the user may have changed the list meanwhile.
     BAGLA(mnuSonKullanilanlar, &QMenu::aboutToShow, sonKullanilanlarMenusunuDoldur);
-    sonKullanilanlarMenusunuDoldur();
     setAcceptDrops(true);
 }
 

@@ -5,12 +5,11 @@
 #include "app/HataGoster.h"
 #include "app/Korumali.h"
 #include "canvas/frmEdit.h"
-#include "components/MesajKutusu.h"
-#include "components/Platform.h"
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/Cikti.h"
 #include "mainwindow/VeriOnizleme.h"
+#include "mainwindow/frmMain.h"
 #include "settings/frmDefaults.h"
 
 #include <QAction>
@@ -104,12 +103,9 @@ void frmMain::cmdClose_Click() {
 
 void frmMain::cmdPrint_Click() {
     try {
-        const QString yazici = platform().defaultPrinterName();
-        if (yazici.isEmpty()) {
-            Bildir(QStringLiteral("Varsayılan bir yazıcı bulunamadı.\rLütfen bir yazıcı tanımlayıp "
-                                  "tekrar deneyiniz."));
+        const QString yazici = Cikti::varsayilanYazici();
+        if (yazici.isEmpty())
             return;
-        }
         Genel().AktifRapor->Yazdir(yazici, 0, 1, 0, 0);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmMain.cmdPrint_Click"), e);
