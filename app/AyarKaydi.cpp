@@ -2,6 +2,7 @@
 
 #include "app/Baglanti.h"
 #include "engine/Cp1254.h"
+#include "engine/Dosyalar.h"
 #include "engine/Numeric.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonDeposu.h"
@@ -186,7 +187,7 @@ QString ayarDosyasiYolu() {
 YapilandirmaKaydi ayarKaydiniOku(const QString& yol) {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
-        hataVer(HataNo::AyarKaydi, dosya.errorString());
+        hataVer(HataNo::AyarKaydi, Dosyalar::hataMetni(dosya));
     YapilandirmaKaydi kayit = YapilandirmaKaydi::oku(dosya.read(YapilandirmaKaydi::Boyut));
     if (bosluklariAt(kayit.alan(YapilandirmaKaydi::Anahtar)).isEmpty())
         hataVer(HataNo::AyarKaydi, QStringLiteral("kayıttaki çözme anahtarı boş"));

@@ -3,6 +3,7 @@
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
 #include "app/XdgKlasoru.h"
+#include "engine/Dosyalar.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/RunTimeError.h"
 
@@ -43,7 +44,7 @@ void sablonTablosunuOlustur(const YapilandirmaKaydi& kayit) {
         QDir().mkpath(QFileInfo(yol).absolutePath());
         QFile dosya(yol);
         if (!dosya.exists() && !dosya.open(QIODevice::WriteOnly))
-            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya.errorString());
+            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
     }
     VeritabaniBaglantisi baglanti(QStringLiteral("olustur"));
     baglanti.Open(baglantiMetni(tip, k, BaglantiAyarlari::oku()), QString(), QString(), -1);
@@ -66,6 +67,6 @@ QString kisiselAyariKur(const QString& klasor) {
     sablonTablosunuOlustur(kayit);
     QSaveFile f(kayitYolu);
     if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
-        hataVer(HataNo::DosyaGirisCikis, kayitYolu + QStringLiteral(": ") + f.errorString());
+        hataVer(HataNo::DosyaGirisCikis, kayitYolu + QStringLiteral(": ") + Dosyalar::hataMetni(f));
     return kayitYolu;
 }

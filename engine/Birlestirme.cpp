@@ -4,7 +4,10 @@
 #include "engine/Rapor.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,45 @@ constexpr qint16 IlkOzelID = 5001;
 
 QString yerTarifi(int sayfa, const QString& saha) {
     return QStringLiteral("%1. sayfa, \"%2\" sahası").arg(sayfa).arg(saha);
+}
+
+// Names compared as a Turkish user writes capitals: İ is the capital of i, I of ı.
+QString turkceKatla(const QString& ad) {
+    QString s = ad.trimmed();
+    for (QChar& c : s) {
+        if (c == u'I')
+            c = u'ı';
+        else if (c == u'İ')
+            c = u'i';
+    }
+    return s.toCaseFolded();
+}
+
+// Names compared as capitals typed on an English keyboard come out.
+QString duzKatla(const QString& ad) {
+    return ad.trimmed().toCaseFolded();
+}
+
+// The catalogue ID a column or key names, or 0.
+int kimlikNo(const QString& ad) {
+    bool sayi = false;
+    const int kimlik = ad.toInt(&sayi);
+    return sayi && kimlik > 0 && kimlik < IlkOzelID ? kimlik : 0;
+}
+
+// Edits (insert, remove, replace) that turn one text into the other.
+int duzeltmeUzakligi(const QString& a, const QString& b) {
+    std::vector<int> onceki(size_t(b.size()) + 1), simdiki(size_t(b.size()) + 1);
+    for (size_t j = 0; j < onceki.size(); ++j)
+        onceki[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        simdiki[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            simdiki[size_t(j)] = std::min({onceki[size_t(j)] + 1, simdiki[size_t(j - 1)] + 1,
+                                           onceki[size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        std::swap(onceki, simdiki);
+    }
+    return onceki.back();
 }
 
 } // namespace
@@ -34,6 +76,13 @@ QString Bulgu::aciklama() const {
         return QStringLiteral("\"%1\" sahasının metni kutusuna sığmıyor (%2. sayfa): "
                               "%3 piksel taşıyor.")
             .arg(saha, QString::number(sayfa), QString::number(tasma));
+    case BilinmeyenSutun:
+        return QStringLiteral("\"%1\" sütunu şablonun hiçbir parametresine karşılık gelmiyor, "
+                              "kullanılmıyor")
+                   .arg(sutun) +
+               (parametre.isEmpty()
+                    ? QStringLiteral(".")
+                    : QStringLiteral(" (\"%1\" parametresi mi demek istendi?).").arg(parametre));
     }
     return QString();
 }
@@ -46,6 +95,8 @@ QString Bulgu::turAdi() const {
         return QStringLiteral("bos-deger");
     case Sigmiyor:
         return QStringLiteral("sigmiyor");
+    case BilinmeyenSutun:
+        return QStringLiteral("bilinmeyen-sutun");
     }
     return QString();
 }
@@ -64,7 +115,83 @@ Birlestirme::Birlestirme(const Rapor& sablon, QDate bugun)
 
 void Birlestirme::setKayit(const VeriKaydi& kayit) {
     kayit_ = kayit;
-    katlanmis_.clear();
+    if (kayit_.sutunlar.isEmpty()) {
+        // A record made without its columns' order: in name order.
+        kayit_.sutunlar = kayit_.degerler.keys();
+        kayit_.sutunlar.sort();
+    }
+    eslestir();
+    if (!eslesme_.cakisma.isEmpty())
+        hataVer(HataNo::VeriDosyasi, QStringLiteral("%1. kayıt (%2. satır): ")
+                                             .arg(kayit_.sira)
+                                             .arg(kayit_.satir) +
+                                         eslesme_.cakisma);
+}
+
+const Parametre* Birlestirme::sutununParametresi(const QString& sutun) const {
+    const ::Parametreler& parametreler = sablon_.Parametreler();
+    for (const Parametre& p : parametreler)
+        if (p.Adi() == sutun)
+            return &p;
+    const QString turkce = turkceKatla(sutun);
+    for (const Parametre& p : parametreler)
+        if (turkceKatla(p.Adi()) == turkce)
+            return &p;
+    const QString duz = duzKatla(sutun);
+    for (const Parametre& p : parametreler)
+        if (duzKatla(p.Adi()) == duz)
+            return &p;
+    if (const int kimlik = kimlikNo(sutun))
+        for (const Parametre& p : parametreler)
+            if (p.ID() == kimlik)
+                return &p;
+    return nullptr;
+}
+
+bool Birlestirme::eslesmeGuncel() const {
+    if (eslesme_.sutunlar != kayit_.sutunlar)
+        return false;
+    const ::Parametreler& parametreler = sablon_.Parametreler();
+    if (parametreler.Count() != eslesme_.parametreler.size())
+        return false;
+    qsizetype i = 0;
+    for (const Parametre& p : parametreler) {
+        if (p.Adi() != eslesme_.parametreler[i] || p.ID() != eslesme_.kimlikler[i])
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+void Birlestirme::eslestir() const {
+    // Cheap while nothing changed: every field of every petition asks.
+    if (eslesmeGuncel())
+        return;
+    Eslesme e;
+    e.sutunlar = kayit_.sutunlar;
+    for (const Parametre& p : sablon_.Parametreler()) {
+        e.parametreler << p.Adi();
+        e.kimlikler << p.ID();
+    }
+    for (const QString& sutun : kayit_.sutunlar) {
+        e.turkce.insert(turkceKatla(sutun), sutun);
+        e.duz.insert(duzKatla(sutun), sutun);
+        const Parametre* p = sutununParametresi(sutun);
+        if (!p) {
+            e.bilinmeyenler << sutun;
+            continue;
+        }
+        const auto onceki = e.parametredenSutuna.constFind(p->Adi());
+        if (onceki != e.parametredenSutuna.cend()) {
+            if (e.cakisma.isEmpty())
+                e.cakisma = QStringLiteral("\"%1\" ve \"%2\" sütunları aynı parametreyi "
+                                           "(\"%3\") dolduruyor; biri kaldırılmalı.")
+                                .arg(onceki.value(), sutun, p->Adi());
+            continue;
+        }
+        e.parametredenSutuna.insert(p->Adi(), sutun);
+    }
+    eslesme_ = std::move(e);
 }
 
 const QString* Birlestirme::sutun(const QString& ad) const {
@@ -72,32 +199,37 @@ const QString* Birlestirme::sutun(const QString& ad) const {
     if (it != kayit_.degerler.cend())
         return &it.value();
     // Headers typed by hand may differ in letter case or surrounding blanks.
-    if (katlanmis_.isEmpty())
-        for (auto k = kayit_.degerler.cbegin(); k != kayit_.degerler.cend(); ++k)
-            katlanmis_.insert(k.key().trimmed().toCaseFolded(), k.key());
-    const auto k = katlanmis_.constFind(ad.trimmed().toCaseFolded());
-    if (k == katlanmis_.cend())
-        return nullptr;
-    return &kayit_.degerler.find(k.value()).value();
+    QString bulunan = eslesme_.turkce.value(turkceKatla(ad));
+    if (bulunan.isNull())
+        bulunan = eslesme_.duz.value(duzKatla(ad));
+    it = kayit_.degerler.constFind(bulunan);
+    return it == kayit_.degerler.cend() ? nullptr : &it.value();
 }
 
-Birlestirme::Deger Birlestirme::deger(const QString& parametre) const {
-    // The template's parameters are looked up as they are now: they may change while a
-    // merge lives (the preview).
-    const QString* v = sutun(parametre);
-    bool sayi = false;
-    const int kimlik = parametre.toInt(&sayi);
-    if (!v && sayi && kimlik > 0 && kimlik < IlkOzelID) {
-        // A catalogue ID asked for (a file-name pattern's "{22}") stands for its parameter.
+const Parametre* Birlestirme::parametre(const QString& ad) const {
+    if (const Parametre* p = sablon_.Parametreler().Bul(ad))
+        return p;
+    // A catalogue ID (a file-name pattern's "{22}") stands for its parameter.
+    if (const int kimlik = kimlikNo(ad))
         for (const Parametre& p : sablon_.Parametreler())
             if (p.ID() == kimlik)
-                return deger(p.Adi());
+                return &p;
+    return nullptr;
+}
+
+Birlestirme::Deger Birlestirme::deger(const QString& ad) const {
+    // The template's parameters are looked up as they are now: they may change while a
+    // merge lives (the preview).
+    const Parametre* p = parametre(ad);
+    const QString* v = nullptr;
+    if (p) {
+        const auto s = eslesme_.parametredenSutuna.constFind(p->Adi());
+        if (s != eslesme_.parametredenSutuna.cend())
+            v = sutun(s.value());
+    } else {
+        v = sutun(ad);
     }
-    const Parametre* p = sablon_.Parametreler().Bul(parametre);
-    const qint16 id = p ? p->ID() : 0;
-    if (!v && id > 0 && id < IlkOzelID)
-        v = sutun(QString::number(id));
-    const bool tarih = id == GununTarihiID || parametre == gununTarihi();
+    const bool tarih = (p && p->ID() == GununTarihiID) || ad == gununTarihi();
     if (v && !v->isEmpty())
         return {*v, Durum::Var};
     if (tarih)
@@ -105,17 +237,54 @@ Birlestirme::Deger Birlestirme::deger(const QString& parametre) const {
     return {QString(), v ? Durum::Bos : Durum::Yok};
 }
 
+QString Birlestirme::parametreDegeri(const QString& ad) const {
+    eslestir();
+    return deger(ad).metin;
+}
+
+bool Birlestirme::adVarMi(const QString& ad) const {
+    eslestir();
+    return parametre(ad) || sutun(ad);
+}
+
+QString Birlestirme::enYakin(const QString& ad, const QStringList& adaylar) {
+    const QString aranan = duzKatla(ad);
+    QString en;
+    int enAz = std::numeric_limits<int>::max();
+    for (const QString& aday : adaylar) {
+        const int u = duzeltmeUzakligi(aranan, duzKatla(aday));
+        if (u < enAz) {
+            enAz = u;
+            en = aday;
+        }
+    }
+    // A slip is a few letters, not another word.
+    return enAz <= qMax(2, int(aranan.size()) / 3) ? en : QString();
+}
+
 QString Birlestirme::doluMetin(const Saha& saha) const {
     return kaynak_(saha).metin;
 }
 
 QString Birlestirme::doldur(const Jetonlar::Saklanan& k) const {
+    eslestir();
     return Jetonlar::yerlestir(k.sablonMetin, k.referanslar,
                                [this](const Jetonlar::Referans& r) { return deger(r.adi).metin; });
 }
 
 QList<Bulgu> Birlestirme::denetle() const {
+    eslestir();
     QList<Bulgu> bulgular;
+    QStringList parametreler;
+    for (const Parametre& p : sablon_.Parametreler())
+        parametreler << p.Adi();
+    for (const QString& s : eslesme_.bilinmeyenler) {
+        Bulgu b;
+        b.tur = Bulgu::BilinmeyenSutun;
+        b.sutun = s;
+        b.parametre = enYakin(s, parametreler);
+        bulgular.append(b);
+    }
     QSet<QString> gorulen;
     for (int i = 1; i <= sablon_.Sayfalar().Count(); ++i) {
         const Sayfa& sayfa = sablon_.Sayfalar().Item(i);
@@ -129,14 +298,14 @@ QList<Bulgu> Birlestirme::denetle() const {
                 const Durum d = deger(r.adi).durum;
                 if (d != Durum::Var)
                     bulgular.append({d == Durum::Yok ? Bulgu::DegerYok : Bulgu::BosDeger, i,
-                                     s.SahaAdi(), r.adi, 0});
+                                     s.SahaAdi(), r.adi, 0, QString()});
             }
             const double kutu = std::abs(s.Y2() - s.Y1());
             const double yukseklik = Boyama::metinYuksekligi(s, kaynak_(s));
             // Half a pixel is rounding, not a line that no longer shows.
             if (yukseklik > kutu + 0.5)
-                bulgular.append(
-                    {Bulgu::Sigmiyor, i, s.SahaAdi(), QString(), int(std::ceil(yukseklik - kutu))});
+                bulgular.append({Bulgu::Sigmiyor, i, s.SahaAdi(), QString(),
+                                 int(std::ceil(yukseklik - kutu)), QString()});
         }
     }
     return bulgular;

@@ -16,9 +16,12 @@ namespace Boyama {
 
 namespace {
 
+// The caches below are each thread's own: petitions may be painted on several threads at
+// once, each with its own copy of the template.
+
 // The device text is laid out against: 96 dots per inch, whatever the target is.
 QPaintDevice* yerlesimAygiti() {
-    static QImage aygit = [] {
+    thread_local QImage aygit = [] {
         QImage i(1, 1, QImage::Format_RGB32);
         i.setDotsPerMeterX(3780);
         i.setDotsPerMeterY(3780);
@@ -94,12 +97,12 @@ size_t qHash(const DizgiAnahtari& a, size_t tohum = 0) noexcept {
 
 // Cost is the text's length. Texts of the documents: about a thousand busy pages.
 QCache<DizgiAnahtari, Dizgi>& dizgiler() {
-    static QCache<DizgiAnahtari, Dizgi> onbellek(4 * 1024 * 1024);
+    thread_local QCache<DizgiAnahtari, Dizgi> onbellek(4 * 1024 * 1024);
     return onbellek;
 }
 // Texts met once: a few petitions, enough for a check and the painting that follows it.
 QCache<DizgiAnahtari, Dizgi>& geciciDizgiler() {
-    static QCache<DizgiAnahtari, Dizgi> onbellek(64 * 1024);
+    thread_local QCache<DizgiAnahtari, Dizgi> onbellek(64 * 1024);
     return onbellek;
 }
 
@@ -149,7 +152,7 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
     const qsizetype maliyet = qMax<qsizetype>(1, metin.size());
     if (maliyet > onbellek.maxCost()) {
         // Too long to keep: held until the next such text.
-        static std::unique_ptr<Dizgi> buyuk;
+        thread_local std::unique_ptr<Dizgi> buyuk;
         buyuk = std::move(d);
         return p;
     }
@@ -181,7 +184,7 @@ struct ResimKaydi {
 };
 
 QCache<QString, ResimKaydi>& resimler() {
-    static QCache<QString, ResimKaydi> onbellek(64 * 1024); // cost in KiB: 64 MiB
+    thread_local QCache<QString, ResimKaydi> onbellek(64 * 1024); // cost in KiB: 64 MiB
     return onbellek;
 }
 
@@ -204,7 +207,7 @@ ResimKaydi* resimYukle(const QString& yol) {
     // the next such picture.
     const qsizetype maliyet = qMax<qsizetype>(1, 2 * k->resim.sizeInBytes() / 1024);
     if (maliyet > resimler().maxCost()) {
-        static std::unique_ptr<ResimKaydi> buyuk;
+        thread_local std::unique_ptr<ResimKaydi> buyuk;
         buyuk = std::move(k);
         return buyuk.get();
     }

@@ -33,7 +33,7 @@ void sahaBoya(const Saha& saha, QPainter& p, float zoom, const MetinKaynagi* met
 double metinYuksekligi(const Saha& saha, const GosterilenMetin& metin);
 
 // Text layouts are kept and reused while the text, the font, the box's width and the
-// alignment stay the same; this forgets them.
+// alignment stay the same; this forgets them (those of the calling thread).
 void dizgiOnbelleginiBosalt();
 
 // The stored blue-green-red number as a colour.
@@ -42,7 +42,8 @@ QColor renk(qint32 bgr);
 // Inner margin of a text field's box, in page pixels.
 inline constexpr double MetinKenarBosluk = 2.0;
 
-// Forgets the pictures kept for painting (they are also reloaded when a file changes).
+// Forgets the pictures kept for painting by the calling thread (they are also reloaded
+// when a file changes).
 void resimOnbeleginiBosalt();
 
 } // namespace Boyama

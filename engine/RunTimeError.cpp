@@ -39,6 +39,8 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Şablon tablosu kullanılamıyor");
     case HataNo::VeriDosyasi:
         return QStringLiteral("Veri dosyası okunamıyor");
+    case HataNo::Yazici:
+        return QStringLiteral("Yazıcı hatası");
     default:
         return QStringLiteral("Uygulama tanımlı hata");
     }

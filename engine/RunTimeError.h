@@ -40,6 +40,7 @@ constexpr int Veritabani = 31021;     // database statement failed
 constexpr int KodAlinmis = 31022; // a new template's code was taken meanwhile
 constexpr int SablonTablosu = 31023; // the template table is missing or may not be used
 constexpr int VeriDosyasi = 31030;    // a case data file is unreadable or holds bad data
+constexpr int Yazici = 31040;         // a printer cannot be used or the job failed
 } // namespace HataNo
 
 // Standard descriptions for the numbered errors above.

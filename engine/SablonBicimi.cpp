@@ -1,5 +1,6 @@
 #include "engine/SablonBicimi.h"
 
+#include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 
@@ -777,14 +778,14 @@ void dosyayaYaz(const Rapor& rapor, const QString& yol) {
     const QByteArray veri = yaz(rapor);
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
-        hataVer(HataNo::DosyaGirisCikis, dosya.errorString());
+        hataVer(HataNo::DosyaGirisCikis, Dosyalar::hataMetni(dosya));
     if (dosya.write(veri) != veri.size()) {
-        const QString neden = dosya.errorString();
+        const QString neden = Dosyalar::hataMetni(dosya);
         dosya.cancelWriting();
         hataVer(HataNo::DosyaGirisCikis, neden);
     }
     if (!dosya.commit())
-        hataVer(HataNo::DosyaGirisCikis, dosya.errorString());
+        hataVer(HataNo::DosyaGirisCikis, Dosyalar::hataMetni(dosya));
 }
 
 std::unique_ptr<Rapor> dosyadanOku(const QString& yol) {
@@ -797,7 +798,7 @@ std::unique_ptr<Rapor> dosyadanOku(const QString& yol) {
         bozuk(QStringLiteral("dosya çok büyük"));
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
-        hataVer(HataNo::DosyaGirisCikis, dosya.errorString());
+        hataVer(HataNo::DosyaGirisCikis, Dosyalar::hataMetni(dosya));
     // Reading one byte beyond the limit also catches a file that grew meanwhile.
     const QByteArray veri = dosya.read(qMin(dosya.size(), EnBuyukBoyut) + 1);
     if (veri.size() > EnBuyukBoyut)

@@ -1,13 +1,14 @@
 #include "engine/VeriDosyasi.h"
 
 #include "engine/Cp1254.h"
+#include "engine/Dosyalar.h"
 #include "engine/RunTimeError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
+#include <cerrno>
+#include <simdjson.h>
 
 namespace {
 
@@ -21,35 +22,245 @@ QString yer(qint64 kayit, qint64 satir) {
     return QStringLiteral("%1. kayıt (%2. satır): ").arg(kayit).arg(satir);
 }
 
-// Whether the bytes from here to the end are UTF-8 (a BOM aside); the device is put back.
-bool utf8Mi(QIODevice& aygit) {
-    const qint64 bas = aygit.pos();
-    QStringDecoder denetci(QStringDecoder::Utf8);
-    // Unseekable input is judged by its first megabyte.
-    const qint64 sinir = aygit.isSequential() ? (1 << 20) : -1;
-    QByteArray parca;
-    qint64 okunan = 0;
-    bool iyi = true;
-    while (iyi && (sinir < 0 || okunan < sinir)) {
-        parca = aygit.isSequential() ? aygit.peek(sinir) : aygit.read(kParca);
-        if (parca.isEmpty())
-            break;
-        okunan += parca.size();
-        const QString metin = denetci.decode(parca);
-        Q_UNUSED(metin);
-        iyi = !denetci.hasError();
-        if (aygit.isSequential())
-            break;
-    }
-    if (!aygit.isSequential())
-        aygit.seek(bas);
-    return iyi;
+// ---------------------------------------------------------------- encodings
+
+// The first fault of a piece of bytes in an encoding: where (from the file's first byte)
+// and what.
+struct Bozukluk {
+    qint64 konum = -1;
+    QString neden;
+    bool var() const { return konum >= 0; }
+};
+
+QString baytMetni(uchar b) {
+    return QStringLiteral("0x") + QString::number(b, 16).toUpper().rightJustified(2, u'0');
 }
 
-// Characters from a device, a piece at a time, with the line they are on.
+QString utf8Ipucu() {
+    return QStringLiteral("; dosya başka bir kodlamadaysa bu --kodlama ile söylenmeli "
+                          "(ör. --kodlama windows-1254)");
+}
+
+QString nulNedeni() {
+    return QStringLiteral("metin olmayan bir bayt (NUL) var; veri dosyası düz metin olmalı "
+                          "(bir tablo dosyası CSV olarak kaydedilmeli, UTF-16 ise BOM ile)");
+}
+
+// UTF-8 checked a piece at a time (a character may straddle two pieces): the first
+// invalid sequence, and how many valid characters of more than one byte there are.
+class Utf8Denetcisi {
+public:
+    void besle(const char* p, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const uchar c = uchar(p[i]);
+            const qint64 konum = toplam_ + i;
+            if (kalan_ > 0) {
+                if (c >= alt_ && c <= ust_) {
+                    alt_ = 0x80;
+                    ust_ = 0xBF;
+                    if (--kalan_ == 0)
+                        ++cokBaytli;
+                    continue;
+                }
+                // The character broke off: the fault is where it began; this byte is
+                // looked at anew.
+                bozuk(diziBasi_, diziBasiBayt_);
+                kalan_ = 0;
+            }
+            if (c < 0x80)
+                continue;
+            diziBasi_ = konum;
+            diziBasiBayt_ = c;
+            alt_ = 0x80;
+            ust_ = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF) {
+                kalan_ = 1;
+            } else if (c == 0xE0) {
+                kalan_ = 2;
+                alt_ = 0xA0;
+            } else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) {
+                kalan_ = 2;
+            } else if (c == 0xED) {
+                kalan_ = 2;
+                ust_ = 0x9F; // no surrogates
+            } else if (c == 0xF0) {
+                kalan_ = 3;
+                alt_ = 0x90;
+            } else if (c >= 0xF1 && c <= 0xF3) {
+                kalan_ = 3;
+            } else if (c == 0xF4) {
+                kalan_ = 3;
+                ust_ = 0x8F;
+            } else {
+                bozuk(konum, c);
+            }
+        }
+        toplam_ += n;
+    }
+    // The end of the bytes: a character left unfinished is a fault.
+    void bitir() {
+        if (kalan_ > 0)
+            bozuk(diziBasi_, diziBasiBayt_);
+        kalan_ = 0;
+    }
+
+    qint64 cokBaytli = 0;
+    qint64 ilkBozuk = -1;
+    uchar ilkBozukBayt = 0;
+
+private:
+    void bozuk(qint64 konum, uchar bayt) {
+        if (ilkBozuk < 0) {
+            ilkBozuk = konum;
+            ilkBozukBayt = bayt;
+        }
+    }
+    qint64 toplam_ = 0;
+    int kalan_ = 0;
+    uchar alt_ = 0x80, ust_ = 0xBF;
+    qint64 diziBasi_ = 0;
+    uchar diziBasiBayt_ = 0;
+};
+
+// UTF-16 checked a piece at a time: NUL characters and surrogates without their pair.
+class Utf16Denetcisi {
+public:
+    explicit Utf16Denetcisi(bool buyukSonlu) : buyukSonlu_(buyukSonlu) {}
+
+    void besle(const char* p, qsizetype n, qint64 bas) {
+        for (qsizetype i = 0; i < n && !ilk.var(); ++i) {
+            if (!yarimVar_) {
+                yarim_ = uchar(p[i]);
+                yarimVar_ = true;
+                continue;
+            }
+            yarimVar_ = false;
+            const char16_t birim = buyukSonlu_ ? char16_t(yarim_ << 8 | uchar(p[i]))
+                                               : char16_t(uchar(p[i]) << 8 | yarim_);
+            birimle(birim, bas + i - 1);
+        }
+    }
+    void bitir(qint64 son) {
+        if (ilk.var())
+            return;
+        if (yarimVar_)
+            ilk = {son - 1, QStringLiteral("dosya yarım bir UTF-16 karakteriyle bitiyor")};
+        else if (yuksekVar_)
+            ilk = {yuksekKonum_, QStringLiteral("dosya yarım bir UTF-16 karakteriyle bitiyor")};
+    }
+    Bozukluk ilk;
+
+private:
+    void birimle(char16_t birim, qint64 konum) {
+        const bool yuksek = QChar::isHighSurrogate(birim), alcak = QChar::isLowSurrogate(birim);
+        if (yuksekVar_ && !alcak) {
+            ilk = {yuksekKonum_, QStringLiteral("UTF-16 olarak bozuk: eşi olmayan bir vekil "
+                                                "karakter var")};
+            return;
+        }
+        if (!yuksekVar_ && alcak) {
+            ilk = {konum, QStringLiteral("UTF-16 olarak bozuk: eşi olmayan bir vekil karakter "
+                                         "var")};
+            return;
+        }
+        yuksekVar_ = yuksek;
+        yuksekKonum_ = konum;
+        if (birim == 0)
+            ilk = {konum, nulNedeni()};
+    }
+    bool buyukSonlu_;
+    bool yarimVar_ = false;
+    uchar yarim_ = 0;
+    bool yuksekVar_ = false;
+    qint64 yuksekKonum_ = 0;
+};
+
+// The encoding of a device and the length of its BOM, decided once before reading.
+struct Kodlama {
+    VeriKodlamasi::Tur tur;
+    int bom;
+};
+
+VeriKodlamasi::Tur bomTuru(const QByteArray& bas, int* boy) {
+    *boy = 0;
+    if (bas.startsWith("\xEF\xBB\xBF")) {
+        *boy = 3;
+        return VeriKodlamasi::Utf8;
+    }
+    if (bas.startsWith("\xFF\xFE")) {
+        *boy = 2;
+        return VeriKodlamasi::Utf16Le;
+    }
+    if (bas.startsWith("\xFE\xFF")) {
+        *boy = 2;
+        return VeriKodlamasi::Utf16Be;
+    }
+    return VeriKodlamasi::Otomatik;
+}
+
+// Reads the device from its start: is it UTF-8 (with faults or not), or windows-1254?
+// An unseekable device is judged by what can be looked at without reading it.
+VeriKodlamasi::Tur baytlardanBul(QIODevice& aygit) {
+    Utf8Denetcisi d;
+    if (aygit.isSequential()) {
+        const QByteArray b = aygit.peek(1 << 20);
+        d.besle(b.constData(), b.size());
+    } else {
+        const qint64 bas = aygit.pos();
+        for (;;) {
+            const QByteArray b = aygit.read(kParca);
+            if (b.isEmpty())
+                break;
+            d.besle(b.constData(), b.size());
+            if (d.ilkBozuk >= 0 && d.cokBaytli > 0)
+                break; // decided: damaged UTF-8
+        }
+        d.bitir();
+        aygit.seek(bas);
+    }
+    if (d.ilkBozuk >= 0 && d.cokBaytli == 0)
+        return VeriKodlamasi::Windows1254;
+    return VeriKodlamasi::Utf8;
+}
+
+Kodlama kodlamaBul(QIODevice& aygit, VeriKodlamasi::Tur istenen) {
+    int bom = 0;
+    const VeriKodlamasi::Tur bomlu = bomTuru(aygit.peek(3), &bom);
+    if (istenen != VeriKodlamasi::Otomatik) {
+        if (bomlu != VeriKodlamasi::Otomatik && bomlu != istenen)
+            veriHatasi(QStringLiteral("dosya %1 BOM'u ile başlıyor, %2 olarak okunamaz.")
+                           .arg(VeriKodlamasi::adi(bomlu), VeriKodlamasi::adi(istenen)));
+        return {istenen, bomlu == istenen ? bom : 0};
+    }
+    if (bomlu != VeriKodlamasi::Otomatik)
+        return {bomlu, bom};
+    return {baytlardanBul(aygit), 0};
+}
+
+QStringDecoder cozucu(VeriKodlamasi::Tur tur) {
+    // The BOM was taken off before decoding: a second one stays a character.
+    const auto bayrak = QStringConverter::Flag::ConvertInitialBom;
+    switch (tur) {
+    case VeriKodlamasi::Utf16Le:
+        return QStringDecoder(QStringConverter::Utf16LE, bayrak);
+    case VeriKodlamasi::Utf16Be:
+        return QStringDecoder(QStringConverter::Utf16BE, bayrak);
+    default:
+        return QStringDecoder(QStringConverter::Utf8, bayrak);
+    }
+}
+
+// Characters from a device in one encoding, a piece at a time, with the line they are on.
+// Bytes that are not text in the encoding stop the reading where they are: the error
+// names the record being read, its line and the byte.
 class Akis {
 public:
-    Akis(QIODevice& aygit, bool utf8) : aygit_(aygit), utf8_(utf8) {}
+    Akis(QIODevice& aygit, const Kodlama& kodlama)
+        : aygit_(aygit), tur_(kodlama.tur), cozucu_(cozucu(kodlama.tur)),
+          utf16_(kodlama.tur == VeriKodlamasi::Utf16Be) {
+        aygit_.read(kodlama.bom);
+        okunan_ = kodlama.bom;
+    }
 
     // The next character, or false at the end.
     bool al(QChar* c) {
@@ -65,6 +276,8 @@ public:
         return true;
     }
     qint64 satir = 1;
+    // The record being read (0 before the first), for the encoding errors.
+    qint64 kayit = 0;
 
     // The share of the device's bytes consumed so far (characters still in the buffer
     // counted as a byte each); negative for a stream of unknown length.
@@ -77,36 +290,84 @@ public:
     }
 
 private:
-    // The buffer starts on line `satir` (everything before it was consumed); the bad
-    // bytes are where the decoder put its replacement character.
-    qint64 hataliSatir() const {
-        const qsizetype bozuk = tampon_.indexOf(QChar::ReplacementCharacter);
-        return satir + tampon_.left(bozuk < 0 ? tampon_.size() : bozuk).count(QLatin1Char('\n'));
-    }
-
     bool doldur() {
         tampon_.clear();
         konum_ = 0;
         while (tampon_.isEmpty()) {
-            const QByteArray b = aygit_.read(kParca);
-            if (b.isEmpty())
+            if (bozuk_.var())
+                kodlamaHatasi();
+            QByteArray b = aygit_.read(kParca);
+            const qint64 bas = okunan_;
+            okunan_ += b.size();
+            if (b.isEmpty()) {
+                sonuDenetle();
+                if (bozuk_.var())
+                    kodlamaHatasi();
                 return false;
-            if (utf8_) {
-                tampon_ = cozucu_.decode(b);
-                if (cozucu_.hasError())
-                    veriHatasi(QStringLiteral("%1. satır: metin UTF-8 değil (Türkçe Windows "
-                                              "kodlamasıyla, windows-1254 olarak okunmalı).")
-                                   .arg(hataliSatir()));
-            } else {
-                tampon_ = Cp1254::decode(b);
             }
+            denetle(b, bas);
+            // Only the text before a fault is given out.
+            if (bozuk_.var() && bozuk_.konum < okunan_)
+                b.truncate(qMax<qint64>(0, bozuk_.konum - bas));
+            tampon_ = tur_ == VeriKodlamasi::Windows1254 ? Cp1254::decode(b) : cozucu_.decode(b);
         }
         return true;
     }
 
+    void denetle(const QByteArray& b, qint64 bas) {
+        if (tur_ == VeriKodlamasi::Utf16Le || tur_ == VeriKodlamasi::Utf16Be) {
+            utf16_.besle(b.constData(), b.size(), bas);
+            if (utf16_.ilk.var())
+                bozuk_ = utf16_.ilk;
+            return;
+        }
+        const qsizetype nul = b.indexOf('\0');
+        if (tur_ == VeriKodlamasi::Utf8) {
+            utf8_.besle(b.constData(), b.size());
+            if (utf8_.ilkBozuk >= 0 && (nul < 0 || utf8_.ilkBozuk < bas + nul)) {
+                bozuk_ = {utf8_.ilkBozuk,
+                          QStringLiteral("UTF-8 olarak okunamayan bir bayt (%1) var")
+                                  .arg(baytMetni(utf8_.ilkBozukBayt)) +
+                              utf8Ipucu()};
+                return;
+            }
+        }
+        if (nul >= 0)
+            bozuk_ = {bas + nul, nulNedeni()};
+    }
+
+    void sonuDenetle() {
+        if (bozuk_.var())
+            return;
+        if (tur_ == VeriKodlamasi::Utf8) {
+            utf8_.bitir();
+            if (utf8_.ilkBozuk >= 0)
+                bozuk_ = {utf8_.ilkBozuk,
+                          QStringLiteral("dosya yarım bir UTF-8 karakteriyle bitiyor")};
+        } else if (tur_ != VeriKodlamasi::Windows1254) {
+            utf16_.bitir(okunan_);
+            bozuk_ = utf16_.ilk;
+        }
+    }
+
+    [[noreturn]] void kodlamaHatasi() const {
+        const QString nerede = kayit > 0 ? QStringLiteral("%1. kayıt (%2. satır), %3. bayt: ")
+                                               .arg(kayit)
+                                               .arg(satir)
+                                               .arg(bozuk_.konum + 1)
+                                         : QStringLiteral("%1. satır, %2. bayt: ")
+                                               .arg(satir)
+                                               .arg(bozuk_.konum + 1);
+        veriHatasi(nerede + bozuk_.neden + QLatin1Char('.'));
+    }
+
     QIODevice& aygit_;
-    bool utf8_;
-    QStringDecoder cozucu_{QStringDecoder::Utf8};
+    VeriKodlamasi::Tur tur_;
+    QStringDecoder cozucu_;
+    Utf8Denetcisi utf8_;
+    Utf16Denetcisi utf16_;
+    qint64 okunan_ = 0;
+    Bozukluk bozuk_;
     QString tampon_;
     qsizetype konum_ = 0;
 };
@@ -115,12 +376,16 @@ private:
 
 class CsvOkuyucu : public VeriOkuyucu {
 public:
-    CsvOkuyucu(QIODevice& aygit, bool utf8) : akis_(aygit, utf8) { basligiOku(); }
+    CsvOkuyucu(QIODevice& aygit, const Kodlama& kodlama) : akis_(aygit, kodlama) {
+        kodlama_ = kodlama.tur;
+        basligiOku();
+    }
 
     bool sonraki(VeriKaydi* kayit) override {
         QStringList alanlar;
         qint64 satir = 0;
         bool bos = false;
+        akis_.kayit = sayac_ + 1;
         // Blank lines between records are passed over.
         do {
             if (!satirOku(&alanlar, &satir, sayac_ + 1, &bos))
@@ -134,6 +399,7 @@ public:
         kayit->degerler.clear();
         for (qsizetype i = 0; i < alanlar.size(); ++i)
             kayit->degerler.insert(sutunlar_[i], alanlar[i]);
+        kayit->sutunlar = sutunlar_;
         kayit->sira = sayac_;
         kayit->satir = satir;
         return true;
@@ -142,8 +408,8 @@ public:
 
 private:
     void basligiOku() {
-        // The separator is the one the header uses more of, outside quotes.
-        qsizetype virgul = 0, noktaliVirgul = 0;
+        // The separator is the one the header uses most, outside quotes.
+        qsizetype virgul = 0, noktaliVirgul = 0, sekme = 0;
         bool tirnak = false;
         QChar c;
         while (akis_.bak(&c) && (tirnak || (c != QLatin1Char('\n') && c != QLatin1Char('\r')))) {
@@ -154,11 +420,17 @@ private:
                 ++virgul;
             else if (!tirnak && c == QLatin1Char(';'))
                 ++noktaliVirgul;
+            else if (!tirnak && c == QLatin1Char('\t'))
+                ++sekme;
             onceden_ += c;
             if (onceden_.size() > EnBuyukKayit)
                 break;
         }
-        ayrac_ = noktaliVirgul > virgul ? QLatin1Char(';') : QLatin1Char(',');
+        ayrac_ = QLatin1Char(',');
+        if (noktaliVirgul > virgul)
+            ayrac_ = QLatin1Char(';');
+        if (sekme > qMax(virgul, noktaliVirgul))
+            ayrac_ = QLatin1Char('\t');
         QStringList adlar;
         qint64 satir = 0;
         bool bos = false;
@@ -274,34 +546,62 @@ private:
 
 // ---------------------------------------------------------------- JSON
 
-// A JSON value as the text a petition shows.
-QString metne(const QJsonValue& v, const QString& ad, qint64 kayit, qint64 satir) {
-    switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        if (d == double(qint64(d)) && qAbs(d) < 9e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
+// Whether a text is a JSON number as the grammar writes it:
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool jsonSayisi(std::string_view s) {
+    size_t i = 0;
+    const auto rakamlar = [&] {
+        const size_t bas = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        return i > bas;
+    };
+    if (i < s.size() && s[i] == '-')
+        ++i;
+    if (i < s.size() && s[i] == '0')
+        ++i;
+    else if (!rakamlar())
+        return false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (!rakamlar())
+            return false;
     }
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Null:
-        return QString();
-    default:
-        veriHatasi(yer(kayit, satir) +
-                   QStringLiteral("\"%1\" değeri metin, sayı ya da boş olmalı.").arg(ad));
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (!rakamlar())
+            return false;
     }
+    return i == s.size();
+}
+
+std::string_view sagdanKirp(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' ||
+                          s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+QString utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 class JsonOkuyucu : public VeriOkuyucu {
 public:
-    JsonOkuyucu(QIODevice& aygit, bool dizi) : akis_(aygit, true), dizi_(dizi) {
+    JsonOkuyucu(QIODevice& aygit, const Kodlama& kodlama, bool dizi)
+        : akis_(aygit, kodlama), dizi_(dizi) {
+        kodlama_ = kodlama.tur;
         if (dizi_) {
             QChar c;
             if (!bosluguGec(&c))
                 veriHatasi(QStringLiteral("dosya boş."));
+            if (c == QLatin1Char('{'))
+                veriHatasi(QStringLiteral("%1. satır: nesnelerin dizisi ([) bekleniyordu; her "
+                                          "satırında bir nesne olan dosya (JSON Lines) .jsonl "
+                                          "adıyla ya da --bicim jsonl ile okunur.")
+                               .arg(akis_.satir));
             if (c != QLatin1Char('['))
                 veriHatasi(QStringLiteral("%1. satır: nesnelerin dizisi ([) bekleniyordu.")
                                .arg(akis_.satir));
@@ -311,6 +611,7 @@ public:
 
     bool sonraki(VeriKaydi* kayit) override {
         QChar c;
+        akis_.kayit = sayac_ + 1;
         if (!bosluguGec(&c)) {
             if (dizi_ && !bitti_)
                 veriHatasi(QStringLiteral("%1. satır: dizi kapanmadan (]) dosya bitti.")
@@ -340,18 +641,10 @@ public:
         const qint64 satir = akis_.satir;
         if (c != QLatin1Char('{'))
             veriHatasi(yer(sayac_, satir) + QStringLiteral("nesne ({) bekleniyordu."));
-        const QString metin = nesneMetni(satir);
-        QJsonParseError hata;
-        const QJsonDocument belge = QJsonDocument::fromJson(metin.toUtf8(), &hata);
-        if (hata.error != QJsonParseError::NoError || !belge.isObject())
-            veriHatasi(yer(sayac_, satir) + QStringLiteral("nesne bozuk."));
-        const QJsonObject nesne = belge.object();
+        const QByteArray metin = nesneMetni(satir).toUtf8();
         kayit->degerler.clear();
-        for (auto it = nesne.begin(); it != nesne.end(); ++it) {
-            kayit->degerler.insert(it.key(), metne(it.value(), it.key(), sayac_, satir));
-            if (!sutunlar_.contains(it.key()))
-                sutunlar_.append(it.key());
-        }
+        kayit->sutunlar.clear();
+        nesneyiOku(metin, satir, kayit);
         kayit->sira = sayac_;
         kayit->satir = satir;
         return true;
@@ -359,6 +652,72 @@ public:
     double ilerleme() const override { return akis_.oran(); }
 
 private:
+    // The members of one object, each value as the text a petition shows.
+    void nesneyiOku(const QByteArray& metin, qint64 satir, VeriKaydi* kayit) {
+        using namespace simdjson;
+        const auto bozuk = [&] {
+            veriHatasi(yer(sayac_, satir) + QStringLiteral("nesne bozuk (JSON yazımı hatalı)."));
+        };
+        const padded_string girdi(metin.constData(), size_t(metin.size()));
+        ondemand::document belge;
+        ondemand::object nesne;
+        if (cozumleyici_.iterate(girdi).get(belge) || belge.get_object().get(nesne))
+            bozuk();
+        for (auto uye : nesne) {
+            std::string_view anahtarBaytlari;
+            if (uye.unescaped_key().get(anahtarBaytlari))
+                bozuk();
+            const QString anahtar = utf8(anahtarBaytlari);
+            ondemand::value deger;
+            ondemand::json_type tur;
+            if (uye.value().get(deger) || deger.type().get(tur))
+                bozuk();
+            QString metinDeger;
+            switch (tur) {
+            case ondemand::json_type::string: {
+                std::string_view s;
+                if (deger.get_string().get(s))
+                    bozuk();
+                metinDeger = utf8(s);
+                break;
+            }
+            case ondemand::json_type::number: {
+                // The number as it is written, never through a double.
+                const std::string_view s = sagdanKirp(deger.raw_json_token());
+                if (!jsonSayisi(s))
+                    bozuk();
+                metinDeger = utf8(s);
+                break;
+            }
+            case ondemand::json_type::null: {
+                bool bos = false;
+                if (deger.is_null().get(bos) || !bos)
+                    bozuk();
+                break;
+            }
+            case ondemand::json_type::boolean:
+                veriHatasi(yer(sayac_, satir) +
+                           QStringLiteral("\"%1\" değeri true/false; bir dilekçeye ne yazılacağı "
+                                          "belli değil, metin olarak yazılmalı (ör. \"Evet\").")
+                               .arg(anahtar));
+            default:
+                veriHatasi(yer(sayac_, satir) +
+                           QStringLiteral("\"%1\" değeri bir %2; metin, sayı ya da null olmalı.")
+                               .arg(anahtar, tur == ondemand::json_type::array
+                                                 ? QStringLiteral("dizi")
+                                                 : QStringLiteral("nesne")));
+            }
+            if (kayit->degerler.contains(anahtar))
+                veriHatasi(yer(sayac_, satir) +
+                           QStringLiteral("\"%1\" anahtarı nesnede iki kez var.").arg(anahtar));
+            kayit->degerler.insert(anahtar, metinDeger);
+            kayit->sutunlar.append(anahtar);
+            if (!sutunlar_.contains(anahtar))
+                sutunlar_.append(anahtar);
+        }
+        // Nothing can follow the object: its text ends at its closing brace.
+    }
+
     // Passes white space (and, in JSON Lines, blank lines); the next character, if any.
     bool bosluguGec(QChar* c) {
         while (akis_.bak(c)) {
@@ -406,25 +765,30 @@ private:
     bool dizi_;
     bool bitti_ = false;
     qint64 sayac_ = 0;
+    simdjson::ondemand::parser cozumleyici_;
 };
 
-VeriBicimi::Tur bicimBul(QIODevice& aygit, const QString& yol) {
+// The format from the name's ending, else from the first character that is not white
+// space.
+VeriBicimi::Tur bicimBul(QIODevice& aygit, const Kodlama& kodlama, const QString& yol) {
     const QString uzanti = QFileInfo(yol).suffix().toLower();
-    if (uzanti == QLatin1String("csv"))
+    if (uzanti == QLatin1String("csv") || uzanti == QLatin1String("tsv") ||
+        uzanti == QLatin1String("txt"))
         return VeriBicimi::Csv;
     if (uzanti == QLatin1String("json"))
         return VeriBicimi::Json;
     if (uzanti == QLatin1String("jsonl") || uzanti == QLatin1String("ndjson"))
         return VeriBicimi::JsonSatirlari;
-    // From the first character that is not white space (a BOM aside).
-    const QByteArray bas = aygit.peek(4096);
-    for (qsizetype i = bas.startsWith("\xEF\xBB\xBF") ? 3 : 0; i < bas.size(); ++i) {
-        const char c = bas[i];
-        if (c == '[')
+    const QByteArray bas = aygit.peek(4096).mid(kodlama.bom);
+    const QString metin = kodlama.tur == VeriKodlamasi::Windows1254
+                              ? Cp1254::decode(bas)
+                              : cozucu(kodlama.tur).decode(bas);
+    for (const QChar c : metin) {
+        if (c == QLatin1Char('['))
             return VeriBicimi::Json;
-        if (c == '{')
+        if (c == QLatin1Char('{'))
             return VeriBicimi::JsonSatirlari;
-        if (!QChar::isSpace(uchar(c)))
+        if (!c.isSpace())
             break;
     }
     return VeriBicimi::Csv;
@@ -436,10 +800,8 @@ public:
     DosyaOkuyucusu(std::unique_ptr<QFile> dosya, VeriBicimi::Tur bicim,
                    VeriKodlamasi::Tur kodlama)
         : dosya_(std::move(dosya)) {
-        ic_ = VeriOkuyucu::ac(*dosya_, bicim == VeriBicimi::Otomatik
-                                            ? bicimBul(*dosya_, dosya_->fileName())
-                                            : bicim,
-                              kodlama);
+        ic_ = VeriOkuyucu::ac(*dosya_, bicim, kodlama, dosya_->fileName());
+        kodlama_ = ic_->kodlama();
     }
     bool sonraki(VeriKaydi* kayit) override {
         const bool var = ic_->sonraki(kayit);
@@ -455,35 +817,44 @@ private:
 
 } // namespace
 
+QString VeriKodlamasi::adi(Tur tur) {
+    switch (tur) {
+    case Windows1254:
+        return QStringLiteral("windows-1254");
+    case Utf16Le:
+        return QStringLiteral("UTF-16LE");
+    case Utf16Be:
+        return QStringLiteral("UTF-16BE");
+    default:
+        return QStringLiteral("UTF-8");
+    }
+}
+
 VeriOkuyucu::~VeriOkuyucu() = default;
 
 std::unique_ptr<VeriOkuyucu> VeriOkuyucu::ac(const QString& yol, VeriBicimi::Tur bicim,
                                              VeriKodlamasi::Tur kodlama) {
+    if (QFileInfo(yol).isDir())
+        hataVer(HataNo::DosyaGirisCikis,
+                yol + QStringLiteral(": ") + Dosyalar::sistemHatasi(EISDIR));
     auto dosya = std::make_unique<QFile>(yol);
     if (!dosya->open(QIODevice::ReadOnly))
-        hataVer(HataNo::DosyaBulunamadi, yol + QStringLiteral(": ") + dosya->errorString());
-    auto okuyucu = std::make_unique<DosyaOkuyucusu>(std::move(dosya), bicim, kodlama);
-    return okuyucu;
+        hataVer(QFileInfo::exists(yol) ? HataNo::DosyaGirisCikis : HataNo::DosyaBulunamadi,
+                yol + QStringLiteral(": ") + Dosyalar::hataMetni(*dosya));
+    return std::make_unique<DosyaOkuyucusu>(std::move(dosya), bicim, kodlama);
 }
 
 std::unique_ptr<VeriOkuyucu> VeriOkuyucu::ac(QIODevice& aygit, VeriBicimi::Tur bicim,
-                                             VeriKodlamasi::Tur kodlama) {
+                                             VeriKodlamasi::Tur kodlama, const QString& yol) {
+    const Kodlama k = kodlamaBul(aygit, kodlama);
     if (bicim == VeriBicimi::Otomatik)
-        bicim = bicimBul(aygit, QString());
-    std::unique_ptr<VeriOkuyucu> o;
+        bicim = bicimBul(aygit, k, yol);
     switch (bicim) {
     case VeriBicimi::Json:
-        o = std::make_unique<JsonOkuyucu>(aygit, true);
-        break;
+        return std::make_unique<JsonOkuyucu>(aygit, k, true);
     case VeriBicimi::JsonSatirlari:
-        o = std::make_unique<JsonOkuyucu>(aygit, false);
-        break;
-    default: {
-        const bool utf8 = kodlama == VeriKodlamasi::Utf8 ||
-                          (kodlama == VeriKodlamasi::Otomatik && utf8Mi(aygit));
-        o = std::make_unique<CsvOkuyucu>(aygit, utf8);
-        break;
+        return std::make_unique<JsonOkuyucu>(aygit, k, false);
+    default:
+        return std::make_unique<CsvOkuyucu>(aygit, k);
     }
-    }
-    return o;
 }

@@ -1,5 +1,6 @@
 #include "engine/Yazdirma.h"
 
+#include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 
@@ -19,6 +20,11 @@ QPageLayout sayfaDuzeni(const Sayfa& s) {
     const QPageSize boy(QSizeF(qMin(g, y), qMax(g, y)), QPageSize::Inch, QString(),
                         QPageSize::ExactMatch);
     return QPageLayout(boy, yatay ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// A failure of the device: a printer's, or a file's for a PDF.
+int aygitHatasi(QPagedPaintDevice& aygit) {
+    return dynamic_cast<QPrinter*>(&aygit) ? HataNo::Yazici : HataNo::DosyaGirisCikis;
 }
 } // namespace
 
@@ -48,9 +54,9 @@ void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk,
         if (!boya_) {
             boya_ = std::make_unique<QPainter>();
             if (!boya_->begin(&aygit_))
-                hataVer(HataNo::DosyaGirisCikis, QStringLiteral("yazdırma başlatılamadı"));
+                hataVer(aygitHatasi(aygit_), QStringLiteral("yazdırma başlatılamadı"));
         } else if (!aygit_.newPage()) {
-            hataVer(HataNo::DosyaGirisCikis, QStringLiteral("yeni sayfa açılamadı"));
+            hataVer(aygitHatasi(aygit_), QStringLiteral("yeni sayfa açılamadı"));
         }
         QPainter& p = *boya_;
         p.save();
@@ -66,12 +72,12 @@ void Baski::bitir() {
     if (!boya_)
         hataVer(HataNo::GecersizCagri, QStringLiteral("yazdırılacak sayfa yok"));
     if (!boya_->end())
-        hataVer(HataNo::DosyaGirisCikis, QStringLiteral("yazdırma tamamlanamadı"));
+        hataVer(aygitHatasi(aygit_), QStringLiteral("yazdırma tamamlanamadı"));
 }
 
 PdfDosyasi::PdfDosyasi(const QString& yol, const QString& baslik) : dosya_(yol) {
     if (!dosya_.open(QIODevice::WriteOnly))
-        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya_.errorString());
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya_));
     yazici_ = std::make_unique<QPdfWriter>(&dosya_);
     yazici_->setResolution(300);
     yazici_->setTitle(baslik);
@@ -90,14 +96,14 @@ void PdfDosyasi::tamamla() {
     yazici_.reset(); // writes the rest of the file
     if (!dosya_.commit())
         hataVer(HataNo::DosyaGirisCikis,
-                dosya_.fileName() + QStringLiteral(": ") + dosya_.errorString());
+                dosya_.fileName() + QStringLiteral(": ") + Dosyalar::hataMetni(dosya_));
 }
 
 std::unique_ptr<QPrinter> yaziciAc(const QString& yaziciAdi, const QString& belge) {
     const QPrinterInfo bilgi =
         yaziciAdi.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(yaziciAdi);
     if (bilgi.isNull())
-        hataVer(HataNo::DosyaGirisCikis,
+        hataVer(HataNo::Yazici,
                 yaziciAdi.isEmpty() ? QStringLiteral("varsayılan yazıcı tanımlı değil")
                                     : QStringLiteral("\"%1\" yazıcısı bulunamadı").arg(yaziciAdi));
     auto yazici = std::make_unique<QPrinter>(bilgi, QPrinter::HighResolution);

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
         return 0;
     // The first byte chooses the format and the encoding.
     const auto bicim = VeriBicimi::Tur(veri[0] % 4);
-    const auto kodlama = VeriKodlamasi::Tur((veri[0] >> 2) % 3);
+    const auto kodlama = VeriKodlamasi::Tur((veri[0] >> 2) % 5);
     QByteArray bayt = baytlar(veri + 1, boy - 1);
     QBuffer aygit(&bayt);
     aygit.open(QIODevice::ReadOnly);

@@ -179,12 +179,17 @@ bool VeriOnizleme::yukle(const QString& yol) {
     try {
         Bekleme bekle;
         const std::unique_ptr<VeriOkuyucu> okuyucu = VeriOkuyucu::ac(yol);
+        // Each record's columns are matched to the template's parameters on the way: two
+        // columns filling one parameter refuse the file here, not at some later record.
+        Birlestirme denetim(*Genel().AktifRapor);
         VeriKaydi k;
-        while (okuyucu->sonraki(&k))
+        while (okuyucu->sonraki(&k)) {
+            denetim.setKayit(k);
             yeni.push_back(k);
+        }
     } catch (const std::exception& e) {
         // The records shown so far stay.
-        Bildir(hataMetni(e));
+        Bildir(QFileInfo(yol).fileName() + QStringLiteral(": ") + hataMetni(e));
         return false;
     }
     if (yeni.empty()) {

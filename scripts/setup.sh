@@ -9,7 +9,7 @@ paketler=(
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   tdsodbc odbc-mdbtools unixodbc
-  libbenchmark-dev
+  libbenchmark-dev libsimdjson-dev
   postgresql poppler-utils
   fonts-dejavu-core fonts-liberation2
   dpkg-dev file desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl

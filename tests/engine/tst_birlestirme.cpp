@@ -3,6 +3,7 @@
 #include "engine/Birlestirme.h"
 #include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
+#include "engine/RunTimeError.h"
 #include "engine/Yazdirma.h"
 #include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestYaziTipi.h"
@@ -35,7 +36,8 @@ std::unique_ptr<Rapor> sablon() {
              {10, QStringLiteral("Föy No")},
              {22, QStringLiteral("İcra Dosya No")},
              {30, QStringLiteral("Borçlu Adı Soyadı (Yanyana)")},
-             {5001, QStringLiteral("Özel Not")}})
+             {5001, QStringLiteral("Özel Not")},
+             {5002, QStringLiteral("Büro Adresi")}})
         r->Parametreler().Add(id, ad, QString(), ad);
     r->Sayfalar().Add(1, 1, 794, 1123, QString());
     return r;
@@ -75,10 +77,28 @@ void TstBirlestirme::doluMetin_data() {
                           << "Dosya: 2026/15 Esas ve 77.";
     QTest::newRow("kimlikle") << "Dosya: {İcra Dosya No}" << Degerler{{"22", "2026/9"}}
                               << "Dosya: 2026/9";
-    QTest::newRow("ad kimlikten önce")
-        << "{İcra Dosya No}" << Degerler{{"22", "kimlik"}, {"İcra Dosya No", "ad"}} << "ad";
     QTest::newRow("başlık harf büyüklüğü ve boşluk")
         << "{Föy No}" << Degerler{{" föy no ", "5"}} << "5";
+    QTest::newRow("Türkçe büyük harfli başlıklar")
+        << "{İcra Dosya No} / {Borçlu Adı Soyadı (Yanyana)} / {Büro Adresi}"
+        << Degerler{{"İCRA DOSYA NO", "1"},
+                    {"BORÇLU ADI SOYADI (YANYANA)", "Ali"},
+                    {"BÜRO ADRESİ", "Ankara"}}
+        << "1 / Ali / Ankara";
+    QTest::newRow("İngilizce klavyeyle büyük harfler")
+        << "{Büro Adresi}" << Degerler{{"BÜRO ADRESI", "Ankara"}} << "Ankara";
+    QTest::newRow("noktasız I, noktalı i'nin büyüğü değildir")
+        << "[{İcra Dosya No}]" << Degerler{{"ICRA DOSYA NO", "1"}} << "[]";
+    const QString cakisma =
+        QStringLiteral("HATA: Veri dosyası okunamıyor: 1. kayıt (2. satır): \"%1\" ve \"%2\" "
+                       "sütunları aynı parametreyi (\"İcra Dosya No\") dolduruyor; biri "
+                       "kaldırılmalı.");
+    QTest::newRow("ad ve kimlik aynı parametreyi doldurur")
+        << "{İcra Dosya No}" << Degerler{{"İcra Dosya No", "ad"}, {"22", "kimlik"}}
+        << cakisma.arg(QStringLiteral("22"), QStringLiteral("İcra Dosya No"));
+    QTest::newRow("iki yazılışı aynı parametreyi doldurur")
+        << "{İcra Dosya No}" << Degerler{{"İcra Dosya No", "a"}, {"İCRA DOSYA NO", "b"}}
+        << cakisma.arg(QStringLiteral("İCRA DOSYA NO"), QStringLiteral("İcra Dosya No"));
     QTest::newRow("özel parametre yalnız adla")
         << "[{Özel Not}]" << Degerler{{"5001", "kimlikle"}} << "[]";
     QTest::newRow("özel parametre adla") << "[{Özel Not}]" << Degerler{{"Özel Not", "not"}}
@@ -116,8 +136,12 @@ void TstBirlestirme::doluMetin() {
     const Saha& s = metinSahasi(r->Sayfalar().Item(1), QStringLiteral("M"),
                                 QRect(10, 10, 400, 100), icerik);
     Birlestirme b(*r, Bugun);
-    b.setKayit(kayit(degerler));
-    QCOMPARE(b.doluMetin(s), beklenen);
+    try {
+        b.setKayit(kayit(degerler));
+        QCOMPARE(b.doluMetin(s), beklenen);
+    } catch (const RunTimeError& e) {
+        QCOMPARE(QStringLiteral("HATA: ") + e.description(), beklenen);
+    }
 }
 
 void TstBirlestirme::bozukReferanslar() {
@@ -135,7 +159,7 @@ void TstBirlestirme::bozukReferanslar() {
 
 void TstBirlestirme::denetim_data() {
     QTest::addColumn<Degerler>("degerler");
-    QTest::addColumn<QStringList>("beklenen"); // kind:page:field:parameter
+    QTest::addColumn<QStringList>("beklenen"); // kind:page:field:parameter[:column]
     QTest::newRow("temiz") << Degerler{{"Föy No", "1"}, {"22", "2026/1"}} << QStringList{};
     QTest::newRow("değer yok ve boş")
         << Degerler{{"Föy No", ""}}
@@ -145,6 +169,10 @@ void TstBirlestirme::denetim_data() {
         << QStringList{"sigmiyor:2:Dar:"};
     QTest::newRow("satır sonlarıyla sığmıyor")
         << Degerler{{"Föy No", "1"}, {"22", "a\nb\nc\nd"}} << QStringList{"sigmiyor:2:Dar:"};
+    // Columns that fill nothing come first, with the parameter likely meant.
+    QTest::newRow("bilinmeyen sütunlar")
+        << Degerler{{"Föy No", "1"}, {"22", "2"}, {"Föyy No", "x"}, {"Sıra", "3"}}
+        << QStringList{"bilinmeyen-sutun:0::Föy No:Föyy No", "bilinmeyen-sutun:0:::Sıra"};
 }
 
 void TstBirlestirme::denetim() {
@@ -163,21 +191,25 @@ void TstBirlestirme::denetim() {
     QStringList bulunan;
     for (const Bulgu& g : b.denetle())
         bulunan << QStringLiteral("%1:%2:%3:%4").arg(g.turAdi()).arg(g.sayfa).arg(g.saha,
-                                                                             g.parametre);
+                                                                             g.parametre) +
+                       (g.sutun.isEmpty() ? QString() : QLatin1Char(':') + g.sutun);
     QCOMPARE(bulunan, beklenen);
 }
 
 void TstBirlestirme::bulguMetinleri() {
-    QCOMPARE((Bulgu{Bulgu::DegerYok, 1, "DosyaNo", "İcra Dosya No", 0}.aciklama()),
+    QCOMPARE((Bulgu{Bulgu::DegerYok, 1, "DosyaNo", "İcra Dosya No", 0, {}}.aciklama()),
              QStringLiteral("\"İcra Dosya No\" parametresinin değeri yok (1. sayfa, \"DosyaNo\" "
                             "sahası)."));
-    QCOMPARE((Bulgu{Bulgu::BosDeger, 2, "A", "Föy No", 0}.aciklama()),
+    QCOMPARE((Bulgu{Bulgu::BosDeger, 2, "A", "Föy No", 0, {}}.aciklama()),
              QStringLiteral("\"Föy No\" parametresinin değeri boş (2. sayfa, \"A\" sahası)."));
-    QCOMPARE((Bulgu{Bulgu::Sigmiyor, 1, "Govde", QString(), 18}.aciklama()),
+    QCOMPARE((Bulgu{Bulgu::Sigmiyor, 1, "Govde", QString(), 18, {}}.aciklama()),
              QStringLiteral("\"Govde\" sahasının metni kutusuna sığmıyor (1. sayfa): 18 piksel "
                             "taşıyor."));
-    QVERIFY((Bulgu{Bulgu::DegerYok, 1, "", "", 0}.hata()));
-    QVERIFY(!(Bulgu{Bulgu::Sigmiyor, 1, "", "", 1}.hata()));
+    QVERIFY((Bulgu{Bulgu::DegerYok, 1, "", "", 0, {}}.hata()));
+    QVERIFY(!(Bulgu{Bulgu::Sigmiyor, 1, "", "", 1, {}}.hata()));
+    QCOMPARE((Bulgu{Bulgu::BilinmeyenSutun, 0, "", "Föy No", 0, "FöyNo"}.aciklama()),
+             QStringLiteral("\"FöyNo\" sütunu şablonun hiçbir parametresine karşılık gelmiyor, "
+                            "kullanılmıyor (\"Föy No\" parametresi mi demek istendi?)."));
 }
 
 void TstBirlestirme::pdfEkranlaAyni() {

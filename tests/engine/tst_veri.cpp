@@ -99,23 +99,100 @@ void TstVeri::okuma_data() {
     QTest::newRow("csv iki kez aynı sütun")
         << u8("a,a\n1,2\n") << oto << kOto
         << QStringList{hata + "1. satır: başlıkta \"a\" sütunu iki kez var."};
-    QTest::newRow("csv UTF-8 sanılan windows-1254")
+    const QString utf8Degil =
+        QStringLiteral("UTF-8 olarak okunamayan bir bayt (%1) var; dosya başka bir kodlamadaysa "
+                       "bu --kodlama ile söylenmeli (ör. --kodlama windows-1254).");
+    QTest::newRow("csv UTF-8 denilen windows-1254")
         << Cp1254::encode(QStringLiteral("Ad\nAli\nŞule\n")) << csv << kUtf8
-        << QStringList{hata + "3. satır: metin UTF-8 değil (Türkçe Windows kodlamasıyla, "
-                              "windows-1254 olarak okunmalı)."};
+        << QStringList{"1@2: Ad=Ali", hata + "2. kayıt (3. satır), 8. bayt: " +
+                                          utf8Degil.arg("0xDE")};
+    // One damaged byte in a UTF-8 file: never read as windows-1254, whatever the header.
+    QTest::newRow("bozuk UTF-8, adlı başlık")
+        << u8("Borçlu Adı,Tutar\nAli Kaya,1\nŞule\xFF,2\n") << oto << kOto
+        << QStringList{"1@2: Borçlu Adı=Ali Kaya; Tutar=1",
+                       hata + "2. kayıt (3. satır), 36. bayt: " + utf8Degil.arg("0xFF")};
+    QTest::newRow("bozuk UTF-8, kimlikli başlık")
+        << u8("22,30\n2026/1,Şükrü\n2026/2,\xDE\xFCkr\xFC\n") << oto << kOto
+        << QStringList{"1@2: 22=2026/1; 30=Şükrü",
+                       hata + "2. kayıt (3. satır), 30. bayt: " + utf8Degil.arg("0xDE")};
+    QTest::newRow("bozuk UTF-8 başlıkta")
+        << u8("Ad\xC3,Şehir\nx,y\n") << oto << kOto
+        << QStringList{hata + "1. satır, 3. bayt: " + utf8Degil.arg("0xC3")};
+    QTest::newRow("yarım karakterle biten UTF-8")
+        << u8("Şehir\nAnkara\xC4") << oto << kOto
+        << QStringList{hata + "1. kayıt (2. satır), 14. bayt: dosya yarım bir UTF-8 "
+                              "karakteriyle bitiyor."};
+    QTest::newRow("NUL baytı")
+        << QByteArray("Ad\nA\0li\n", 9) << oto << kOto
+        << QStringList{hata + "1. kayıt (2. satır), 5. bayt: metin olmayan bir bayt (NUL) var; "
+                              "veri dosyası düz metin olmalı (bir tablo dosyası CSV olarak "
+                              "kaydedilmeli, UTF-16 ise BOM ile)."};
+    QTest::newRow("windows-1254 denilen UTF-8 BOM'lu dosya")
+        << u8("\xEF\xBB\xBF" "Ad\nx\n") << csv << k1254
+        << QStringList{hata + "dosya UTF-8 BOM'u ile başlıyor, windows-1254 olarak okunamaz."};
+    // A spreadsheet's "Unicode Text": UTF-16 with a BOM, tabs between the fields.
+    const QString unicodeMetin =
+        QStringLiteral("İcra Dosya No\tBorçlu Adı\r\n2026/1\tŞükrü Çağlar\r\n"
+                       "2026/2\t\"Iğdır, İl\"\r\n");
+    const QStringList unicodeKayitlar{"1@2: İcra Dosya No=2026/1; Borçlu Adı=Şükrü Çağlar",
+                                      "2@3: İcra Dosya No=2026/2; Borçlu Adı=Iğdır, İl"};
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : unicodeMetin) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16LE BOM ve sekme") << le << oto << kOto << unicodeKayitlar;
+    QTest::newRow("UTF-16BE BOM ve sekme") << be << oto << kOto << unicodeKayitlar;
+    QTest::newRow("UTF-16 eşsiz vekil")
+        << QByteArray("\xFF\xFE" "A\0\n\0\x00\xD8x\0", 10) << oto << kOto
+        << QStringList{hata + "1. kayıt (2. satır), 7. bayt: UTF-16 olarak bozuk: eşi olmayan "
+                              "bir vekil karakter var."};
+    QTest::newRow("UTF-8 sekmeyle") << u8("a\tb\tc,d\n1\t2\t3,4\n") << oto << kOto
+                                    << QStringList{"1@2: a=1; b=2; c,d=3,4"};
 
     QTest::newRow("json dizi")
-        << u8("[{\"Föy No\": \"1\", \"Tutar\": 12.5, \"Adet\": 3, \"Var\": true, \"Yok\": null},\n"
+        << u8("[{\"Föy No\": \"1\", \"Tutar\": 12.5, \"Adet\": 3, \"Yok\": null},\n"
               " {\"Föy No\": \"2\\nek\"}]")
         << oto << kOto
-        << QStringList{"1@1: Adet=3; Föy No=1; Tutar=12.5; Var=true; Yok=",
-                       "2@2: Föy No=2\nek"};
+        << QStringList{"1@1: Föy No=1; Tutar=12.5; Adet=3; Yok=", "2@2: Föy No=2\nek"};
+    // Numbers are filled as they are written, never through a double.
+    QTest::newRow("json sayılar yazıldığı gibi")
+        << u8("{\"a\": 123456789012345678, \"b\": 1500.50, \"c\": -0.0E+10 , \"d\":1e5,"
+              "\"e\": 12345678901234567890123}\n"
+              "{\"İ\": 444444444444444444444444444444444444444444444444444440}\n")
+        << oto << kOto
+        << QStringList{"1@1: a=123456789012345678; b=1500.50; c=-0.0E+10; d=1e5; "
+                       "e=12345678901234567890123",
+                       "2@2: İ=444444444444444444444444444444444444444444444444444440"};
+    QTest::newRow("json doğru/yanlış reddedilir")
+        << u8("[{\"a\": \"x\"},\n {\"Var\": true}]") << oto << kOto
+        << QStringList{"1@1: a=x", hata + "2. kayıt (2. satır): \"Var\" değeri true/false; bir "
+                                          "dilekçeye ne yazılacağı belli değil, metin olarak "
+                                          "yazılmalı (ör. \"Evet\")."};
+    QTest::newRow("json geçersiz sayı") << u8("{\"a\": 01}") << oto << kOto
+                                        << QStringList{hata + "1. kayıt (1. satır): nesne bozuk "
+                                                              "(JSON yazımı hatalı)."};
+    QTest::newRow("json iki kez aynı anahtar")
+        << u8("{\"a\": \"1\", \"a\": \"2\"}") << oto << kOto
+        << QStringList{hata + "1. kayıt (1. satır): \"a\" anahtarı nesnede iki kez var."};
+    QTest::newRow("json windows-1254 bulunur")
+        << Cp1254::encode(QStringLiteral("{\"İl\": \"Iğdır\"}")) << oto << kOto
+        << QStringList{"1@1: İl=Iğdır"};
     QTest::newRow("json satırları") << u8("{\"a\":\"x\"}\n\n{\"a\":\"ç\"}\n") << oto << kOto
                                     << QStringList{"1@1: a=x", "2@3: a=ç"};
     QTest::newRow("json bozuk nesne")
         << u8("[{\"a\": \"x\"},\n {\"a\": }]") << oto << kOto
-        << QStringList{"1@1: a=x", hata + "2. kayıt (2. satır): nesne bozuk."};
-    QTest::newRow("json dizi değil") << u8("{\"a\":1}") << json << kOto
+        << QStringList{"1@1: a=x", hata + "2. kayıt (2. satır): nesne bozuk (JSON yazımı "
+                                          "hatalı)."};
+    QTest::newRow("json dizi değil, satırlar") << u8("{\"a\":1}") << json << kOto
+                                     << QStringList{hata + "1. satır: nesnelerin dizisi ([) "
+                                                           "bekleniyordu; her satırında bir "
+                                                           "nesne olan dosya (JSON Lines) "
+                                                           ".jsonl adıyla ya da --bicim jsonl "
+                                                           "ile okunur."};
+    QTest::newRow("json dizi değil") << u8("\"a\"") << json << kOto
                                      << QStringList{hata + "1. satır: nesnelerin dizisi ([) "
                                                            "bekleniyordu."};
     QTest::newRow("json kapanmayan dizi")
@@ -123,7 +200,8 @@ void TstVeri::okuma_data() {
         << QStringList{"1@1: a=x", hata + "2. satır: dizi kapanmadan (]) dosya bitti."};
     QTest::newRow("json iç içe değer")
         << u8("[{\"a\": {\"b\": 1}}]") << oto << kOto
-        << QStringList{hata + "1. kayıt (1. satır): \"a\" değeri metin, sayı ya da boş olmalı."};
+        << QStringList{hata + "1. kayıt (1. satır): \"a\" değeri bir nesne; metin, sayı ya da "
+                              "null olmalı."};
     QTest::newRow("json nesne olmayan öğe") << u8("[{\"a\":1}, 2]") << oto << kOto
                                             << QStringList{"1@1: a=1", hata + "2. kayıt (1. "
                                                                               "satır): nesne ({) "

@@ -209,10 +209,21 @@ void TstOnizleme::veriDosyasiBozuk() {
     QTest::mouseClick(v.cmdSonrakiKayit, Qt::LeftButton);
     QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
     QCOMPARE(o.p.texts(QStringLiteral("message")),
-             QStringList{QStringLiteral("Veri dosyası okunamıyor: 2. kayıt (2. satır): nesne "
-                                        "bozuk.")});
+             QStringList{QStringLiteral("bozuk.json: Veri dosyası okunamıyor: 2. kayıt (2. "
+                                        "satır): nesne bozuk (JSON yazımı hatalı).")});
     QCOMPARE(v.kayitSayisi(), 2);
     QCOMPARE(v.kayitNo(), 2);
+    // UTF-8 with one damaged byte is refused as the command-line renderer refuses it.
+    o.p.clear();
+    dosyaYaz(o.yol(QStringLiteral("hasarli.csv")), "Föy No\nŞ1\n\xDE" "2\n");
+    o.p.fileAnswers << o.yol(QStringLiteral("hasarli.csv"));
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral(
+                 "hasarli.csv: Veri dosyası okunamıyor: 2. kayıt (3. satır), 13. bayt: UTF-8 "
+                 "olarak okunamayan bir bayt (0xDE) var; dosya başka bir kodlamadaysa bu "
+                 "--kodlama ile söylenmeli (ör. --kodlama windows-1254).")});
+    QCOMPARE(v.kayitSayisi(), 2);
     // Printing with data and no printer: the same notice as the main bar's.
     o.p.clear();
     QTest::mouseClick(v.cmdYazdir2, Qt::LeftButton);
