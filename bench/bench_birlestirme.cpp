@@ -5,6 +5,16 @@
 //                      filled, with drawText word wrap, and the same boxes and lines.
 //   BM_AracBellegi     the peak memory (resident set) of the dilekce-bas process for 100
 //                      and 10,000 records.
+//   BM_Klasor1000      1000 records of "Haciz Talebi" to 1000 PDF files, one thread, as
+//                      dilekce-bas --klasor does it: names made and checked, each petition
+//                      filled and rendered into the staging folder, then put in place.
+//   BM_DuzPdfDosya1000 a plain routine doing the same work: it fills the same texts itself
+//                      by replacing each "{name}" with the record's value, and draws them
+//                      with QPainter::drawText (word wrap, tabs expanded) with the same
+//                      boxes and lines into 1000 QPdfWriter files. Both sides fill inside
+//                      the timed loop; both start with the fonts already loaded (warm) and
+//                      write into a fresh folder at each iteration.
+//   BM_AracKlasor      wall time of the dilekce-bas process for 1000 files, --is 1 and 2.
 
 #include "bench/BenchAna.h"
 #include "engine/Birlestirme.h"
@@ -12,7 +22,13 @@
 #include "engine/Rapor.h"
 #include "engine/SablonBicimi.h"
 #include "engine/Yazdirma.h"
+#include "engine/YaziTipleri.h"
+#include "tools/dilekce-bas/DosyaAdlari.h"
+#include "tools/dilekce-bas/Hazirlik.h"
+#include "tools/dilekce-bas/KlasorBaskisi.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
@@ -168,6 +184,50 @@ void BM_DuzPdf1000(benchmark::State& state) {
 }
 BENCHMARK(BM_DuzPdf1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A CSV file of `n` records, as an office exports them.
+bool csvYaz(const QString& yol, int n) {
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const VeriKaydi ornek = kayit(1);
+    const QStringList sutunlar = ornek.degerler.keys();
+    const auto alan = [](QString s) {
+        return QLatin1Char('"') + s.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+               QLatin1Char('"');
+    };
+    QStringList baslik;
+    for (const QString& s : sutunlar)
+        baslik << alan(s);
+    f.write((baslik.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
+    for (int i = 1; i <= n; ++i) {
+        const VeriKaydi k = kayit(i);
+        QStringList satir;
+        for (const QString& s : sutunlar)
+            satir << alan(k.degerler.value(s));
+        f.write((satir.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
+    }
+    return true;
+}
+
+// Runs dilekce-bas with the arguments; its exit status and resource use.
+bool araciCalistir(const QStringList& argumanlar, rusage* kullanim) {
+    QList<QByteArray> baytlar{QByteArray(DILEKCE_BAS)};
+    for (const QString& a : argumanlar)
+        baytlar << QFile::encodeName(a);
+    std::vector<const char*> arg;
+    for (const QByteArray& b : baytlar)
+        arg.push_back(b.constData());
+    arg.push_back(nullptr);
+    const pid_t cocuk = fork();
+    if (cocuk == 0) {
+        execv(arg[0], const_cast<char* const*>(arg.data()));
+        _exit(127);
+    }
+    int durum = 0;
+    wait4(cocuk, &durum, 0, kullanim);
+    return WIFEXITED(durum) && WEXITSTATUS(durum) == 0;
+}
+
 // Runs dilekce-bas on `n` records of "Haciz Talebi" and reports its peak resident memory.
 void BM_AracBellegi(benchmark::State& state) {
     const int n = int(state.range(0));
@@ -175,46 +235,16 @@ void BM_AracBellegi(benchmark::State& state) {
     const QString sablon = d.filePath(QStringLiteral("haciz.vyx"));
     SablonBicimi::dosyayaYaz(*hazirSablon(1), sablon);
     const QString csv = d.filePath(QStringLiteral("kayitlar.csv"));
-    {
-        QFile f(csv);
-        if (!f.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("veri dosyası yazılamadı");
-            return;
-        }
-        const VeriKaydi ornek = kayit(1);
-        const QStringList sutunlar = ornek.degerler.keys();
-        const auto alan = [](QString s) {
-            return QLatin1Char('"') + s.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                   QLatin1Char('"');
-        };
-        QStringList baslik;
-        for (const QString& s : sutunlar)
-            baslik << alan(s);
-        f.write((baslik.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
-        for (int i = 1; i <= n; ++i) {
-            const VeriKaydi k = kayit(i);
-            QStringList satir;
-            for (const QString& s : sutunlar)
-                satir << alan(k.degerler.value(s));
-            f.write((satir.join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8());
-        }
+    if (!csvYaz(csv, n)) {
+        state.SkipWithError("veri dosyası yazılamadı");
+        return;
     }
-    const QByteArray arac = DILEKCE_BAS;
-    const QByteArray sablonB = QFile::encodeName(sablon), csvB = QFile::encodeName(csv),
-                     pdfB = QFile::encodeName(d.filePath(QStringLiteral("cikti.pdf")));
     long tepe = 0;
     for (auto _ : state) {
-        const pid_t cocuk = fork();
-        if (cocuk == 0) {
-            const char* arg[] = {arac.constData(), "--sablon", sablonB.constData(), "--veri",
-                                 csvB.constData(), "--pdf",    pdfB.constData(),    nullptr};
-            execv(arg[0], const_cast<char* const*>(arg));
-            _exit(127);
-        }
-        int durum = 0;
         rusage kullanim{};
-        wait4(cocuk, &durum, 0, &kullanim);
-        if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0) {
+        if (!araciCalistir({"--sablon", sablon, "--veri", csv, "--pdf",
+                            d.filePath(QStringLiteral("cikti.pdf"))},
+                           &kullanim)) {
             state.SkipWithError("dilekce-bas başarısız oldu");
             return;
         }
@@ -229,8 +259,130 @@ BENCHMARK(BM_AracBellegi)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A fresh folder for each iteration, removed untimed.
+class Klasorler {
+public:
+    QString yeni() {
+        yol_ = d_.filePath(QString::number(++sayac_));
+        QDir().mkpath(yol_);
+        return yol_;
+    }
+    void sil() { QDir(yol_).removeRecursively(); }
+
+private:
+    QTemporaryDir d_;
+    QString yol_;
+    int sayac_ = 0;
+};
+
+void BM_Klasor1000(benchmark::State& state) {
+    const std::unique_ptr<Rapor> sablon = hazirSablon(1);
+    const std::vector<VeriKaydi> v = kayitlar(1000);
+    Klasorler klasorler;
+    for (auto _ : state) {
+        const QString klasor = klasorler.yeni();
+        QStringList uyarilar;
+        const QList<DosyaAdlari::Dosya> dosyalar =
+            DosyaAdlari::adlariYap(*sablon, v, QStringLiteral("dilekce-{#}"), 255, &uyarilar);
+        Hazirlik hazirlik(klasor);
+        KlasorBaskisi::Is is;
+        is.sablon = sablon.get();
+        is.kayitlar = &v;
+        is.kayit = [&](qsizetype n) { return dosyalar[n].kayit; };
+        is.yol = [&](qsizetype n) { return hazirlik.dosyaYolu(n); };
+        is.dosyaSayisi = dosyalar.size();
+        is.baslik = sablon->RaporAdi();
+        is.isParcacigi = 1;
+        KlasorBaskisi::bas(is, [](qsizetype) { return true; });
+        QStringList adlar;
+        for (const DosyaAdlari::Dosya& d : dosyalar)
+            adlar << d.ad;
+        hazirlik.yerlestir(adlar);
+        state.PauseTiming();
+        klasorler.sil();
+        state.ResumeTiming();
+    }
+    state.counters["dilekce/s"] =
+        benchmark::Counter(1000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Klasor1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DuzPdfDosya1000(benchmark::State& state) {
+    const std::unique_ptr<Rapor> sablon = hazirSablon(1);
+    const std::vector<VeriKaydi> v = kayitlar(1000);
+    const Sayfa& sayfa = sablon->Sayfalar().Item(1);
+    Klasorler klasorler;
+    for (auto _ : state) {
+        const QString klasor = klasorler.yeni();
+        for (const VeriKaydi& k : v) {
+            QPdfWriter pdf(QDir(klasor).filePath(QStringLiteral("dilekce-%1.pdf").arg(k.sira)));
+            pdf.setResolution(300);
+            pdf.setTitle(sablon->RaporAdi());
+            pdf.setPageSize(QPageSize(QSizeF(sayfa.Genislik() / 96.0, sayfa.Yukseklik() / 96.0),
+                                      QPageSize::Inch));
+            pdf.setPageMargins(QMarginsF());
+            QPainter p(&pdf);
+            p.scale(300.0 / 96.0, 300.0 / 96.0);
+            for (const Saha& s : sayfa.Sahalar()) {
+                const QRectF r = QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
+                if (s.SahaTipi() == 4) {
+                    QString metin = s.Icerik();
+                    for (auto it = k.degerler.cbegin(); it != k.degerler.cend(); ++it)
+                        metin.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
+                    QFont f(s.FontName());
+                    f.setPointSizeF(s.FontSize() > 0 ? s.FontSize() : 1);
+                    f.setBold(s.FontBold());
+                    p.setFont(f);
+                    p.drawText(r.adjusted(2, 0, -2, 0),
+                               qtHizasi(s.Alignment()) | Qt::AlignTop | Qt::TextWordWrap |
+                                   Qt::TextExpandTabs,
+                               metin);
+                } else if (s.SahaTipi() == 3) {
+                    p.drawLine(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()));
+                } else if (s.SahaTipi() == 2) {
+                    p.drawRect(r);
+                }
+            }
+        }
+        state.PauseTiming();
+        klasorler.sil();
+        state.ResumeTiming();
+    }
+    state.counters["dilekce/s"] =
+        benchmark::Counter(1000.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DuzPdfDosya1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tool's wall time for 1000 files with --is 1 and --is 2.
+void BM_AracKlasor(benchmark::State& state) {
+    QTemporaryDir d;
+    const QString sablon = d.filePath(QStringLiteral("haciz.vyx"));
+    SablonBicimi::dosyayaYaz(*hazirSablon(1), sablon);
+    const QString csv = d.filePath(QStringLiteral("kayitlar.csv"));
+    if (!csvYaz(csv, 1000)) {
+        state.SkipWithError("veri dosyası yazılamadı");
+        return;
+    }
+    int sayac = 0;
+    for (auto _ : state) {
+        const QString klasor = d.filePath(QStringLiteral("k%1").arg(++sayac));
+        rusage kullanim{};
+        if (!araciCalistir({"--sablon", sablon, "--veri", csv, "--klasor", klasor, "--is",
+                            QString::number(state.range(0))},
+                           &kullanim)) {
+            state.SkipWithError("dilekce-bas başarısız oldu");
+            return;
+        }
+        state.PauseTiming();
+        QDir(klasor).removeRecursively();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AracKlasor)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchAna<QGuiApplication>(argc, argv);
+    // The faces the tool uses: the Windows faces of the templates map to Liberation.
+    return benchAna<QGuiApplication>(argc, argv, {}, [] { YaziTipleri::windowsYuzleriniEsle(); });
 }

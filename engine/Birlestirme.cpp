@@ -247,6 +247,10 @@ bool Birlestirme::adVarMi(const QString& ad) const {
     return parametre(ad) || sutun(ad);
 }
 
+bool Birlestirme::ayniAd(const QString& a, const QString& b) {
+    return a == b || turkceKatla(a) == turkceKatla(b) || duzKatla(a) == duzKatla(b);
+}
+
 QString Birlestirme::enYakin(const QString& ad, const QStringList& adaylar) {
     const QString aranan = duzKatla(ad);
     QString en;

@@ -71,6 +71,10 @@ public:
     // record, a parameter of the template or a catalogue ID of one.
     bool adVarMi(const QString& ad) const;
 
+    // Whether two names mean the same column: written alike, or alike under Turkish or
+    // plain letter case.
+    static bool ayniAd(const QString& a, const QString& b);
+
     // The name of the list closest to `ad` in spelling (letter case aside), if one is
     // close enough to be a likely slip; else an empty text.
     static QString enYakin(const QString& ad, const QStringList& adaylar);

@@ -200,8 +200,8 @@ void TstDilekceBas::denetim_data() {
                        "1 kayıt denetlendi: 1 hata, 0 uyarı."};
     QTest::newRow("bozuk veri hatadır")
         << QByteArray("22,30\n1,Ali\n\"2,B\n") << 2
-        << QStringList{"Veri dosyası okunamıyor: 2. kayıt (3. satır): tırnak kapanmadan dosya "
-                       "bitti.",
+        << QStringList{"--veri %1: Veri dosyası okunamıyor: 2. kayıt (3. satır): tırnak "
+                       "kapanmadan dosya bitti.",
                        "1 kayıt denetlendi: 0 hata, 0 uyarı."};
     QTest::newRow("kayıtsız veri hatadır") << QByteArray("22,30\n") << 2
                                            << QStringList{"0 kayıt denetlendi: veri dosyasında "
@@ -215,6 +215,8 @@ void TstDilekceBas::denetim() {
     const QString csv = yol(QStringLiteral("denetim.csv"));
     yaz(csv, veri);
     const Sonuc s = calistir({"--sablon", sablon_, "--veri", csv, "--denetle"});
+    for (QString& satir : satirlar)
+        satir.replace(QStringLiteral("%1"), csv);
     QCOMPARE(s.cikti.trimmed().split(QLatin1Char('\n')), satirlar);
     QCOMPARE(s.durum, durum);
 }

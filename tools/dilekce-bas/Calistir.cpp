@@ -1,21 +1,27 @@
 #include "tools/dilekce-bas/Calistir.h"
 
 #include "app/AyarKaydi.h"
-#include "app/KisiselAyar.h"
 #include "app/Baglanti.h"
+#include "app/KisiselAyar.h"
 #include "engine/Birlestirme.h"
+#include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
 #include "tools/dilekce-bas/Ciktilar.h"
+#include "tools/dilekce-bas/DenetimRaporu.h"
+#include "tools/dilekce-bas/DosyaAdlari.h"
+#include "tools/dilekce-bas/Hazirlik.h"
 #include "tools/dilekce-bas/Ilerleme.h"
+#include "tools/dilekce-bas/KlasorBaskisi.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <atomic>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -32,164 +38,307 @@ void bildir(const QString& metin) {
     std::fprintf(stderr, "dilekce-bas: %s\n", qPrintable(metin));
 }
 
-std::unique_ptr<Rapor> sablonuYukle(const Secenekler& s) {
-    if (!s.sablonDosyasi.isEmpty())
-        return SablonBicimi::dosyadanOku(s.sablonDosyasi);
-    const YapilandirmaKaydi kayit =
-        ayarKaydiniOku(s.ayarDosyasi.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru())
-                                               : s.ayarDosyasi);
-    VeritabaniBaglantisi baglanti(QStringLiteral("dilekce-bas"));
-    if (!veritabaninaBaglan(baglanti, kayit))
-        hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir şablon veritabanı yok"));
-    return SablonDeposu::yukle(baglanti.db(), s.sablonKodu);
+// Runs a step; its error names what it is about: the option and its value.
+template <class F>
+auto hakkinda(const QString& konu, F&& adim) -> decltype(adim()) {
+    try {
+        return adim();
+    } catch (const RunTimeError& e) {
+        throw RunTimeError(e.number(), konu + QStringLiteral(": ") + e.description());
+    }
 }
 
-std::unique_ptr<Cikti> ciktiAc(const Secenekler& s, const QString& baslik) {
+QString konu(const char* secenek, const QString& deger) {
+    return QStringLiteral("--%1 %2").arg(QLatin1String(secenek), deger);
+}
+
+QString sablonKonusu(const Secenekler& s) {
+    return s.sablonDosyasi.isEmpty() ? konu("kod", QString::number(s.sablonKodu))
+                                     : konu("sablon", s.sablonDosyasi);
+}
+
+QString veriKonusu(const Secenekler& s) {
+    return konu("veri", s.veriDosyasi);
+}
+
+QString ciktiKonusu(const Secenekler& s) {
     switch (s.cikti) {
     case Secenekler::Cikti::Pdf:
-        return tekPdf(s.pdf, baslik);
+        return konu("pdf", s.pdf);
     case Secenekler::Cikti::Klasor:
-        return klasoreAyri(s.klasor, s.adDeseni, baslik);
+        return konu("klasor", s.klasor);
     case Secenekler::Cikti::Yazici:
-        return yaziciya(s.yazici, baslik);
+        return s.yazici.isEmpty() ? QStringLiteral("--yazdir (varsayılan yazıcı)")
+                                  : konu("yazici", s.yazici);
     case Secenekler::Cikti::Denetim:
         break;
     }
-    return nullptr;
+    return QStringLiteral("--denetle");
 }
 
-QString nereye(const Secenekler& s) {
-    switch (s.cikti) {
-    case Secenekler::Cikti::Pdf:
-        return s.pdf;
-    case Secenekler::Cikti::Klasor:
-        return s.klasor;
-    default:
-        return s.yazici.isEmpty() ? QStringLiteral("varsayılan yazıcı") : s.yazici;
-    }
+std::unique_ptr<Rapor> sablonuYukle(const Secenekler& s) {
+    return hakkinda(sablonKonusu(s), [&] {
+        if (!s.sablonDosyasi.isEmpty())
+            return SablonBicimi::dosyadanOku(s.sablonDosyasi);
+        const YapilandirmaKaydi kayit = ayarKaydiniOku(
+            s.ayarDosyasi.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru())
+                                    : s.ayarDosyasi);
+        VeritabaniBaglantisi baglanti(QStringLiteral("dilekce-bas"));
+        if (!veritabaninaBaglan(baglanti, kayit))
+            hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir şablon veritabanı yok"));
+        return SablonDeposu::yukle(baglanti.db(), s.sablonKodu);
+    });
 }
 
-QString kayitYeri(const VeriKaydi& k) {
-    return QStringLiteral("%1. kayıt (%2. satır)").arg(k.sira).arg(k.satir);
+std::unique_ptr<VeriOkuyucu> veriyiAc(const Secenekler& s) {
+    return hakkinda(veriKonusu(s),
+                    [&] { return VeriOkuyucu::ac(s.veriDosyasi, s.bicim, s.kodlama); });
 }
 
-// The check's report, written as it goes: one line (or JSON object) per finding, then
-// the totals.
-class DenetimRaporu {
+// The files a run reads, which no output may replace.
+QList<Dosyalar::Girdi> girdiler(const Secenekler& s) {
+    return {{s.veriDosyasi, QStringLiteral("veri dosyası")},
+            {s.sablonDosyasi, QStringLiteral("şablon dosyası")}};
+}
+
+// The next record, its columns matched to the template's parameters.
+bool sonrakiKayit(const Secenekler& s, VeriOkuyucu& okuyucu, Birlestirme& b, VeriKaydi* k) {
+    return hakkinda(veriKonusu(s), [&] {
+        if (!okuyucu.sonraki(k))
+            return false;
+        b.setKayit(*k);
+        return true;
+    });
+}
+
+// Columns that fill no parameter are told once each, on standard error; those a file-name
+// pattern uses are not idle.
+class SutunUyarilari {
 public:
-    DenetimRaporu(QTextStream& cikti, bool json) : cikti_(cikti), json_(json) {
-        if (json_)
-            cikti_ << "{\n  \"bulgular\": [";
+    SutunUyarilari(const Secenekler& s) : konu_(veriKonusu(s)) {
+        if (s.cikti == Secenekler::Cikti::Klasor)
+            anahtarlar_ = DosyaAdlari::desenAnahtarlari(s.adDeseni);
     }
-
-    void kayit(const VeriKaydi& k, const QList<Bulgu>& bulgular) {
-        ++kayitlar_;
+    // The record's findings without its idle columns; those not told yet are told.
+    QList<Bulgu> ayikla(const VeriKaydi& k, const QList<Bulgu>& bulgular) {
+        QList<Bulgu> kalan;
         for (const Bulgu& b : bulgular) {
-            (b.hata() ? hatalar_ : uyarilar_)++;
-            if (json_) {
-                const QJsonObject o{{"kayit", k.sira},        {"satir", k.satir},
-                                    {"tur", b.turAdi()},      {"hata", b.hata()},
-                                    {"sayfa", b.sayfa},       {"saha", b.saha},
-                                    {"parametre", b.parametre}, {"aciklama", b.aciklama()}};
-                cikti_ << (ilk_ ? "\n    " : ",\n    ")
-                       << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-                ilk_ = false;
-            } else {
-                cikti_ << kayitYeri(k) << (b.hata() ? ", hata: " : ", uyarı: ") << b.aciklama()
-                       << '\n';
+            if (b.tur != Bulgu::BilinmeyenSutun) {
+                kalan << b;
+                continue;
             }
+            if (gorulen_.contains(b.sutun) || kullanilan(b.sutun))
+                continue;
+            gorulen_.insert(b.sutun);
+            bildir(QStringLiteral("uyarı: %1: %2. kayıt (%3. satır): ")
+                       .arg(konu_)
+                       .arg(k.sira)
+                       .arg(k.satir) +
+                   b.aciklama());
         }
-        cikti_.flush();
-    }
-
-    // The totals and the exit status; `veriHatasi` when the data could not be read on.
-    int bitir(const QString& veriHatasi) {
-        const bool hata = hatalar_ > 0 || !veriHatasi.isEmpty() || kayitlar_ == 0;
-        const int durum = hata ? Cikis::Hata : uyarilar_ > 0 ? Cikis::Uyari : Cikis::Basarili;
-        if (json_) {
-            const QJsonObject o{
-                {"kayitSayisi", kayitlar_},
-                {"hataSayisi", hatalar_},
-                {"uyariSayisi", uyarilar_},
-                {"veriHatasi", veriHatasi.isEmpty() ? QJsonValue() : QJsonValue(veriHatasi)},
-                {"durum", durum == Cikis::Basarili ? "temiz"
-                          : durum == Cikis::Uyari  ? "uyari"
-                                                   : "hata"}};
-            QByteArray toplam = QJsonDocument(o).toJson(QJsonDocument::Indented);
-            // The totals' members follow the findings in the same object.
-            toplam = toplam.mid(toplam.indexOf('{') + 1);
-            cikti_ << (ilk_ ? "],\n" : "\n  ],\n") << QString::fromUtf8(toplam);
-        } else {
-            if (!veriHatasi.isEmpty())
-                cikti_ << veriHatasi << '\n';
-            cikti_ << QStringLiteral("%1 kayıt denetlendi: ").arg(kayitlar_);
-            if (kayitlar_ == 0)
-                cikti_ << "veri dosyasında kayıt yok.\n";
-            else if (hatalar_ + uyarilar_ == 0 && veriHatasi.isEmpty())
-                cikti_ << "sorun yok.\n";
-            else
-                cikti_ << QStringLiteral("%1 hata, %2 uyarı.\n").arg(hatalar_).arg(uyarilar_);
-        }
-        cikti_.flush();
-        return durum;
+        return kalan;
     }
 
 private:
-    QTextStream& cikti_;
-    bool json_;
-    bool ilk_ = true;
-    qint64 kayitlar_ = 0, hatalar_ = 0, uyarilar_ = 0;
+    bool kullanilan(const QString& sutun) const {
+        for (const QString& a : anahtarlar_)
+            if (Birlestirme::ayniAd(a, sutun))
+                return true;
+        return false;
+    }
+    QString konu_;
+    QStringList anahtarlar_;
+    QSet<QString> gorulen_;
 };
 
-int denetle(const Rapor& sablon, VeriOkuyucu& okuyucu, const Secenekler& s, QTextStream& c) {
-    Birlestirme b(sablon);
+void bulguluKayitlariBildir(qint64 bulgulu) {
+    if (bulgulu > 0)
+        bildir(QStringLiteral("uyarı: %1 kayıtta eksik, boş ya da sığmayan değer var; ayrıntı "
+                              "için --denetle.")
+                   .arg(bulgulu));
+}
+
+// ---------------------------------------------------------------- the check
+
+int denetle(const Secenekler& s, QTextStream& c) {
     DenetimRaporu rapor(c, s.json);
     Ilerleme ilerleme;
     QString veriHatasi;
     try {
-        VeriKaydi k;
-        while (okuyucu.sonraki(&k)) {
-            kesintiyiDenetle();
-            b.setKayit(k);
-            rapor.kayit(k, b.denetle());
-            ilerleme.kayit(okuyucu.ilerleme());
+        const std::unique_ptr<Rapor> sablon = sablonuYukle(s);
+        const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
+        Birlestirme b(*sablon);
+        // Idle columns are findings here, each once: they go into the report, not to
+        // standard error.
+        QSet<QString> gorulen;
+        try {
+            VeriKaydi k;
+            while (sonrakiKayit(s, *okuyucu, b, &k)) {
+                kesintiyiDenetle();
+                QList<Bulgu> bulgular;
+                for (const Bulgu& g : b.denetle()) {
+                    if (g.tur == Bulgu::BilinmeyenSutun) {
+                        if (gorulen.contains(g.sutun))
+                            continue;
+                        gorulen.insert(g.sutun);
+                    }
+                    bulgular << g;
+                }
+                rapor.kayit(k, bulgular);
+                ilerleme.kayit(okuyucu->ilerleme());
+            }
+        } catch (const RunTimeError& e) {
+            if (e.number() != HataNo::VeriDosyasi)
+                throw;
+            veriHatasi = e.description();
         }
-    } catch (const RunTimeError& e) {
-        if (e.number() != HataNo::VeriDosyasi)
-            throw;
-        veriHatasi = e.description();
+    } catch (const Kesinti&) {
+        ilerleme.bitir();
+        bildir(QStringLiteral("kesildi."));
+        rapor.bitir(QString(), QStringLiteral("kesildi"));
+        return Cikis::Kesildi;
+    } catch (const std::exception& e) {
+        ilerleme.bitir();
+        if (!s.json)
+            bildir(hataMetni(e));
+        rapor.bitir(QString(), hataMetni(e));
+        return Cikis::Hata;
     }
     ilerleme.bitir();
     return rapor.bitir(veriHatasi);
 }
 
-int bas(const Rapor& sablon, VeriOkuyucu& okuyucu, const Secenekler& s) {
+// ---------------------------------------------------------------- one PDF, a printer
+
+void akisla(const Secenekler& s, const Rapor& sablon, VeriOkuyucu& okuyucu) {
+    const QString hedef = ciktiKonusu(s);
+    if (s.cikti == Secenekler::Cikti::Pdf)
+        hakkinda(hedef, [&] { Dosyalar::ciktiOlabilir(s.pdf, girdiler(s)); });
+    const std::unique_ptr<Cikti> cikti = hakkinda(hedef, [&] {
+        return s.cikti == Secenekler::Cikti::Pdf ? tekPdf(s.pdf, sablon.RaporAdi())
+                                                 : yaziciya(s.yazici, sablon.RaporAdi());
+    });
     Birlestirme b(sablon);
-    const std::unique_ptr<Cikti> cikti = ciktiAc(s, sablon.RaporAdi());
     Ilerleme ilerleme;
+    SutunUyarilari sutunlar(s);
     qint64 sayi = 0, bulgulu = 0;
     VeriKaydi k;
-    while (okuyucu.sonraki(&k)) {
+    while (sonrakiKayit(s, okuyucu, b, &k)) {
         kesintiyiDenetle();
-        b.setKayit(k);
         // The check lays the filled texts out; the painting then takes those layouts.
-        if (!b.denetle().isEmpty())
+        if (!sutunlar.ayikla(k, b.denetle()).isEmpty())
             ++bulgulu;
-        cikti->ekle(sablon, b);
+        hakkinda(hedef, [&] { cikti->ekle(sablon, b); });
         ++sayi;
         ilerleme.kayit(okuyucu.ilerleme());
     }
     kesintiyiDenetle();
     ilerleme.bitir();
     if (sayi == 0)
-        hataVer(HataNo::VeriDosyasi, QStringLiteral("veri dosyasında kayıt yok"));
-    cikti->tamamla();
-    bildir(QStringLiteral("%1 dilekçe: %2").arg(sayi).arg(nereye(s)));
-    if (bulgulu > 0)
-        bildir(QStringLiteral("uyarı: %1 kayıtta eksik, boş ya da sığmayan değer var; ayrıntı "
-                              "için --denetle.")
-                   .arg(bulgulu));
-    return Cikis::Basarili;
+        hataVer(HataNo::VeriDosyasi, veriKonusu(s) + QStringLiteral(": veri dosyasında kayıt yok"));
+    hakkinda(hedef, [&] { cikti->tamamla(); });
+    bildir(QStringLiteral("%1 dilekçe: %2").arg(sayi).arg(hedef.mid(hedef.indexOf(' ') + 1)));
+    bulguluKayitlariBildir(bulgulu);
+}
+
+// ---------------------------------------------------------------- one file per record
+
+// The longest name, in bytes, the file system of the folder (or of the nearest folder
+// above it that exists) allows.
+int enUzunAd(const QString& klasor) {
+    QString yol = QFileInfo(klasor).absoluteFilePath();
+    while (!QFileInfo(yol).isDir() && yol != QDir::rootPath())
+        yol = QFileInfo(yol).absolutePath();
+    const long sinir = ::pathconf(QFile::encodeName(yol).constData(), _PC_NAME_MAX);
+    return sinir > 0 ? int(qMin(sinir, 4096L)) : 255;
+}
+
+// The folder is made for the run where it is missing; a failed run takes away the folders
+// it made.
+class HedefKlasor {
+public:
+    explicit HedefKlasor(const QString& klasor) : klasor_(QFileInfo(klasor).absoluteFilePath()) {
+        for (QString y = klasor_; !QFileInfo::exists(y); y = QFileInfo(y).absolutePath())
+            yapilanlar_.prepend(y);
+        if (!QDir().mkpath(klasor_))
+            hataVer(HataNo::DosyaGirisCikis, QStringLiteral("klasör oluşturulamadı"));
+    }
+    ~HedefKlasor() {
+        if (basarili_)
+            return;
+        for (auto it = yapilanlar_.crbegin(); it != yapilanlar_.crend(); ++it)
+            QDir().rmdir(*it); // only while empty
+    }
+    void basarili() { basarili_ = true; }
+
+private:
+    QString klasor_;
+    QStringList yapilanlar_;
+    bool basarili_ = false;
+};
+
+void klasoreBas(const Secenekler& s, const Rapor& sablon, VeriOkuyucu& okuyucu) {
+    const QString hedef = ciktiKonusu(s);
+    // Every record is read and checked before anything is rendered.
+    std::vector<VeriKaydi> kayitlar;
+    Birlestirme b(sablon);
+    SutunUyarilari sutunlar(s);
+    qint64 bulgulu = 0;
+    VeriKaydi k;
+    while (sonrakiKayit(s, okuyucu, b, &k)) {
+        kesintiyiDenetle();
+        if (!sutunlar.ayikla(k, b.denetle()).isEmpty())
+            ++bulgulu;
+        kayitlar.push_back(k);
+    }
+    if (kayitlar.empty())
+        hataVer(HataNo::VeriDosyasi, veriKonusu(s) + QStringLiteral(": veri dosyasında kayıt yok"));
+    hakkinda(QStringLiteral("--ad \"%1\"").arg(s.adDeseni),
+             [&] { DosyaAdlari::deseniDenetle(s.adDeseni, sablon, kayitlar); });
+    if (QFileInfo::exists(s.klasor) && !QFileInfo(s.klasor).isDir())
+        hataVer(HataNo::DosyaGirisCikis, hedef + QStringLiteral(": bir klasör değil"));
+    QStringList uyarilar;
+    const QList<DosyaAdlari::Dosya> dosyalar = hakkinda(hedef, [&] {
+        return DosyaAdlari::adlariYap(sablon, kayitlar, s.adDeseni, enUzunAd(s.klasor),
+                                      &uyarilar);
+    });
+    for (const QString& u : uyarilar)
+        bildir(QStringLiteral("uyarı: %1: %2").arg(hedef, u));
+    QStringList adlar;
+    for (const DosyaAdlari::Dosya& d : dosyalar) {
+        const VeriKaydi& kayit = kayitlar[size_t(d.kayit)];
+        hakkinda(hedef, [&] {
+            hakkinda(QStringLiteral("%1. kayıt (%2. satır)").arg(kayit.sira).arg(kayit.satir),
+                     [&] { Dosyalar::ciktiOlabilir(QDir(s.klasor).filePath(d.ad), girdiler(s)); });
+        });
+        adlar << d.ad;
+    }
+
+    const auto klasor = hakkinda(hedef, [&] { return std::make_unique<HedefKlasor>(s.klasor); });
+    const std::unique_ptr<Hazirlik> hazirlik =
+        hakkinda(hedef, [&] { return std::make_unique<Hazirlik>(s.klasor); });
+    KlasorBaskisi::Is is;
+    is.sablon = &sablon;
+    is.kayitlar = &kayitlar;
+    is.kayit = [&](qsizetype n) { return dosyalar[n].kayit; };
+    is.yol = [&](qsizetype n) { return hazirlik->dosyaYolu(n); };
+    is.dosyaSayisi = dosyalar.size();
+    is.baslik = sablon.RaporAdi();
+    is.isParcacigi = s.is;
+    Ilerleme ilerleme;
+    const bool bitti = hakkinda(hedef, [&] {
+        return KlasorBaskisi::bas(is, [&](qsizetype n) {
+            ilerleme.kayitlar(n, double(n) / double(dosyalar.size()));
+            return !kesinti;
+        });
+    });
+    ilerleme.bitir();
+    if (!bitti)
+        throw Kesinti{};
+    hakkinda(hedef, [&] { hazirlik->yerlestir(adlar); });
+    klasor->basarili();
+    bildir(QStringLiteral("%1 dilekçe: %2").arg(adlar.size()).arg(s.klasor));
+    bulguluKayitlariBildir(bulgulu);
 }
 
 } // namespace
@@ -199,21 +348,29 @@ void kesintiIste() {
 }
 
 int calistir(const Secenekler& s, QTextStream& cikti) {
-    const bool denetim = s.cikti == Secenekler::Cikti::Denetim;
+    if (s.cikti == Secenekler::Cikti::Denetim)
+        return denetle(s, cikti);
     try {
+        if (s.cikti == Secenekler::Cikti::Klasor) {
+            // What a run that died here left behind is put right before anything else.
+            QStringList bildirimler;
+            hakkinda(ciktiKonusu(s), [&] { Hazirlik::artiklariTemizle(s.klasor, &bildirimler); });
+            for (const QString& b : bildirimler)
+                bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
+        }
         const std::unique_ptr<Rapor> sablon = sablonuYukle(s);
-        const std::unique_ptr<VeriOkuyucu> okuyucu =
-            VeriOkuyucu::ac(s.veriDosyasi, s.bicim, s.kodlama);
-        return denetim ? denetle(*sablon, *okuyucu, s, cikti) : bas(*sablon, *okuyucu, s);
+        const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
+        if (s.cikti == Secenekler::Cikti::Klasor)
+            klasoreBas(s, *sablon, *okuyucu);
+        else
+            akisla(s, *sablon, *okuyucu);
+        return Cikis::Basarili;
     } catch (const Kesinti&) {
-        bildir(denetim ? QStringLiteral("kesildi.")
-                       : QStringLiteral("kesildi; hiçbir dosya yazılmadı, yazıcıya bir şey "
-                                        "gönderilmedi."));
+        bildir(QStringLiteral("kesildi; hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
         return Cikis::Kesildi;
     } catch (const std::exception& e) {
         bildir(hataMetni(e));
-        if (!denetim)
-            bildir(QStringLiteral("hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
+        bildir(QStringLiteral("hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
         return Cikis::Hata;
     }
 }

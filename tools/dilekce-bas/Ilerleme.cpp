@@ -35,7 +35,11 @@ QString Ilerleme::satir(qint64 kayit, double oran, double saniye) {
 }
 
 void Ilerleme::kayit(double oran) {
-    ++kayit_;
+    kayitlar(kayit_ + 1, oran);
+}
+
+void Ilerleme::kayitlar(qint64 sayi, double oran) {
+    kayit_ = sayi;
     if (!uclbirim_)
         return;
     const qint64 simdi = sure_.elapsed();

@@ -12,6 +12,8 @@ public:
     explicit Ilerleme(std::FILE* cikis = stderr);
     // A record is done; `oran` is the share of the data read (negative when unknown).
     void kayit(double oran);
+    // So many records are done.
+    void kayitlar(qint64 sayi, double oran);
     // Clears the line (when one was drawn).
     void bitir();
 

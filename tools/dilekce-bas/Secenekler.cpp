@@ -3,6 +3,7 @@
 #include "engine/RunTimeError.h"
 
 #include <QCommandLineParser>
+#include <QThread>
 
 namespace {
 
@@ -33,13 +34,62 @@ VeriKodlamasi::Tur kodlamaOku(const QString& deger) {
         QStringLiteral("--kodlama utf-8 ya da windows-1254 olmalı, \"%1\" değil").arg(deger));
 }
 
+// The options that take a value.
+const QStringList& degerliSecenekler() {
+    static const QStringList adlar{"sablon", "kod",    "ayar",   "veri", "bicim", "kodlama",
+                                   "pdf",    "klasor", "ad",     "yazici", "is"};
+    return adlar;
+}
+
+const QStringList& tumSecenekler() {
+    static const QStringList adlar = degerliSecenekler() +
+                                     QStringList{"yazdir", "denetle", "json", "h", "help",
+                                                 "yardim", "version"};
+    return adlar;
+}
+
+// An option's name as written ("--pdf", "-pdf", "--pdf=x"), or empty for a value.
+QString secenekAdi(const QString& arguman) {
+    if (!arguman.startsWith(QLatin1Char('-')) || arguman.size() < 2)
+        return QString();
+    QString ad = arguman.mid(arguman.startsWith(QLatin1String("--")) ? 2 : 1);
+    return ad.left(ad.indexOf(QLatin1Char('=')) < 0 ? ad.size() : ad.indexOf(QLatin1Char('=')));
+}
+
+// Each option that takes a value has one, and not another option: "--pdf --json" would
+// otherwise write a file named "--json".
+void degerleriDenetle(const QStringList& a) {
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString ad = secenekAdi(a[i]);
+        if (!degerliSecenekler().contains(ad) || a[i].contains(QLatin1Char('=')))
+            continue;
+        if (i + 1 >= a.size())
+            kullanimHatasi(QStringLiteral("--%1 seçeneğinin değeri eksik").arg(ad));
+        const QString deger = a[i + 1];
+        if (deger.startsWith(QLatin1String("--")) || tumSecenekler().contains(secenekAdi(deger)))
+            kullanimHatasi(QStringLiteral("--%1 seçeneğinin değeri eksik: \"%2\" bir seçenek "
+                                          "(adı - ile başlayan bir dosya ./ ile yazılabilir)")
+                               .arg(ad, deger));
+        ++i;
+    }
+}
+
 } // namespace
+
+bool jsonDenetimIstenmis(const QStringList& argumanlar) {
+    bool json = false, denetle = false;
+    for (const QString& a : argumanlar) {
+        json = json || secenekAdi(a) == QLatin1String("json");
+        denetle = denetle || secenekAdi(a) == QLatin1String("denetle");
+    }
+    return json && denetle;
+}
 
 QString yardimMetni() {
     return QStringLiteral(
         "Kullanım: dilekce-bas (--sablon DOSYA | --kod KOD [--ayar DOSYA]) --veri DOSYA\n"
-        "                      (--pdf DOSYA | --klasor KLASÖR [--ad DESEN] | --yazici AD |\n"
-        "                       --yazdir | --denetle [--json])\n"
+        "                      (--pdf DOSYA | --klasor KLASÖR [--ad DESEN] [--is N] |\n"
+        "                       --yazici AD | --yazdir | --denetle [--json])\n"
         "\n"
         "Bir dilekçe şablonunu veri dosyasındaki her kaydın değerleriyle doldurur: her kayıt\n"
         "bir dilekçedir.\n"
@@ -51,31 +101,58 @@ QString yardimMetni() {
         "                     tasarımcının kullandığı dosya.\n"
         "\n"
         "Veri:\n"
-        "  --veri DOSYA       Kayıtlar: CSV (ilk satır sütun adları), JSON (nesne dizisi)\n"
-        "                     ya da JSON Lines (her satırda bir nesne). Sütun adı\n"
-        "                     parametrenin adı ya da katalogdaki kimliğidir (ör. 22).\n"
+        "  --veri DOSYA       Kayıtlar: CSV (ilk satır sütun adları; alanlar arasında\n"
+        "                     virgül, noktalı virgül ya da sekme), JSON (nesne dizisi) ya da\n"
+        "                     JSON Lines (her satırda bir nesne). Sütun, adı parametrenin\n"
+        "                     adı olan (Türkçe büyük harflerle de: İCRA DOSYA NO) ya da\n"
+        "                     katalogdaki kimliği (ör. 22) olan parametreyi doldurur; aynı\n"
+        "                     parametreyi dolduran iki sütun hatadır, hiçbir parametreyi\n"
+        "                     doldurmayan sütun uyarıyla bildirilir. JSON sayıları yazıldığı\n"
+        "                     gibi kullanılır; true/false, nesne ve dizi değerleri hatadır.\n"
         "  --bicim BİÇİM      csv, json ya da jsonl; verilmezse dosya adından ya da\n"
         "                     içeriğinden anlaşılır.\n"
-        "  --kodlama KODLAMA  CSV için utf-8 ya da windows-1254; verilmezse içerikten\n"
-        "                     anlaşılır.\n"
+        "  --kodlama KODLAMA  utf-8 ya da windows-1254. Verilmezse: BOM varsa o (UTF-8,\n"
+        "                     UTF-16); geçerli UTF-8 ise UTF-8; UTF-8 karakterleri yanında\n"
+        "                     bozuk baytlar varsa hata (bozuk UTF-8); Türkçe karakterler\n"
+        "                     yalnız windows-1254 olarak okunabiliyorsa windows-1254.\n"
         "\n"
         "Çıktı:\n"
         "  --pdf DOSYA        Bütün dilekçeler tek PDF dosyasına.\n"
         "  --klasor KLASÖR    Her dilekçe klasörde ayrı bir PDF dosyasına.\n"
-        "  --ad DESEN         Bu dosyaların adı: {Parametre Adı} ya da {kimlik} kaydın\n"
-        "                     değeriyle, {#} kaydın sırasıyla değişir. Verilmezse\n"
-        "                     \"dilekce-{#}\". Örnek: --ad \"{İcra Dosya No}-{#}\"\n"
+        "  --ad DESEN         Bu dosyaların adı: {Parametre Adı}, {sütun} ya da {kimlik}\n"
+        "                     kaydın değeriyle, {#} kaydın sırasıyla değişir. Verilmezse\n"
+        "                     \"dilekce-{#}\". Örnek: --ad \"{İcra Dosya No}-{#}\". Dosya\n"
+        "                     sisteminin sınırından uzun bir ad kısaltılır (sonuna ~ ve\n"
+        "                     kaydın sırası eklenir).\n"
+        "  --is N             --klasor ile aynı anda kaç dilekçe hazırlanacağı; verilmezse\n"
+        "                     işlemci çekirdeği sayısı. Dosyalar N ne olursa olsun aynıdır.\n"
         "  --yazici AD        Adı verilen yazıcıya basar.\n"
         "  --yazdir           Varsayılan yazıcıya basar.\n"
-        "  --denetle          Basmadan denetler: değeri olmayan ya da boş parametreleri ve\n"
-        "                     kutusuna sığmayan metinleri her kayıt için bildirir.\n"
-        "  --json             Denetim raporunu JSON olarak yazar.\n"
+        "  --denetle          Basmadan denetler: değeri olmayan ya da boş parametreleri,\n"
+        "                     kutusuna sığmayan metinleri ve hiçbir parametreyi doldurmayan\n"
+        "                     sütunları bildirir.\n"
+        "  --json             Denetim raporunu standart çıktıya tek bir JSON belgesi olarak\n"
+        "                     yazar (her durumda, hatada da):\n"
+        "                       bulgular      her bulgu için kayit, satir, tur (deger-yok,\n"
+        "                                     bos-deger, sigmiyor, bilinmeyen-sutun), hata\n"
+        "                                     (true/false), sayfa, saha, parametre, sutun,\n"
+        "                                     aciklama\n"
+        "                       kayitSayisi, hataSayisi, uyariSayisi\n"
+        "                       veriHatasi    verinin okunamayan yeri ya da null\n"
+        "                       hata          denetimin yapılamama nedeni (şablon, dosya,\n"
+        "                                     seçenek) ya da null\n"
+        "                       durum         temiz, uyari ya da hata\n"
         "\n"
         "  -h, --help         Bu yardımı gösterir.\n"
         "  --version          Sürümü gösterir.\n"
         "\n"
-        "Dosyalar bütün olarak yazılır: bir hata ya da kesme (Ctrl+C) olursa hiçbir çıktı\n"
-        "dosyası yazılmaz, var olanlar değişmez. Uçbirimde ilerleme standart hataya yazılır.\n"
+        "Çıktılar bütün olarak yazılır ya da hiç yazılmaz: bir hata ya da kesme (Ctrl+C)\n"
+        "olursa hiçbir çıktı dosyası yazılmaz, var olanlar değişmez. --klasor önce bütün\n"
+        "dosyaları klasörün içindeki gizli bir hazırlık klasöründe hazırlar, sonra hepsini\n"
+        "birden yerine koyar; yarıda kalırsa klasör önceki hâline döner (yarıda öldürülen\n"
+        "bir çalıştırmayı o klasördeki bir sonraki çalıştırma geri alır). Girdi dosyalarının\n"
+        "(veri, şablon) yerine, bir klasörün, aygıtın ya da FIFO'nun yerine çıktı yazılmaz.\n"
+        "Uçbirimde ilerleme standart hataya yazılır.\n"
         "\n"
         "Çıkış durumu: 0 başarılı (denetimde sorun yok), 1 denetimde yalnızca uyarı var,\n"
         "2 hata (denetimde değeri olmayan parametre, bozuk veri, kullanım hatası),\n"
@@ -103,8 +180,10 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
                                      QStringLiteral("yardim")},
                                     QString());
     const QCommandLineOption surum(QStringLiteral("version"), QString());
+    const QCommandLineOption is(QStringLiteral("is"), QString(), QStringLiteral("sayı"));
     p.addOptions({sablon, kod, ayar, veri, bicim, kodlama, pdf, klasor, ad, yazici, yazdir,
-                  denetle, json, yardim, surum});
+                  denetle, json, yardim, surum, is});
+    degerleriDenetle(argumanlar);
     if (!p.parse(QStringList{QStringLiteral("dilekce-bas")} + argumanlar)) {
         if (!p.unknownOptionNames().isEmpty())
             kullanimHatasi(QStringLiteral("bilinmeyen seçenek: ") +
@@ -163,5 +242,16 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
     s.json = p.isSet(json);
     if (s.json && s.cikti != Secenekler::Cikti::Denetim)
         kullanimHatasi(QStringLiteral("--json yalnızca --denetle ile kullanılır"));
+    if (p.isSet(is)) {
+        if (s.cikti != Secenekler::Cikti::Klasor)
+            kullanimHatasi(QStringLiteral("--is yalnızca --klasor ile kullanılır"));
+        bool tamam = false;
+        s.is = p.value(is).toInt(&tamam);
+        if (!tamam || s.is < 1 || s.is > 256)
+            kullanimHatasi(QStringLiteral("--is 1 ile 256 arasında bir sayı olmalı, \"%1\" değil")
+                               .arg(p.value(is)));
+    } else {
+        s.is = qMax(1, QThread::idealThreadCount());
+    }
     return s;
 }

@@ -24,6 +24,7 @@ struct Secenekler {
     QString adDeseni;     // Cikti::Klasor
     QString yazici;       // Cikti::Yazici; empty for the default printer
     bool json = false;    // Cikti::Denetim: the report as JSON
+    int is = 0;           // Cikti::Klasor: threads rendering at once; 0 for one per core
 
     bool yardim = false;
     bool surum = false;
@@ -32,6 +33,10 @@ struct Secenekler {
 // Reads the arguments (without the program's name). Raises the invalid-call error with a
 // Turkish explanation when they do not make sense.
 Secenekler secenekleriOku(const QStringList& argumanlar);
+
+// Whether the arguments ask for the check's JSON report (so that even a usage error is
+// answered with one).
+bool jsonDenetimIstenmis(const QStringList& argumanlar);
 
 // The help text.
 QString yardimMetni();

@@ -4,9 +4,11 @@
 #include "engine/RunTimeError.h"
 #include "engine/YaziTipleri.h"
 #include "tools/dilekce-bas/Calistir.h"
+#include "tools/dilekce-bas/DenetimRaporu.h"
 #include "tools/dilekce-bas/Secenekler.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +32,9 @@ void sinyalleriKur() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's PDF writer orders a file's fonts by a hash: with a fixed seed the same petition
+    // gives the same bytes (its creation date aside), however many threads render.
+    QHashSeed::setDeterministicGlobalSeed();
     // Painting needs a GUI application but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -39,10 +44,14 @@ int main(int argc, char* argv[]) {
     YaziTipleri::windowsYuzleriniEsle();
     QTextStream cikti(stdout);
     Secenekler s;
+    const QStringList argumanlar = app.arguments().mid(1);
     try {
-        s = secenekleriOku(app.arguments().mid(1));
+        s = secenekleriOku(argumanlar);
     } catch (const RunTimeError& e) {
         std::fprintf(stderr, "dilekce-bas: %s\n", qPrintable(e.description()));
+        // A program reading the check's JSON gets its one document even so.
+        if (jsonDenetimIstenmis(argumanlar))
+            DenetimRaporu::yalnizHata(cikti, e.description());
         return Cikis::Hata;
     }
     if (s.yardim) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Files rendered into a staging folder inside their target folder, then put in place all
+// at once or not at all.
+//
+// The staging folder ".dilekce-bas-XXXXXX" holds a lock file that its run keeps locked for
+// as long as it lives (an open file description lock, which other machines sharing the
+// folder over the network see too; a process ID would mean nothing to them), the rendered
+// files, and, while files are put in place, a journal naming them, with the files they
+// replace moved aside. Putting in place ends by removing the journal: a run that dies
+// before that leaves the journal behind, and the next run in that folder puts everything
+// back from it before it does anything else.
+class Hazirlik {
+public:
+    // Puts back and removes what dead runs left in `klasor`: the staging folders whose lock
+    // nobody holds. What was done is told in `bildirimler`. Raises the file error when a
+    // dead run's files cannot be put back.
+    static void artiklariTemizle(const QString& klasor, QStringList* bildirimler);
+
+    // Makes this run's staging folder in `klasor` (which exists) and locks it.
+    explicit Hazirlik(const QString& klasor);
+    // Removes the staging folder and what is in it, unless a failed placement could not be
+    // put back (the next run then finishes that from the journal).
+    ~Hazirlik();
+    Hazirlik(const Hazirlik&) = delete;
+    Hazirlik& operator=(const Hazirlik&) = delete;
+
+    // Where the n-th file (0-based) is rendered.
+    QString dosyaYolu(qsizetype n) const;
+
+    // Puts the rendered files in place under their names in the target folder, replacing
+    // older files of those names. All or nothing: on any failure the target folder is put
+    // back as it was and the file error raised.
+    void yerlestir(const QStringList& adlar);
+
+private:
+    QString klasor_, yol_;
+    int kilit_ = -1;
+    bool birak_ = false;
+};
