@@ -1,6 +1,7 @@
 // The command-line renderer end to end: the real program on real files, its PDFs read
 // back with poppler's pdftotext.
 
+#include "engine/Cp1254.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
@@ -17,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +52,42 @@ void yaz(const QString& yol, const QByteArray& veri) {
     f.write(veri);
 }
 
+QByteArray oku(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Everything in a folder, hidden entries included: names with their bytes, folders marked.
+QMap<QString, QByteArray> klasorGorunumu(const QString& klasor) {
+    QMap<QString, QByteArray> g;
+    QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        const QFileInfo b = it.fileInfo();
+        g.insert(QDir(klasor).relativeFilePath(yol), b.isDir()    ? QByteArray("<klasör>")
+                                                     : b.isFile() ? oku(yol)
+                                                                  : QByteArray("<özel>"));
+    }
+    return g;
+}
+
+QStringList gizliler(const QString& klasor) {
+    return QDir(klasor).entryList({QStringLiteral(".*")},
+                                  QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// UTF-16 with its BOM.
+QByteArray utf16(const QString& metin, bool buyukSonlu) {
+    QByteArray b = buyukSonlu ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : metin) {
+        const char yuksek = char(c.unicode() >> 8), alcak = char(c.unicode() & 0xFF);
+        b += buyukSonlu ? yuksek : alcak;
+        b += buyukSonlu ? alcak : yuksek;
+    }
+    return b;
+}
+
 } // namespace
 
 class TstDilekceBas : public QObject {
@@ -65,9 +103,18 @@ private slots:
     void denetimJson();
     void kullanim_data();
     void kullanim();
+    void kesmeYarimDosyaBirakmaz_data();
     void kesmeYarimDosyaBirakmaz();
     void ilerlemeYalnizUcbirimde();
     void veritabanindanKodla();
+    void veriTablosu_data();
+    void veriTablosu();
+    void ciktiGirdiOlamaz_data();
+    void ciktiGirdiOlamaz();
+    void klasorHepsiYaDaHicbiri();
+    void uzunAdKisaltilir();
+    void bilinmeyenAdAnahtari();
+    void paralelAyniDosyalar();
 
 private:
     QString yol(const QString& ad) const { return o_->yol(ad); }
@@ -243,6 +290,21 @@ void TstDilekceBas::denetimJson() {
     QCOMPARE(ilk.value("parametre").toString(), QStringLiteral("Borçlu Adı Soyadı (Yanyana)"));
     QCOMPARE(ilk.value("saha").toString(), QStringLiteral("Govde"));
     QCOMPARE(b.at(1).toObject().value("tur").toString(), QStringLiteral("bos-deger"));
+
+    // A check that cannot be made, and one whose options are wrong, still answer with
+    // exactly one JSON document.
+    const QList<QStringList> bozuklar{
+        {"--sablon", yol("yok.vyx"), "--veri", jsonl, "--denetle", "--json"},
+        {"--sablon", sablon_, "--veri", jsonl, "--denetle", "--json", "--bicim", "xls"}};
+    for (const QStringList& arg : bozuklar) {
+        const Sonuc t = calistir(arg);
+        QCOMPARE(t.durum, 2);
+        const QJsonObject h = QJsonDocument::fromJson(t.cikti.toUtf8(), &hata).object();
+        QVERIFY2(hata.error == QJsonParseError::NoError, qPrintable(t.cikti));
+        QCOMPARE(h.value("durum").toString(), QStringLiteral("hata"));
+        QCOMPARE(h.value("bulgular").toArray(), QJsonArray());
+        QVERIFY2(!h.value("hata").toString().isEmpty(), qPrintable(t.cikti));
+    }
 }
 
 void TstDilekceBas::kullanim_data() {
@@ -261,7 +323,23 @@ void TstDilekceBas::kullanim_data() {
     QTest::newRow("şablon yok") << QStringList{"--sablon", "yok.vyx", "--veri", "v", "--denetle"}
                                 << 2 << "yok.vyx";
     QTest::newRow("yazıcı yok") << QStringList{"--yazici", "Olmayan Yazıcı"} << 2
-                                << "\"Olmayan Yazıcı\" yazıcısı bulunamadı";
+                                << "--yazici Olmayan Yazıcı: Yazıcı hatası: \"Olmayan Yazıcı\" "
+                                   "yazıcısı bulunamadı";
+    QTest::newRow("değeri eksik") << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf"}
+                                  << 2 << "--pdf seçeneğinin değeri eksik";
+    QTest::newRow("değer yerine seçenek")
+        << QStringList{"--sablon", "a.vyx", "--veri", "v", "--denetle", "--ad", "--json"} << 2
+        << "--ad seçeneğinin değeri eksik: \"--json\" bir seçenek";
+    QTest::newRow("--pdf --json")
+        << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf", "--json"} << 2
+        << "--pdf seçeneğinin değeri eksik: \"--json\" bir seçenek";
+    QTest::newRow("--is --pdf ile")
+        << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf", "a.pdf", "--is", "2"} << 2
+        << "--is yalnızca --klasor ile kullanılır";
+    QTest::newRow("veri dosyası yok")
+        << QStringList{"--yazdir-yok", "--denetle"} << 2
+        << "--veri /yok/kayitlar.csv: Dosya bulunamadı: /yok/kayitlar.csv: böyle bir dosya ya da "
+           "klasör yok";
 }
 
 void TstDilekceBas::kullanim() {
@@ -270,13 +348,25 @@ void TstDilekceBas::kullanim() {
     QFETCH(QString, ileti);
     if (argumanlar.startsWith(QStringLiteral("--yazici")))
         argumanlar = QStringList{"--sablon", sablon_, "--veri", yol("uc.csv")} + argumanlar;
+    if (argumanlar.startsWith(QStringLiteral("--yazdir-yok")))
+        argumanlar = QStringList{"--sablon", sablon_, "--veri", "/yok/kayitlar.csv"} +
+                     argumanlar.mid(1);
     const Sonuc s = calistir(argumanlar);
     QCOMPARE(s.durum, durum);
     QVERIFY2((s.cikti + s.hata).contains(ileti), qPrintable(s.cikti + s.hata));
 }
 
+void TstDilekceBas::kesmeYarimDosyaBirakmaz_data() {
+    QTest::addColumn<int>("sinyal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("öldürülmüş") << int(SIGKILL);
+}
+
 void TstDilekceBas::kesmeYarimDosyaBirakmaz() {
     // Ctrl+C in the middle of a long run: exit status 130 and no file, not even a half one.
+    // A run killed outright leaves its hidden staging folder: the next run in that folder
+    // removes it before anything else.
+    QFETCH(int, sinyal);
     QTemporaryDir d;
     QByteArray veri("22,30\n");
     for (int i = 1; i <= 3000; ++i)
@@ -287,7 +377,7 @@ void TstDilekceBas::kesmeYarimDosyaBirakmaz() {
     p.setProcessEnvironment(aracOrtami());
     p.start(QStringLiteral(DILEKCE_BAS), {"--sablon", sablon_, "--veri",
                                           d.filePath(QStringLiteral("cok.csv")), "--klasor",
-                                          cikti});
+                                          cikti, "--is", "2"});
     QVERIFY(p.waitForStarted());
     // Once the first petitions are on disk (in the hidden folder), it is interrupted.
     const auto yazilan = [&] {
@@ -299,12 +389,26 @@ void TstDilekceBas::kesmeYarimDosyaBirakmaz() {
     };
     QTRY_VERIFY2_WITH_TIMEOUT(yazilan() > 5,
                               qPrintable(QString::fromUtf8(p.readAllStandardError())), 60000);
-    ::kill(pid_t(p.processId()), SIGINT);
+    ::kill(pid_t(p.processId()), sinyal);
     QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 130);
-    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("kesildi")));
+    if (sinyal == SIGINT) {
+        QCOMPARE(p.exitCode(), 130);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("kesildi")));
+        QCOMPARE(QDir(cikti).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{});
+        return;
+    }
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(gizliler(cikti).size(), 1);
+    yaz(d.filePath(QStringLiteral("az.csv")), "22,30\n1,A\n");
+    const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("az.csv")),
+                              "--klasor", cikti});
+    QCOMPARE(s.durum, 0);
+    QVERIFY2(s.hata.contains(QStringLiteral("yarıda kalmış bir çalıştırmanın hazırlık klasörü "
+                                            "silindi")),
+             qPrintable(s.hata));
     QCOMPARE(QDir(cikti).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{});
+             QStringList{"dilekce-1.pdf"});
 }
 
 void TstDilekceBas::ilerlemeYalnizUcbirimde() {
@@ -356,6 +460,227 @@ void TstDilekceBas::veritabanindanKodla() {
                               "Banka A.Ş.", "01.02.2027"})
         QVERIFY2(metin.contains(QString::fromUtf8(parca)), qPrintable(metin));
     QVERIFY2(s.hata.contains(QStringLiteral("uyarı: 1 kayıtta")), qPrintable(s.hata));
+}
+
+void TstDilekceBas::veriTablosu_data() {
+    // Data as offices have it, through the real tool: read exactly, or refused with
+    // nothing written. `beklenen`: the PDF's text, or what the messages must hold.
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QByteArray>("veri");
+    QTest::addColumn<QString>("cikti"); // --pdf or --denetle
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<QStringList>("beklenen");
+    const QByteArray adli = "İcra Dosya No;Borçlu Adı Soyadı (Yanyana)\n2026/1;Şükrü\n"
+                            "2026/2;\xDE\xFCkr\xFC\n";
+    const QByteArray kimlikli = "22;30\n2026/1;Şükrü\n2026/2;\xDE\xFCkr\xFC\n";
+    const QString bozuk = QStringLiteral("Veri dosyası okunamıyor: 2. kayıt (3. satır), %1. "
+                                         "bayt: UTF-8 olarak okunamayan bir bayt (0xDE) var");
+    for (const QString& cikti : {QStringLiteral("--pdf"), QStringLiteral("--denetle")}) {
+        QTest::addRow("bozuk UTF-8, adlı başlık %s", qPrintable(cikti))
+            << "v.csv" << adli << cikti << 2 << QStringList{bozuk.arg(70)};
+        QTest::addRow("bozuk UTF-8, kimlikli başlık %s", qPrintable(cikti))
+            << "v.csv" << kimlikli << cikti << 2 << QStringList{bozuk.arg(30)};
+    }
+    const QString tablo =
+        QStringLiteral("İcra Dosya No\tBorçlu Adı Soyadı (Yanyana)\r\n2026/7\tIşıl Öğüt\r\n");
+    QTest::newRow("UTF-16LE, sekmeli") << "v.txt" << utf16(tablo, false) << "--pdf" << 0
+                                       << QStringList{"Dosya 2026/7 borçlusu Işıl Öğüt hakkında"};
+    QTest::newRow("UTF-16BE, sekmeli") << "v.txt" << utf16(tablo, true) << "--pdf" << 0
+                                       << QStringList{"Dosya 2026/7 borçlusu Işıl Öğüt hakkında"};
+    QTest::newRow("windows-1254")
+        << "v.csv" << Cp1254::encode(QStringLiteral("22;30\n2026/8;Ağırşık İğneci\n")) << "--pdf"
+        << 0 << QStringList{"Dosya 2026/8 borçlusu Ağırşık İğneci hakkında"};
+    QTest::newRow("Türkçe büyük harfli başlık")
+        << "v.csv"
+        << QByteArray("İCRA DOSYA NO;BORÇLU ADI SOYADI (YANYANA)\n2026/9;Ali\n") << "--pdf" << 0
+        << QStringList{"Dosya 2026/9 borçlusu Ali hakkında"};
+    QTest::newRow("bilinmeyen sütun, basım")
+        << "v.csv" << QByteArray("22;30;Borclu Adi\n1;Ali;x\n2;Veli;y\n") << "--pdf" << 0
+        << QStringList{"uyarı: --veri %1: 1. kayıt (2. satır): \"Borclu Adi\" sütunu şablonun "
+                       "hiçbir parametresine karşılık gelmiyor, kullanılmıyor."};
+    QTest::newRow("bilinmeyen sütun, denetim")
+        << "v.csv" << QByteArray("22;30;Borclu Adi\n1;Ali;x\n2;Veli;y\n") << "--denetle" << 1
+        << QStringList{"1. kayıt (2. satır), uyarı: \"Borclu Adi\" sütunu şablonun hiçbir "
+                       "parametresine karşılık gelmiyor, kullanılmıyor.",
+                       "2 kayıt denetlendi: 0 hata, 1 uyarı."};
+    QTest::newRow("JSON sayılar yazıldığı gibi")
+        << "v.jsonl" << QByteArray("{\"22\": 123456789012345678, \"30\": 1500.50}\n") << "--pdf"
+        << 0 << QStringList{"Dosya 123456789012345678 borçlusu 1500.50 hakkında"};
+    QTest::newRow("JSON doğru/yanlış")
+        << "v.json" << QByteArray("[{\"22\": \"1\", \"30\": false}]") << "--pdf" << 2
+        << QStringList{"1. kayıt (1. satır): \"30\" değeri true/false"};
+    QTest::newRow("JSON Lines, .json adıyla")
+        << "v.json" << QByteArray("{\"22\": \"1\"}\n{\"22\": \"2\"}\n") << "--pdf" << 2
+        << QStringList{".jsonl adıyla ya da --bicim jsonl ile okunur"};
+}
+
+void TstDilekceBas::veriTablosu() {
+    QFETCH(QString, ad);
+    QFETCH(QByteArray, veri);
+    QFETCH(QString, cikti);
+    QFETCH(int, durum);
+    QFETCH(QStringList, beklenen);
+    QTemporaryDir d;
+    const QString dosya = d.filePath(ad), pdf = d.filePath(QStringLiteral("c.pdf"));
+    yaz(dosya, veri);
+    QStringList arg{"--sablon", sablon_, "--veri", dosya, cikti};
+    if (cikti == QLatin1String("--pdf"))
+        arg << pdf;
+    const Sonuc s = calistir(arg);
+    QCOMPARE(s.durum, durum);
+    if (cikti == QLatin1String("--pdf") && durum == 0 && !beklenen.first().startsWith("uyarı")) {
+        QCOMPARE(pdfMetni(pdf), beklenen);
+        return;
+    }
+    const QString mesajlar = s.cikti + s.hata;
+    for (QString b : beklenen)
+        QVERIFY2(mesajlar.contains(b.replace(QStringLiteral("%1"), dosya)), qPrintable(mesajlar));
+    if (durum == 2) {
+        QVERIFY2(mesajlar.contains(QStringLiteral("--veri ") + dosya), qPrintable(mesajlar));
+        QVERIFY(!QFile::exists(pdf));
+    }
+}
+
+void TstDilekceBas::ciktiGirdiOlamaz_data() {
+    QTest::addColumn<QString>("hedef"); // what --pdf names
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("veri dosyası") << "v.csv" << "veri dosyası";
+    QTest::newRow("şablon") << "s.vyx" << "şablon dosyası";
+    QTest::newRow("veriye bağ") << "veri-bagi" << "veri dosyası";
+    QTest::newRow("şablona bağ") << "sablon-bagi" << "şablon dosyası";
+    QTest::newRow("veriye başka yol") << "veri-yolu" << "veri dosyası";
+    QTest::newRow("FIFO") << "fifo" << "bir FIFO";
+    QTest::newRow("/dev/null") << "/dev/null" << "bir aygıt dosyası";
+    QTest::newRow("klasör") << "klasor" << "bir klasör";
+}
+
+void TstDilekceBas::ciktiGirdiOlamaz() {
+    // An output never replaces what the run reads, nor anything that is not a file.
+    QFETCH(QString, hedef);
+    QFETCH(QString, neden);
+    QTemporaryDir d;
+    const QString veri = d.filePath(QStringLiteral("v.csv"));
+    const QString sablon = d.filePath(QStringLiteral("s.vyx"));
+    yaz(veri, "22,30\n1,Ali\n");
+    QVERIFY(QFile::copy(sablon_, sablon));
+    QFile::link(veri, d.filePath(QStringLiteral("veri-bagi")));
+    QFile::link(sablon, d.filePath(QStringLiteral("sablon-bagi")));
+    QVERIFY(QDir().mkdir(d.filePath(QStringLiteral("klasor"))));
+    QVERIFY(::mkfifo(QFile::encodeName(d.filePath(QStringLiteral("fifo"))).constData(), 0600) == 0);
+    const QMap<QString, QByteArray> once = klasorGorunumu(d.path());
+    const QString yol = hedef == QLatin1String("veri-yolu")
+                            ? d.filePath(QStringLiteral("klasor/../v.csv"))
+                            : hedef.startsWith(QLatin1Char('/')) ? hedef : d.filePath(hedef);
+    const Sonuc s = calistir({"--sablon", sablon, "--veri", veri, "--pdf", yol});
+    QCOMPARE(s.durum, 2);
+    QVERIFY2(s.hata.contains(QStringLiteral("--pdf ") + yol) && s.hata.contains(neden),
+             qPrintable(s.hata));
+    QCOMPARE(klasorGorunumu(d.path()), once);
+    QVERIFY(QFileInfo(d.filePath(QStringLiteral("veri-bagi"))).isSymLink());
+}
+
+void TstDilekceBas::klasorHepsiYaDaHicbiri() {
+    // A folder holding the second record's name: refused before anything is rendered, and
+    // the folder is byte for byte as it was (the first record's older file too).
+    QTemporaryDir d;
+    const QString klasor = d.filePath(QStringLiteral("dilekceler"));
+    yaz(d.filePath(QStringLiteral("v.csv")), "22,30\n1,Ali\n2,Veli\n3,Ayşe\n");
+    QVERIFY(QDir().mkpath(klasor + QStringLiteral("/dilekce-2.pdf")));
+    yaz(klasor + QStringLiteral("/dilekce-1.pdf"), "eski dilekçe");
+    yaz(klasor + QStringLiteral("/dilekce-2.pdf/not.txt"), "klasörün içi");
+    const QMap<QString, QByteArray> once = klasorGorunumu(klasor);
+    const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
+                              "--klasor", klasor});
+    QCOMPARE(s.durum, 2);
+    QVERIFY2(s.hata.contains(QStringLiteral("--klasor %1: 2. kayıt (3. satır): ").arg(klasor)) &&
+                 s.hata.contains(QStringLiteral("bir klasör")),
+             qPrintable(s.hata));
+    QCOMPARE(klasorGorunumu(klasor), once);
+
+    // Without the folder in the way the older file is replaced.
+    QVERIFY(QDir(klasor + QStringLiteral("/dilekce-2.pdf")).removeRecursively());
+    const Sonuc t = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
+                              "--klasor", klasor});
+    QVERIFY2(t.durum == 0, qPrintable(t.hata));
+    QCOMPARE(QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"dilekce-1.pdf", "dilekce-2.pdf", "dilekce-3.pdf"}));
+    QCOMPARE(pdfMetni(klasor + QStringLiteral("/dilekce-1.pdf")),
+             QStringList{"Dosya 1 borçlusu Ali hakkında"});
+
+    // A folder that is not there yet and a refused run: it is not left behind.
+    const QString yeni = d.filePath(QStringLiteral("yeni/alt"));
+    yaz(d.filePath(QStringLiteral("ayni.csv")), "22,30\n1,Ali\n1,Veli\n");
+    const Sonuc u = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("ayni.csv")),
+                              "--klasor", yeni, "--ad", "{22}"});
+    QCOMPARE(u.durum, 2);
+    QVERIFY(!QFileInfo::exists(d.filePath(QStringLiteral("yeni"))));
+}
+
+void TstDilekceBas::uzunAdKisaltilir() {
+    // 200 Turkish letters are 400 bytes, beyond the 255 a name may have: the name is cut
+    // and keeps the record's number; the petition is whole.
+    QTemporaryDir d;
+    const QString uzun = QStringLiteral("Şükrü Çağlar Öğütçü ").repeated(10);
+    yaz(d.filePath(QStringLiteral("v.csv")), ("22;30\n1;" + uzun + "\n2;Ali\n").toUtf8());
+    const QString klasor = d.filePath(QStringLiteral("k"));
+    const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
+                              "--klasor", klasor, "--ad", "{30}"});
+    QVERIFY2(s.durum == 0, qPrintable(s.hata));
+    QVERIFY2(s.hata.contains(QStringLiteral("1. kayıt (2. satır): \"%1.pdf\" adı dosya "
+                                            "sisteminin sınırından uzun")
+                                 .arg(uzun.trimmed())),
+             qPrintable(s.hata));
+    const QStringList adlar = QDir(klasor).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(adlar.size(), 2);
+    QCOMPARE(adlar.first(), QStringLiteral("Ali.pdf"));
+    QVERIFY(adlar.last().startsWith(QStringLiteral("Şükrü Çağlar Öğütçü")));
+    QVERIFY(adlar.last().endsWith(QStringLiteral("~1.pdf")));
+    QVERIFY(adlar.last().toUtf8().size() <= 255);
+    QCOMPARE(pdfMetni(QDir(klasor).filePath(adlar.last())).join(' ').simplified(),
+             QStringLiteral("Dosya 1 borçlusu %1 hakkında").arg(uzun.simplified()));
+}
+
+void TstDilekceBas::bilinmeyenAdAnahtari() {
+    // "Icra" with a dotless I names nothing: refused before anything is written, with the
+    // column that was meant.
+    QTemporaryDir d;
+    yaz(d.filePath(QStringLiteral("v.csv")), "İcra Dosya No;30\n1;Ali\n");
+    const QString klasor = d.filePath(QStringLiteral("k"));
+    const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
+                              "--klasor", klasor, "--ad", "{Icra Dosya No}-{#}"});
+    QCOMPARE(s.durum, 2);
+    QVERIFY2(s.hata.contains(QStringLiteral("--ad \"{Icra Dosya No}-{#}\": \"Icra Dosya No\" ne bir "
+                                            "sütun ne de şablonun bir parametresi ya da kimliği; "
+                                            "en yakın sütun: \"İcra Dosya No\"")),
+             qPrintable(s.hata));
+    QVERIFY(!QFileInfo::exists(klasor));
+}
+
+void TstDilekceBas::paralelAyniDosyalar() {
+    // One thread or three: the same names and the same bytes (the creation date aside).
+    QTemporaryDir d;
+    QByteArray veri("22,30\n");
+    for (int i = 1; i <= 12; ++i)
+        veri += "2026/" + QByteArray::number(i) + ",Borçlu " + QByteArray::number(i) + '\n';
+    yaz(d.filePath(QStringLiteral("v.csv")), veri);
+    const auto calis = [&](const QString& is) {
+        const QString k = d.filePath(is);
+        const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
+                                  "--klasor", k, "--is", is, "--ad", "{22}"});
+        QMap<QString, QByteArray> g = klasorGorunumu(k);
+        for (QByteArray& b : g)
+            b = QString::fromLatin1(b)
+                    .remove(QRegularExpression(QStringLiteral("/CreationDate \\([^)]*\\)")))
+                    .toLatin1();
+        return std::make_pair(s.durum, g);
+    };
+    const auto [bir, birinci] = calis(QStringLiteral("1"));
+    const auto [uc, ucuncu] = calis(QStringLiteral("3"));
+    QCOMPARE(bir, 0);
+    QCOMPARE(uc, 0);
+    QCOMPARE(birinci.size(), 12);
+    QCOMPARE(birinci.firstKey(), QStringLiteral("2026_1.pdf"));
+    QVERIFY(birinci == ucuncu);
 }
 
 QTEST_MAIN(TstDilekceBas)
