@@ -50,6 +50,8 @@ private slots:
     void kodSayfasi();
     void kayitDuzeni();
     void aracinYazdigiKayitOkunur();
+    void aracKullanimi_data();
+    void aracKullanimi();
     void baglantiMetinleri_data();
     void baglantiMetinleri();
     void baglantiAyarlariYonetici();
@@ -213,6 +215,33 @@ void TstApp::aracinYazdigiKayitOkunur() {
     QVERIFY(uzun.waitForFinished(10000));
     QCOMPARE(uzun.exitCode(), 1);
     QVERIFY(!QFile::exists(o.yol(QStringLiteral("uzun.stp"))));
+}
+
+void TstApp::aracKullanimi_data() {
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<QString>("ileti");
+    QTest::newRow("yardım") << QStringList{"--help"} << 0
+                            << "Kullanım: dilekce-ayar --tip TİP";
+    QTest::newRow("bilinmeyen") << QStringList{"--renk"} << 1
+                                << "dilekce-ayar: bilinmeyen seçenek: renk";
+    QTest::newRow("değer eksik") << QStringList{"--tip"} << 1
+                                 << "dilekce-ayar: --tip seçeneğinin değeri eksik";
+}
+
+void TstApp::aracKullanimi() {
+    // The administrators' tool answers in Turkish, help included.
+    QFETCH(QStringList, argumanlar);
+    QFETCH(int, durum);
+    QFETCH(QString, ileti);
+    QProcess arac;
+    arac.start(QStringLiteral(DILEKCE_AYAR_ARACI), argumanlar);
+    QVERIFY(arac.waitForFinished(10000));
+    QCOMPARE(arac.exitCode(), durum);
+    const QString cikti = QString::fromUtf8(arac.readAllStandardOutput() + arac.readAllStandardError());
+    QVERIFY2(cikti.contains(ileti), qPrintable(cikti));
+    QVERIFY2(!cikti.contains(QStringLiteral("Usage")) && !cikti.contains(QStringLiteral("Options")),
+             qPrintable(cikti));
 }
 
 void TstApp::baglantiMetinleri_data() {

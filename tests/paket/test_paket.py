@@ -11,6 +11,7 @@ DERLEME = os.environ.get("DILEKCE_DERLEME", "")
 KIMLIK = "tr.com.dilekce.Tasarimci"
 MIME = "application/x-dilekce-sablonu"
 BOYUTLAR = (16, 24, 32, 48, 64, 128, 256)
+PROGRAMLAR = ("dilekce", "dilekce-bas", "dilekce-ayar")
 
 
 def calistir(*komut, ortam=None, cwd=None):
@@ -50,7 +51,8 @@ class Kurulum(unittest.TestCase):
             f"/usr/share/metainfo/{KIMLIK}.metainfo.xml",
             f"/usr/share/icons/hicolor/scalable/apps/{KIMLIK}.svg",
             "/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini",
-        } | {f"/usr/share/icons/hicolor/{b}x{b}/apps/{KIMLIK}.png" for b in BOYUTLAR}
+        } | {f"/usr/share/icons/hicolor/{b}x{b}/apps/{KIMLIK}.png" for b in BOYUTLAR} | {
+            f"/usr/share/man/{dil}man1/{p}.1.gz" for dil in ("", "tr/") for p in PROGRAMLAR}
         self.assertEqual(beklenen - dosyalar, set())
         # Nothing of the build (tests, benchmarks, libraries, headers) goes in.
         fazla = [d for d in dosyalar
@@ -96,6 +98,27 @@ class Kurulum(unittest.TestCase):
             self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
             self.assertEqual((int.from_bytes(png[16:20], "big"),
                               int.from_bytes(png[20:24], "big")), (b, b))
+
+    def test_kilavuzlar(self):
+        # Each manual page, English and Turkish, renders without a warning and names every
+        # option its program's help lists, with the exit statuses.
+        import re
+        for program in PROGRAMLAR:
+            yardim = calistir(os.path.join(self.onek, "bin", program), "--help",
+                              ortam=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+            secenekler = set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", yardim))
+            self.assertTrue(secenekler, yardim)
+            for dil, baslik in (("", "EXIT STATUS"), ("tr", "ÇIKIŞ DURUMU")):
+                sayfa = self.paylasilan("man", dil, "man1", f"{program}.1.gz")
+                ortam = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+                # Without hyphenation: an option is never broken across lines.
+                sonuc = subprocess.run(["man", "--warnings", "--nh", "-E", "UTF-8", "-l", sayfa],
+                                       capture_output=True, text=True, env=ortam)
+                self.assertEqual((sonuc.returncode, sonuc.stderr), (0, ""), sayfa)
+                metin = sonuc.stdout.replace("\u2010", "-")
+                self.assertIn(baslik, metin)
+                for secenek in secenekler:
+                    self.assertIn(secenek, metin, f"{sayfa}: {secenek}")
 
     def test_mime_turu(self):
         # The type installed into a temporary XDG data folder, as the package's trigger does.

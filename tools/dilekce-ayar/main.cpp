@@ -15,6 +15,7 @@
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
 #include "app/KisiselAyar.h"
+#include "engine/Dosyalar.h"
 #include "engine/RunTimeError.h"
 #include "engine/HazirSablonlar.h"
 
@@ -32,38 +33,63 @@ int hata(const QString& metin) {
     std::fprintf(stderr, "dilekce-ayar: %s\n", qPrintable(metin));
     return 1;
 }
+
+const char* const Yardim =
+    "Kullanım: dilekce-ayar --tip TİP [--klasor YOL --dosya AD | --sunucu AD --katalog AD]\n"
+    "                    [--anahtar METİN] [--cikti YOL] [--tablo-olustur]\n"
+    "\n"
+    "Dilekçe Hazırlama'nın bağlantı ayar dosyasını (winh.stp) yazar: tasarımcının ve\n"
+    "dilekce-bas'ın hangi şablon veritabanını kullanacağı.\n"
+    "\n"
+    "  --tip TİP          Veritabanı türü: 1 SQL Server, 2 Access, 3 SQLite, 4 PostgreSQL.\n"
+    "  --klasor YOL       Veritabanı dosyasının klasörü, ayraçla biter (Access, SQLite).\n"
+    "  --dosya AD         Veritabanı dosyasının uzantısız adı (.mdb ya da .db eklenir).\n"
+    "  --sunucu AD        Sunucu adı (SQL Server, PostgreSQL).\n"
+    "  --katalog AD       Veritabanının adı (SQL Server, PostgreSQL).\n"
+    "  --anahtar METİN    Kaydı karıştıran anahtar; verilmezse uydurulur.\n"
+    "  --cikti YOL        Yazılacak dosya; verilmezse tasarımcının okuduğu yer: \"windir\"\n"
+    "                     ortam değişkenindeki klasör, yoksa /etc/dilekce/.\n"
+    "  --tablo-olustur    Şablon tablosunu ve hazır dilekçeleri de oluşturur (SQLite\n"
+    "                     dosyasıyla birlikte); ayar dosyasındaki ya da ortamdaki girişle\n"
+    "                     bağlanır. Tasarımcıların hesabı sonra yalnızca tabloyu okuyup\n"
+    "                     yazabilir. --sqlite-olustur aynısıdır.\n"
+    "  -h, --help         Bu yardımı gösterir.\n"
+    "\n"
+    "Çıkış durumu: 0 başarılı, 1 hata.\n";
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Dilekçe Hazırlama bağlantı ayar dosyasını yazar."));
-    p.addHelpOption();
-    const QCommandLineOption anahtar(QStringLiteral("anahtar"),
-                                     QStringLiteral("Çözme anahtarı (boşsa uydurulur)."),
-                                     QStringLiteral("metin"));
-    const QCommandLineOption tip(
-        QStringLiteral("tip"),
-        QStringLiteral("Veritabanı türü: 1 SQL Server, 2 Access, 3 SQLite, 4 PostgreSQL."),
-        QStringLiteral("sayı"));
-    const QCommandLineOption sunucu(QStringLiteral("sunucu"), QStringLiteral("Sunucu adı."),
-                                    QStringLiteral("ad"));
-    const QCommandLineOption katalog(QStringLiteral("katalog"), QStringLiteral("Veritabanı adı."),
-                                     QStringLiteral("ad"));
-    const QCommandLineOption klasor(
-        QStringLiteral("klasor"), QStringLiteral("Veritabanı dosyasının klasörü (ayraçla biter)."),
-        QStringLiteral("yol"));
-    const QCommandLineOption dosya(QStringLiteral("dosya"),
-                                   QStringLiteral("Veritabanı dosyasının uzantısız adı."),
-                                   QStringLiteral("ad"));
-    const QCommandLineOption cikti(QStringLiteral("cikti"), QStringLiteral("Yazılacak dosya."),
-                                   QStringLiteral("yol"));
+    const QCommandLineOption yardim({QStringLiteral("h"), QStringLiteral("help"),
+                                     QStringLiteral("yardim")},
+                                    QString());
+    const QCommandLineOption anahtar(QStringLiteral("anahtar"), QString(), QStringLiteral("metin"));
+    const QCommandLineOption tip(QStringLiteral("tip"), QString(), QStringLiteral("sayı"));
+    const QCommandLineOption sunucu(QStringLiteral("sunucu"), QString(), QStringLiteral("ad"));
+    const QCommandLineOption katalog(QStringLiteral("katalog"), QString(), QStringLiteral("ad"));
+    const QCommandLineOption klasor(QStringLiteral("klasor"), QString(), QStringLiteral("yol"));
+    const QCommandLineOption dosya(QStringLiteral("dosya"), QString(), QStringLiteral("ad"));
+    const QCommandLineOption cikti(QStringLiteral("cikti"), QString(), QStringLiteral("yol"));
     const QCommandLineOption olustur(
-        QStringList{QStringLiteral("tablo-olustur"), QStringLiteral("sqlite-olustur")},
-        QStringLiteral("Şablon tablosunu ve hazır dilekçeleri de oluştur (SQLite dosyasıyla "
-                       "birlikte); ayar dosyasındaki ya da ortamdaki girişle bağlanır."));
-    p.addOptions({anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur});
-    p.process(app);
+        QStringList{QStringLiteral("tablo-olustur"), QStringLiteral("sqlite-olustur")}, QString());
+    p.addOptions({yardim, anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur});
+    if (!p.parse(app.arguments())) {
+        if (!p.unknownOptionNames().isEmpty())
+            return hata(QStringLiteral("bilinmeyen seçenek: %1 (yardım için: dilekce-ayar --help)")
+                            .arg(p.unknownOptionNames().first()));
+        // Only a value can be missing: the last argument is an option that takes one.
+        return hata(QStringLiteral("%1 seçeneğinin değeri eksik (yardım için: dilekce-ayar "
+                                   "--help)")
+                        .arg(app.arguments().last()));
+    }
+    if (p.isSet(yardim)) {
+        std::fputs(Yardim, stdout);
+        return 0;
+    }
+    if (!p.positionalArguments().isEmpty())
+        return hata(QStringLiteral("fazladan bağımsız değişken: %1")
+                        .arg(p.positionalArguments().first()));
 
     const QString tipMetni = p.value(tip).trimmed();
     if (tipMetni.size() != 1 || !tipMetni.at(0).isDigit())
@@ -80,7 +106,7 @@ int main(int argc, char* argv[]) {
         QDir().mkpath(QFileInfo(yol).absolutePath());
         QSaveFile f(yol);
         if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
-            return hata(QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()));
+            return hata(QStringLiteral("%1 yazılamadı: %2").arg(yol, Dosyalar::hataMetni(f)));
         if (p.isSet(olustur))
             sablonTablosunuOlustur(kayit);
     } catch (const RunTimeError& e) {
