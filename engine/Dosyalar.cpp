@@ -78,8 +78,10 @@ void ciktiOlabilir(const QString& yol, const QList<Girdi>& girdiler) {
     for (const Girdi& g : girdiler)
         if (!g.yol.isEmpty() && ayniDosya(yol, g.yol))
             hataVer(HataNo::DosyaGirisCikis,
-                    QStringLiteral("\"%1\" %2 (\"%3\"); çıktı onun yerine yazılamaz")
-                        .arg(yol, g.ad, g.yol));
+                    (yol == g.yol ? QStringLiteral("\"%1\" %2").arg(yol, g.ad)
+                                  : QStringLiteral("\"%1\", %2 \"%3\" ile aynı dosya")
+                                        .arg(yol, g.ad, g.yol)) +
+                        QStringLiteral("; çıktı onun yerine yazılamaz"));
     struct stat s {};
     if (::stat(QFile::encodeName(yol).constData(), &s) != 0)
         return; // nothing there yet (or the write will say why it cannot be made)

@@ -2,7 +2,10 @@
 
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
+#include "app/Genel.h"
+#include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
+#include "engine/RunTimeError.h"
 #include "engine/Yazdirma.h"
 
 #include <QDir>
@@ -19,7 +22,7 @@ QString varsayilanYazici() {
     return ad;
 }
 
-bool pdfKaydet(const QString& oneri, const Icerik& icerik) {
+bool pdfKaydet(const QString& oneri, const Icerik& icerik, const QString& veriDosyasi) {
     FileDialogRequest istek;
     istek.title = QStringLiteral("PDF Olarak Kaydet");
     istek.filter = QStringLiteral("PDF Dosyaları (*.pdf)|*.pdf");
@@ -30,6 +33,13 @@ bool pdfKaydet(const QString& oneri, const Icerik& icerik) {
         return false;
     if (!yol->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         *yol += QStringLiteral(".pdf");
+    try {
+        Dosyalar::ciktiOlabilir(*yol, {{Genel().AktifDosya, QStringLiteral("açık şablonun dosyası")},
+                                       {veriDosyasi, QStringLiteral("veri dosyası")}});
+    } catch (const RunTimeError& e) {
+        Bildir(e.description());
+        return false;
+    }
     if (QFileInfo(*yol).isFile() &&
         EvetHayirSor(*yol + QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek "
                                            "istiyor musunuz ?")) != MesajSonucu::Evet)

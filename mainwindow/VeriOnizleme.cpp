@@ -331,5 +331,6 @@ void VeriOnizleme::cmdPdf_Click() {
     if (veriVar() && !chkTumKayitlar->isChecked())
         oneri += QStringLiteral(" - %1").arg(kayit_);
     Cikti::pdfKaydet(
-        oneri, [this](Yazdirma::Baski& baski, const QString& hedef) { return bas(baski, hedef); });
+        oneri, [this](Yazdirma::Baski& baski, const QString& hedef) { return bas(baski, hedef); },
+        veriVar() ? veriDosyasi_ : QString());
 }

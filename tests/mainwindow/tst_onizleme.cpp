@@ -281,6 +281,21 @@ void TstOnizleme::kayitlarPdfOlarak() {
                                                        "kaydetmek istiyor musunuz ?"));
     QCOMPARE(metin(o.yol(QStringLiteral("hepsi.pdf"))).size(), 3);
 
+    // A name that leads to the data file is never written over.
+    QVERIFY(QFile::link(o.yol(QStringLiteral("v.jsonl")), o.yol(QStringLiteral("bag.pdf"))));
+    o.p.clear();
+    o.p.fileAnswers << o.yol(QStringLiteral("bag.pdf"));
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Dosya erişim hatası: \"%1\", veri dosyası \"%2\" ile "
+                                        "aynı dosya; çıktı onun yerine yazılamaz")
+                             .arg(o.yol(QStringLiteral("bag.pdf")),
+                                  o.yol(QStringLiteral("v.jsonl")))});
+    QVERIFY(QFileInfo(o.yol(QStringLiteral("bag.pdf"))).isSymLink());
+    QFile veri(o.yol(QStringLiteral("v.jsonl")));
+    QVERIFY(veri.open(QIODevice::ReadOnly));
+    QVERIFY(veri.readAll().startsWith("{\"Föy No\": \"A-1\"}\n"));
+
     // A new document while the data is loaded: its text fields are filled from then on.
     o.p.messageAnswers << MesajSonucu::Hayir;
     f.mnuNew_Click();
