@@ -7,7 +7,8 @@
 //                      and 10,000 records.
 //   BM_Klasor1000      1000 records of "Haciz Talebi" to 1000 PDF files, one thread, as
 //                      dilekce-bas --klasor does it: names made and checked, each petition
-//                      filled and rendered into the staging folder, then put in place.
+//                      filled, checked and rendered into the staging folder, then all put
+//                      in place.
 //   BM_DuzPdfDosya1000 a plain routine doing the same work: it fills the same texts itself
 //                      by replacing each "{name}" with the record's value, and draws them
 //                      with QPainter::drawText (word wrap, tabs expanded) with the same

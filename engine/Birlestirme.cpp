@@ -276,9 +276,11 @@ QString Birlestirme::doldur(const Jetonlar::Saklanan& k) const {
                                [this](const Jetonlar::Referans& r) { return deger(r.adi).metin; });
 }
 
-QList<Bulgu> Birlestirme::denetle() const {
+QList<Bulgu> Birlestirme::sutunBulgulari() const {
     eslestir();
     QList<Bulgu> bulgular;
+    if (eslesme_.bilinmeyenler.isEmpty())
+        return bulgular;
     QStringList parametreler;
     for (const Parametre& p : sablon_.Parametreler())
         parametreler << p.Adi();
@@ -289,21 +291,32 @@ QList<Bulgu> Birlestirme::denetle() const {
         b.parametre = enYakin(s, parametreler);
         bulgular.append(b);
     }
+    return bulgular;
+}
+
+QList<Bulgu> Birlestirme::denetle(int neler) const {
+    QList<Bulgu> bulgular;
+    if (neler & Sutunlar)
+        bulgular = sutunBulgulari();
+    eslestir();
     QSet<QString> gorulen;
     for (int i = 1; i <= sablon_.Sayfalar().Count(); ++i) {
         const Sayfa& sayfa = sablon_.Sayfalar().Item(i);
         for (const Saha& s : sayfa.Sahalar()) {
             if (s.SahaTipi() != SahaTipleri::Metin)
                 continue;
-            for (const Jetonlar::Referans& r : Jetonlar::sahaninJetonlari(s).referanslar) {
-                if (gorulen.contains(r.adi))
-                    continue;
-                gorulen.insert(r.adi);
-                const Durum d = deger(r.adi).durum;
-                if (d != Durum::Var)
-                    bulgular.append({d == Durum::Yok ? Bulgu::DegerYok : Bulgu::BosDeger, i,
-                                     s.SahaAdi(), r.adi, 0, QString()});
-            }
+            if (neler & Degerler)
+                for (const Jetonlar::Referans& r : Jetonlar::sahaninJetonlari(s).referanslar) {
+                    if (gorulen.contains(r.adi))
+                        continue;
+                    gorulen.insert(r.adi);
+                    const Durum d = deger(r.adi).durum;
+                    if (d != Durum::Var)
+                        bulgular.append({d == Durum::Yok ? Bulgu::DegerYok : Bulgu::BosDeger, i,
+                                         s.SahaAdi(), r.adi, 0, QString()});
+                }
+            if (!(neler & Sigma))
+                continue;
             const double kutu = std::abs(s.Y2() - s.Y1());
             const double yukseklik = Boyama::metinYuksekligi(s, kaynak_(s));
             // Half a pixel is rounding, not a line that no longer shows.

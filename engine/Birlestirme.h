@@ -61,11 +61,20 @@ public:
     // The filled texts for the painting code.
     const Boyama::MetinKaynagi& kaynak() const { return kaynak_; }
 
+    // What the check looks at.
+    enum Denetim {
+        Sutunlar = 1, // columns that fill no parameter
+        Degerler = 2, // tokens with no value or an empty one
+        Sigma = 4,    // filled texts that do not fit their box (lays the texts out)
+        Hepsi = 7
+    };
     // The check of the current record: its columns that fill no parameter (in the file's
-    // order), tokens with no value or an empty one (once per parameter, at its first
-    // field), and text fields whose filled text does not fit in the box, measured with the
-    // layout of the painting. In page and field order.
-    QList<Bulgu> denetle() const;
+    // order; see sutunBulgulari), then tokens with no value or an empty one (once per
+    // parameter, at its first field) and text fields whose filled text does not fit in the
+    // box, measured with the layout of the painting, in page and field order.
+    QList<Bulgu> denetle(int neler = Hepsi) const;
+    // The record's columns that fill no parameter, with the parameter likely meant.
+    QList<Bulgu> sutunBulgulari() const;
 
     // Whether a name (a file-name pattern's key) gives a value: a column of the current
     // record, a parameter of the template or a catalogue ID of one.

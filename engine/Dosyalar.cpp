@@ -3,6 +3,8 @@
 #include "engine/RunTimeError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -63,6 +65,12 @@ QString turkcele(const QString& qtMetni) {
 }
 
 QString hataMetni(const QFileDevice& dosya) {
+    // QSaveFile refuses a file it may not replace with a text of its own.
+    if (qobject_cast<const QSaveFile*>(&dosya) && dosya.error() == QFileDevice::OpenError) {
+        const QFileInfo bilgi(dosya.fileName());
+        if (bilgi.exists() && !bilgi.isWritable())
+            return sistemHatasi(EACCES);
+    }
     return turkcele(dosya.errorString());
 }
 

@@ -38,9 +38,14 @@ QString hataAciklamasi(int number) {
     case HataNo::SablonTablosu:
         return QStringLiteral("Şablon tablosu kullanılamıyor");
     case HataNo::VeriDosyasi:
+    case HataNo::VeriKodlamasi:
         return QStringLiteral("Veri dosyası okunamıyor");
+    case HataNo::DegerEksik:
+        return QStringLiteral("Dilekçe eksik kalır");
     case HataNo::Yazici:
         return QStringLiteral("Yazıcı hatası");
+    case HataNo::GeriAlinamadi:
+        return QStringLiteral("Dosyalar önceki hâline getirilemedi");
     default:
         return QStringLiteral("Uygulama tanımlı hata");
     }

@@ -40,8 +40,16 @@ constexpr int Veritabani = 31021;     // database statement failed
 constexpr int KodAlinmis = 31022; // a new template's code was taken meanwhile
 constexpr int SablonTablosu = 31023; // the template table is missing or may not be used
 constexpr int VeriDosyasi = 31030;    // a case data file is unreadable or holds bad data
+constexpr int VeriKodlamasi = 31031;  // a case data file read as UTF-8 is not UTF-8
+constexpr int DegerEksik = 31032;     // a petition would lack a value the data does not give
 constexpr int Yazici = 31040;         // a printer cannot be used or the job failed
+constexpr int GeriAlinamadi = 31041;  // files put in place could not all be taken back
 } // namespace HataNo
+
+// Whether an error is about a case data file's contents (its encoding included).
+inline bool veriHatasiMi(int number) {
+    return number == HataNo::VeriDosyasi || number == HataNo::VeriKodlamasi;
+}
 
 // Standard descriptions for the numbered errors above.
 QString hataAciklamasi(int number);

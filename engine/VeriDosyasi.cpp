@@ -29,6 +29,8 @@ QString yer(qint64 kayit, qint64 satir) {
 struct Bozukluk {
     qint64 konum = -1;
     QString neden;
+    // Bytes that are not UTF-8 where UTF-8 was expected: another encoding may read them.
+    bool utf8Degil = false;
     bool var() const { return konum >= 0; }
 };
 
@@ -37,8 +39,8 @@ QString baytMetni(uchar b) {
 }
 
 QString utf8Ipucu() {
-    return QStringLiteral("; dosya başka bir kodlamadaysa bu --kodlama ile söylenmeli "
-                          "(ör. --kodlama windows-1254)");
+    return QStringLiteral("; dosya başka bir kodlamadaysa bu açıkça seçilmeli (dilekce-bas: "
+                          "--kodlama windows-1254)");
 }
 
 QString nulNedeni() {
@@ -50,6 +52,9 @@ QString nulNedeni() {
 // invalid sequence, and how many valid characters of more than one byte there are.
 class Utf8Denetcisi {
 public:
+    // `bas`: where in the file the first byte given is (after a BOM).
+    explicit Utf8Denetcisi(qint64 bas = 0) : toplam_(bas) {}
+
     void besle(const char* p, qsizetype n) {
         for (qsizetype i = 0; i < n; ++i) {
             const uchar c = uchar(p[i]);
@@ -58,8 +63,8 @@ public:
                 if (c >= alt_ && c <= ust_) {
                     alt_ = 0x80;
                     ust_ = 0xBF;
-                    if (--kalan_ == 0)
-                        ++cokBaytli;
+                    if (--kalan_ == 0 && cokBaytli++ == 0)
+                        ilkCokBaytli = diziBasi_;
                     continue;
                 }
                 // The character broke off: the fault is where it began; this byte is
@@ -105,6 +110,7 @@ public:
     }
 
     qint64 cokBaytli = 0;
+    qint64 ilkCokBaytli = -1; // where the first of them begins
     qint64 ilkBozuk = -1;
     uchar ilkBozukBayt = 0;
 
@@ -115,7 +121,7 @@ private:
             ilkBozukBayt = bayt;
         }
     }
-    qint64 toplam_ = 0;
+    qint64 toplam_;
     int kalan_ = 0;
     uchar alt_ = 0x80, ust_ = 0xBF;
     qint64 diziBasi_ = 0;
@@ -179,6 +185,9 @@ private:
 struct Kodlama {
     VeriKodlamasi::Tur tur;
     int bom;
+    // windows-1254 found from the first part of an unseekable input only: the rest is
+    // still checked for UTF-8.
+    bool onektenBulundu = false;
 };
 
 VeriKodlamasi::Tur bomTuru(const QByteArray& bas, int* boy) {
@@ -199,7 +208,8 @@ VeriKodlamasi::Tur bomTuru(const QByteArray& bas, int* boy) {
 }
 
 // Reads the device from its start: is it UTF-8 (with faults or not), or windows-1254?
-// An unseekable device is judged by what can be looked at without reading it.
+// An unseekable device is judged by what can be looked at without reading it; the reading
+// then watches the rest.
 VeriKodlamasi::Tur baytlardanBul(QIODevice& aygit) {
     Utf8Denetcisi d;
     if (aygit.isSequential()) {
@@ -234,7 +244,8 @@ Kodlama kodlamaBul(QIODevice& aygit, VeriKodlamasi::Tur istenen) {
     }
     if (bomlu != VeriKodlamasi::Otomatik)
         return {bomlu, bom};
-    return {baytlardanBul(aygit), 0};
+    const VeriKodlamasi::Tur tur = baytlardanBul(aygit);
+    return {tur, 0, tur == VeriKodlamasi::Windows1254 && aygit.isSequential()};
 }
 
 QStringDecoder cozucu(VeriKodlamasi::Tur tur) {
@@ -256,7 +267,8 @@ QStringDecoder cozucu(VeriKodlamasi::Tur tur) {
 class Akis {
 public:
     Akis(QIODevice& aygit, const Kodlama& kodlama)
-        : aygit_(aygit), tur_(kodlama.tur), cozucu_(cozucu(kodlama.tur)),
+        : aygit_(aygit), tur_(kodlama.tur), onektenBulundu_(kodlama.onektenBulundu),
+          cozucu_(cozucu(kodlama.tur)), utf8_(kodlama.bom),
           utf16_(kodlama.tur == VeriKodlamasi::Utf16Be) {
         aygit_.read(kodlama.bom);
         okunan_ = kodlama.bom;
@@ -322,13 +334,24 @@ private:
             return;
         }
         const qsizetype nul = b.indexOf('\0');
+        if (onektenBulundu_) {
+            utf8_.besle(b.constData(), b.size());
+            if (utf8_.cokBaytli > 0) {
+                bozuk_ = {utf8_.ilkCokBaytli,
+                          QStringLiteral("dosyanın başı windows-1254, burada UTF-8 karakterler "
+                                         "var; kodlama belli değil") +
+                              utf8Ipucu()};
+                return;
+            }
+        }
         if (tur_ == VeriKodlamasi::Utf8) {
             utf8_.besle(b.constData(), b.size());
             if (utf8_.ilkBozuk >= 0 && (nul < 0 || utf8_.ilkBozuk < bas + nul)) {
                 bozuk_ = {utf8_.ilkBozuk,
                           QStringLiteral("UTF-8 olarak okunamayan bir bayt (%1) var")
                                   .arg(baytMetni(utf8_.ilkBozukBayt)) +
-                              utf8Ipucu()};
+                              utf8Ipucu(),
+                          true};
                 return;
             }
         }
@@ -343,7 +366,7 @@ private:
             utf8_.bitir();
             if (utf8_.ilkBozuk >= 0)
                 bozuk_ = {utf8_.ilkBozuk,
-                          QStringLiteral("dosya yarım bir UTF-8 karakteriyle bitiyor")};
+                          QStringLiteral("dosya yarım bir UTF-8 karakteriyle bitiyor"), true};
         } else if (tur_ != VeriKodlamasi::Windows1254) {
             utf16_.bitir(okunan_);
             bozuk_ = utf16_.ilk;
@@ -358,11 +381,13 @@ private:
                                          : QStringLiteral("%1. satır, %2. bayt: ")
                                                .arg(satir)
                                                .arg(bozuk_.konum + 1);
-        veriHatasi(nerede + bozuk_.neden + QLatin1Char('.'));
+        hataVer(bozuk_.utf8Degil ? HataNo::VeriKodlamasi : HataNo::VeriDosyasi,
+                nerede + bozuk_.neden + QLatin1Char('.'));
     }
 
     QIODevice& aygit_;
     VeriKodlamasi::Tur tur_;
+    bool onektenBulundu_;
     QStringDecoder cozucu_;
     Utf8Denetcisi utf8_;
     Utf16Denetcisi utf16_;
@@ -669,7 +694,7 @@ private:
                 bozuk();
             const QString anahtar = utf8(anahtarBaytlari);
             ondemand::value deger;
-            ondemand::json_type tur;
+            ondemand::json_type tur = ondemand::json_type::null;
             if (uye.value().get(deger) || deger.type().get(tur))
                 bozuk();
             QString metinDeger;

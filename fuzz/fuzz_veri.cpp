@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
             DENETLE(!birlestirme.doluMetin(saha).isNull());
         }
     } catch (const RunTimeError& e) {
-        DENETLE(e.number() == HataNo::VeriDosyasi);
+        DENETLE(veriHatasiMi(e.number()));
     }
     return 0;
 }

@@ -174,11 +174,12 @@ void VeriOnizleme::cmdVeriDosyasi_Click() {
     goster();
 }
 
-bool VeriOnizleme::yukle(const QString& yol) {
+bool VeriOnizleme::yukle(const QString& yol, VeriKodlamasi::Tur kodlama) {
     std::vector<VeriKaydi> yeni;
     try {
         Bekleme bekle;
-        const std::unique_ptr<VeriOkuyucu> okuyucu = VeriOkuyucu::ac(yol);
+        const std::unique_ptr<VeriOkuyucu> okuyucu =
+            VeriOkuyucu::ac(yol, VeriBicimi::Otomatik, kodlama);
         // Each record's columns are matched to the template's parameters on the way: two
         // columns filling one parameter refuse the file here, not at some later record.
         Birlestirme denetim(*Genel().AktifRapor);
@@ -188,8 +189,17 @@ bool VeriOnizleme::yukle(const QString& yol) {
             yeni.push_back(k);
         }
     } catch (const std::exception& e) {
-        // The records shown so far stay.
-        Bildir(QFileInfo(yol).fileName() + QStringLiteral(": ") + hataMetni(e));
+        // The records shown so far stay. A file that is not UTF-8 is read as windows-1254
+        // only when the user says so.
+        const QString metin = QFileInfo(yol).fileName() + QStringLiteral(": ") + hataMetni(e);
+        if (hataNumarasi(e) == HataNo::VeriKodlamasi && kodlama == VeriKodlamasi::Otomatik) {
+            if (EvetHayirSor(metin + QStringLiteral("\rDosya Türkçe Windows kodlamasıyla "
+                                                    "(windows-1254) okunsun mu?")) ==
+                MesajSonucu::Evet)
+                return yukle(yol, VeriKodlamasi::Windows1254);
+            return false;
+        }
+        Bildir(metin);
         return false;
     }
     if (yeni.empty()) {

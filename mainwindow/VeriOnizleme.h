@@ -71,8 +71,9 @@ signals:
 private:
     void kontrolleriOlustur(QToolBar* cubuk, QAction* once);
     void komutlariBagla();
-    // Loads every record of a data file; false (with the reason shown) when it cannot.
-    bool yukle(const QString& yol);
+    // Loads every record of a data file; false (with the reason shown) when it cannot. A
+    // file that is not UTF-8 is read in windows-1254 when the user agrees.
+    bool yukle(const QString& yol, VeriKodlamasi::Tur kodlama = VeriKodlamasi::Otomatik);
     // Shows the current record: canvas, navigation, the check.
     void goster();
     void denetimiGoster();

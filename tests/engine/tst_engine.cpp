@@ -1,5 +1,6 @@
 // The report engine's document model and template files.
 
+#include "engine/Dosyalar.h"
 #include "engine/Numeric.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <zlib.h>
@@ -121,6 +123,8 @@ std::unique_ptr<Rapor> zenginRapor() {
 class TstEngine : public QObject {
     Q_OBJECT
 private slots:
+    void sistemHatalariTurkce_data();
+    void sistemHatalariTurkce();
     void yuvarlama_data();
     void yuvarlama();
     void koleksiyonHatalari();
@@ -484,6 +488,33 @@ void TstEngine::satirBombasiBellegiSisirmez() {
     // (AddressSanitizer keeps freed memory aside for a while: room for that.)
     QVERIFY2(enCokBellekKiB() - once < 160 * 1024,
              qPrintable(QStringLiteral("%1 KiB").arg(enCokBellekKiB() - once)));
+}
+
+void TstEngine::sistemHatalariTurkce_data() {
+    QTest::addColumn<int>("hata");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("yok") << ENOENT << "böyle bir dosya ya da klasör yok";
+    QTest::newRow("izin") << EACCES << "erişim izni yok";
+    QTest::newRow("disk dolu") << ENOSPC << "diskte yer kalmadı";
+    QTest::newRow("salt okunur") << EROFS << "dosya sistemi salt okunur";
+    QTest::newRow("uzun ad") << ENAMETOOLONG << "ad çok uzun";
+    QTest::newRow("klasör") << EISDIR << "bu bir klasör";
+    QTest::newRow("var") << EEXIST << "böyle bir dosya zaten var";
+    QTest::newRow("G/Ç") << EIO << "giriş/çıkış hatası";
+}
+
+void TstEngine::sistemHatalariTurkce() {
+    // Qt's own text for a system error (some are Qt's, most the C library's) reaches the
+    // user in Turkish; an error outside the table keeps the system's text.
+    QFETCH(int, hata);
+    QFETCH(QString, metin);
+    QCOMPARE(Dosyalar::sistemHatasi(hata), metin);
+    QCOMPARE(Dosyalar::turkcele(qt_error_string(hata)), metin);
+    QCOMPARE(Dosyalar::turkcele(QStringLiteral("Something else")), QStringLiteral("Something else"));
+    // A file that cannot be opened, as a device reports it.
+    QFile f(QStringLiteral("/yok/dosya.csv"));
+    QVERIFY(!f.open(QIODevice::ReadOnly));
+    QCOMPARE(Dosyalar::hataMetni(f), QStringLiteral("böyle bir dosya ya da klasör yok"));
 }
 
 QTEST_GUILESS_MAIN(TstEngine)

@@ -45,6 +45,7 @@ class TstVeri : public QObject {
 private slots:
     void okuma_data();
     void okuma();
+    void boruKodlamasi();
     void dosyadanOkuma();
 };
 
@@ -101,7 +102,7 @@ void TstVeri::okuma_data() {
         << QStringList{hata + "1. satır: başlıkta \"a\" sütunu iki kez var."};
     const QString utf8Degil =
         QStringLiteral("UTF-8 olarak okunamayan bir bayt (%1) var; dosya başka bir kodlamadaysa "
-                       "bu --kodlama ile söylenmeli (ör. --kodlama windows-1254).");
+                       "bu açıkça seçilmeli (dilekce-bas: --kodlama windows-1254).");
     QTest::newRow("csv UTF-8 denilen windows-1254")
         << Cp1254::encode(QStringLiteral("Ad\nAli\nŞule\n")) << csv << kUtf8
         << QStringList{"1@2: Ad=Ali", hata + "2. kayıt (3. satır), 8. bayt: " +
@@ -115,6 +116,10 @@ void TstVeri::okuma_data() {
         << u8("22,30\n2026/1,Şükrü\n2026/2,\xDE\xFCkr\xFC\n") << oto << kOto
         << QStringList{"1@2: 22=2026/1; 30=Şükrü",
                        hata + "2. kayıt (3. satır), 30. bayt: " + utf8Degil.arg("0xDE")};
+    // Bytes are counted from the file's first, its BOM included.
+    QTest::newRow("bozuk UTF-8, BOM'lu")
+        << u8("\xEF\xBB\xBF" "Ad\nŞ\n\xFF\n") << oto << kOto
+        << QStringList{"1@2: Ad=Ş", hata + "2. kayıt (3. satır), 10. bayt: " + utf8Degil.arg("0xFF")};
     QTest::newRow("bozuk UTF-8 başlıkta")
         << u8("Ad\xC3,Şehir\nx,y\n") << oto << kOto
         << QStringList{hata + "1. satır, 3. bayt: " + utf8Degil.arg("0xC3")};
@@ -217,6 +222,53 @@ void TstVeri::okuma() {
     QFETCH(int, kodlama);
     QFETCH(QStringList, beklenen);
     QCOMPARE(oku(bayt, VeriBicimi::Tur(bicim), VeriKodlamasi::Tur(kodlama)), beklenen);
+}
+
+// A pipe: read as it comes, nothing can be looked at twice.
+class Boru : public QIODevice {
+public:
+    explicit Boru(QByteArray veri) : veri_(std::move(veri)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return veri_.size() - konum_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* hedef, qint64 en) override {
+        const qint64 n = qMin(en, veri_.size() - konum_);
+        memcpy(hedef, veri_.constData() + konum_, size_t(n));
+        konum_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray veri_;
+    qint64 konum_ = 0;
+};
+
+void TstVeri::boruKodlamasi() {
+    // From a pipe the encoding is judged by its first megabyte; windows-1254 chosen there
+    // is still watched: UTF-8 further on is an error, not garbled text.
+    QByteArray bayt = Cp1254::encode(QStringLiteral("Ad\nŞule\n"));
+    while (bayt.size() < (1 << 20) + 100)
+        bayt += "Ali\n";
+    const qsizetype utf8Yeri = bayt.size();
+    bayt += QByteArray("Şule\n");
+    Boru boru(bayt);
+    auto o = VeriOkuyucu::ac(boru, VeriBicimi::Csv, VeriKodlamasi::Otomatik);
+    QCOMPARE(o->kodlama(), VeriKodlamasi::Windows1254);
+    VeriKaydi k;
+    QVERIFY(o->sonraki(&k));
+    QCOMPARE(k.degerler.value(QStringLiteral("Ad")), QStringLiteral("Şule"));
+    try {
+        while (o->sonraki(&k)) {
+        }
+        QFAIL("UTF-8 after windows-1254 was read");
+    } catch (const RunTimeError& e) {
+        QVERIFY2(e.description().contains(QStringLiteral(", %1. bayt: dosyanın başı windows-1254, "
+                                                         "burada UTF-8 karakterler var")
+                                              .arg(utf8Yeri + 1)),
+                 qPrintable(e.description()));
+    }
 }
 
 void TstVeri::dosyadanOkuma() {

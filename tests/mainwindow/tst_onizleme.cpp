@@ -3,6 +3,7 @@
 #include "app/Genel.h"
 #include "canvas/frmEdit.h"
 #include "engine/Birlestirme.h"
+#include "engine/Cp1254.h"
 #include "engine/Jetonlar.h"
 #include "mainwindow/VeriOnizleme.h"
 #include "mainwindow/frmMain.h"
@@ -213,17 +214,27 @@ void TstOnizleme::veriDosyasiBozuk() {
                                         "satır): nesne bozuk (JSON yazımı hatalı).")});
     QCOMPARE(v.kayitSayisi(), 2);
     QCOMPARE(v.kayitNo(), 2);
-    // UTF-8 with one damaged byte is refused as the command-line renderer refuses it.
+    // A windows-1254 file whose bytes look partly like UTF-8 ("Ş’" is a valid UTF-8 pair):
+    // never read on a guess. The user is asked; "Hayır" loads nothing, "Evet" reads it as
+    // windows-1254.
+    dosyaYaz(o.yol(QStringLiteral("turkce.csv")),
+             Cp1254::encode(QStringLiteral("Föy No\nGÜNEŞ’E Ü\n")));
+    const QString soru = QStringLiteral(
+        "turkce.csv: Veri dosyası okunamıyor: 1. satır, 2. bayt: UTF-8 olarak okunamayan bir "
+        "bayt (0xF6) var; dosya başka bir kodlamadaysa bu açıkça seçilmeli (dilekce-bas: "
+        "--kodlama windows-1254).\rDosya Türkçe Windows kodlamasıyla (windows-1254) okunsun mu?");
     o.p.clear();
-    dosyaYaz(o.yol(QStringLiteral("hasarli.csv")), "Föy No\nŞ1\n\xDE" "2\n");
-    o.p.fileAnswers << o.yol(QStringLiteral("hasarli.csv"));
+    o.p.fileAnswers << o.yol(QStringLiteral("turkce.csv"));
+    o.p.messageAnswers << MesajSonucu::Hayir;
     QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
-    QCOMPARE(o.p.texts(QStringLiteral("message")),
-             QStringList{QStringLiteral(
-                 "hasarli.csv: Veri dosyası okunamıyor: 2. kayıt (3. satır), 13. bayt: UTF-8 "
-                 "olarak okunamayan bir bayt (0xDE) var; dosya başka bir kodlamadaysa bu "
-                 "--kodlama ile söylenmeli (ör. --kodlama windows-1254).")});
+    QCOMPARE(o.p.calls.last().text, soru);
     QCOMPARE(v.kayitSayisi(), 2);
+    o.p.fileAnswers << o.yol(QStringLiteral("turkce.csv"));
+    o.p.messageAnswers << MesajSonucu::Evet;
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QCOMPARE(v.kayitSayisi(), 1);
+    QCOMPARE(v.birlestirme()->parametreDegeri(QStringLiteral("Föy No")),
+             QStringLiteral("GÜNEŞ’E Ü"));
     // Printing with data and no printer: the same notice as the main bar's.
     o.p.clear();
     QTest::mouseClick(v.cmdYazdir2, Qt::LeftButton);

@@ -177,7 +177,7 @@ void TstDilekceBas::kayitBasinaDosya() {
 
     // Two records giving one name: the run stops at the second, nothing new is written.
     const QString ikinci = yol(QStringLiteral("ayni"));
-    yaz(yol(QStringLiteral("ayni.csv")), "İcra Dosya No\n2026/1\n2026/1\n");
+    yaz(yol(QStringLiteral("ayni.csv")), "İcra Dosya No,30\n2026/1,A\n2026/1,B\n");
     const Sonuc a = calistir({"--sablon", sablon_, "--veri", yol("ayni.csv"), "--klasor",
                               ikinci, "--ad", "{İcra Dosya No}"});
     QCOMPARE(a.durum, 2);
@@ -291,6 +291,15 @@ void TstDilekceBas::denetimJson() {
     QCOMPARE(ilk.value("saha").toString(), QStringLiteral("Govde"));
     QCOMPARE(b.at(1).toObject().value("tur").toString(), QStringLiteral("bos-deger"));
 
+    // Data that cannot be read from its first line is the data's error, not the run's.
+    yaz(yol(QStringLiteral("iki.csv")), "22,22\n1,2\n");
+    const Sonuc v = calistir({"--sablon", sablon_, "--veri", yol("iki.csv"), "--denetle", "--json"});
+    QCOMPARE(v.durum, 2);
+    const QJsonObject vo = QJsonDocument::fromJson(v.cikti.toUtf8(), &hata).object();
+    QVERIFY2(vo.value("veriHatasi").toString().contains(QStringLiteral("\"22\" sütunu iki kez")),
+             qPrintable(v.cikti));
+    QVERIFY(vo.value("hata").isNull());
+
     // A check that cannot be made, and one whose options are wrong, still answer with
     // exactly one JSON document.
     const QList<QStringList> bozuklar{
@@ -333,6 +342,9 @@ void TstDilekceBas::kullanim_data() {
     QTest::newRow("--pdf --json")
         << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf", "--json"} << 2
         << "--pdf seçeneğinin değeri eksik: \"--json\" bir seçenek";
+    QTest::newRow("değer almayan seçeneğe değer")
+        << QStringList{"--sablon", "a.vyx", "--veri", "v", "--denetle=evet"} << 2
+        << "--denetle seçeneği bir değer almaz";
     QTest::newRow("--is --pdf ile")
         << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf", "a.pdf", "--is", "2"} << 2
         << "--is yalnızca --klasor ile kullanılır";
@@ -448,16 +460,31 @@ void TstDilekceBas::veritabanindanKodla() {
         hazirSablonlariEkle(db);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("h"));
+    // The data gives four of its values: the petitions would have gaps, so none is made.
     yaz(o.yol(QStringLiteral("h.json")),
         "[{\"İcra Müdürlüğü\": \"Ankara 5. İcra\", \"22\": \"2026/99 Esas\", \"Alacaklı Adı\": "
         "\"Banka A.Ş.\", \"Günün Tarihi\": \"01.02.2027\"}]");
     const QString pdf = o.yol(QStringLiteral("h.pdf"));
-    const Sonuc s = calistir({"--kod", "1", "--ayar", o.windir() + QStringLiteral("/winh.stp"),
-                              "--veri", o.yol(QStringLiteral("h.json")), "--pdf", pdf});
+    const QStringList arg{"--kod", "1", "--ayar", o.windir() + QStringLiteral("/winh.stp"),
+                          "--veri", o.yol(QStringLiteral("h.json")), "--pdf", pdf};
+    const Sonuc eksik = calistir(arg);
+    QCOMPARE(eksik.durum, 2);
+    QVERIFY2(eksik.hata.contains(QStringLiteral("Dilekçe eksik kalır: 1. kayıt (1. satır): "
+                                                "\"Antet\" parametresinin değeri yok")),
+             qPrintable(eksik.hata));
+    QVERIFY(!QFile::exists(pdf));
+    // Values left empty on purpose are warnings only.
+    yaz(o.yol(QStringLiteral("h.json")),
+        "[{\"İcra Müdürlüğü\": \"Ankara 5. İcra\", \"22\": \"2026/99 Esas\", \"Alacaklı Adı\": "
+        "\"Banka A.Ş.\", \"Günün Tarihi\": \"01.02.2027\", \"Antet\": \"\", \"Büro Adresi\": \"\", "
+        "\"Büro Telefonu 1\": \"\", \"Büro Faksı 1\": \"\", \"Alacaklı Adresi\": \"\", "
+        "\"Avukat Adı Soyadı\": \"Av. Deniz Arslan\", "
+        "\"Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)\": \"Ali Kaya\"}]");
+    const Sonuc s = calistir(arg);
     QVERIFY2(s.durum == 0, qPrintable(s.hata));
     const QString metin = pdfMetni(pdf).join(QLatin1Char(' '));
     for (const char* parca : {"Ankara 5. İcra MÜDÜRLÜĞÜ'NE", "Dosya No: 2026/99 Esas",
-                              "Banka A.Ş.", "01.02.2027"})
+                              "Banka A.Ş.", "01.02.2027", "Ali Kaya"})
         QVERIFY2(metin.contains(QString::fromUtf8(parca)), qPrintable(metin));
     QVERIFY2(s.hata.contains(QStringLiteral("uyarı: 1 kayıtta")), qPrintable(s.hata));
 }
@@ -537,7 +564,8 @@ void TstDilekceBas::veriTablosu() {
         QVERIFY2(mesajlar.contains(b.replace(QStringLiteral("%1"), dosya)), qPrintable(mesajlar));
     if (durum == 2) {
         QVERIFY2(mesajlar.contains(QStringLiteral("--veri ") + dosya), qPrintable(mesajlar));
-        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ad});
     }
 }
 
@@ -607,7 +635,17 @@ void TstDilekceBas::klasorHepsiYaDaHicbiri() {
     QCOMPARE(pdfMetni(klasor + QStringLiteral("/dilekce-1.pdf")),
              QStringList{"Dosya 1 borçlusu Ali hakkında"});
 
-    // A folder that is not there yet and a refused run: it is not left behind.
+    // A record without a value for a token: refused before anything is rendered.
+    yaz(d.filePath(QStringLiteral("eksik.csv")), "22\n1\n2\n");
+    const QMap<QString, QByteArray> sonra = klasorGorunumu(klasor);
+    const Sonuc e = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("eksik.csv")),
+                              "--klasor", klasor});
+    QCOMPARE(e.durum, 2);
+    QVERIFY2(e.hata.contains(QStringLiteral("Dilekçe eksik kalır: 1. kayıt (2. satır)")),
+             qPrintable(e.hata));
+    QCOMPARE(klasorGorunumu(klasor), sonra);
+
+    // A refused run into a folder that is not there yet does not make it.
     const QString yeni = d.filePath(QStringLiteral("yeni/alt"));
     yaz(d.filePath(QStringLiteral("ayni.csv")), "22,30\n1,Ali\n1,Veli\n");
     const Sonuc u = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("ayni.csv")),

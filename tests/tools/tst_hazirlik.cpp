@@ -8,6 +8,10 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,11 @@ void eskiKlasor(const QString& k) {
     yaz(k + QStringLiteral("/b.pdf/icinde"), "klasörün içi");
 }
 
+QByteArray oku(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TstHazirlik : public QObject {
@@ -59,6 +68,8 @@ private slots:
     void hataOncekiHaliGetirir();
     void oluCalistirmaGeriAlinir_data();
     void oluCalistirmaGeriAlinir();
+    void baskasininDosyasinaDokunulmaz();
+    void harfBuyuklugunuAyirmayanAd();
     void canliCalistirmayaDokunulmaz();
 };
 
@@ -104,40 +115,70 @@ void TstHazirlik::hataOncekiHaliGetirir() {
     QCOMPARE(gorunum(d.path()), once);
 }
 
-void TstHazirlik::oluCalistirmaGeriAlinir_data() {
-    // The staging folder as a run killed at each step leaves it: the files it rendered
-    // (yeni/N.pdf), the journal naming them, the files replaced so far (eski/N).
-    QTest::addColumn<Gorunum>("artik");
-    QTest::addColumn<Gorunum>("hedefte"); // the target's files when it died
-    const QByteArray gunluk = "dilekce-bas yerleştirme günlüğü 1\n0\ta.pdf\n1\td.pdf\n";
-    QTest::newRow("dosyalar hazırlanırken")
-        << Gorunum{{"yeni/0.pdf", "yeni a"}} << Gorunum{{"a.pdf", "eski a"}};
-    QTest::newRow("eski dosya kenara alınmışken")
-        << Gorunum{{"gunluk", gunluk}, {"yeni/0.pdf", "yeni a"}, {"yeni/1.pdf", "yeni d"},
-                   {"eski/0", "eski a"}}
-        << Gorunum{};
-    QTest::newRow("ilk dosya yerine konmuşken")
-        << Gorunum{{"gunluk", gunluk}, {"yeni/1.pdf", "yeni d"}, {"eski/0", "eski a"}}
-        << Gorunum{{"a.pdf", "yeni a"}};
-    QTest::newRow("hepsi yerinde, günlük silinmeden")
-        << Gorunum{{"gunluk", gunluk}, {"eski/0", "eski a"}}
-        << Gorunum{{"a.pdf", "yeni a"}, {"d.pdf", "yeni d"}};
+namespace {
+
+// The journal a run writes before it moves anything: each file's number, device, inode
+// and name. The inode is the rendered file's, wherever it is now.
+QByteArray gunluk(const QString& klasor, const QString& hazirlik, const QStringList& adlar) {
+    QByteArray g = "dilekce-bas yerleştirme günlüğü 1\n";
+    for (qsizetype n = 0; n < adlar.size(); ++n) {
+        struct stat st {};
+        const QString yeni = QStringLiteral("%1/yeni/%2.pdf").arg(hazirlik).arg(n);
+        const QString yerinde = QDir(klasor).filePath(adlar[n]);
+        if (::lstat(QFile::encodeName(yeni).constData(), &st) != 0)
+            ::lstat(QFile::encodeName(yerinde).constData(), &st);
+        g += QByteArray::number(n) + '\t' + QByteArray::number(quint64(st.st_dev)) + '\t' +
+             QByteArray::number(quint64(st.st_ino)) + '\t' + adlar[n].toUtf8() + '\n';
+    }
+    return g;
 }
 
-void TstHazirlik::oluCalistirmaGeriAlinir() {
-    QFETCH(Gorunum, artik);
-    QFETCH(Gorunum, hedefte);
-    QTemporaryDir d;
-    yaz(d.filePath(QStringLiteral("c.pdf")), "eski c");
-    const QString hazirlik = d.filePath(QStringLiteral(".dilekce-bas-Xy12zQ"));
+// A staging folder as a dead run left it: `artik` inside it, `hedefte` in the target (the
+// files this run put in place are "yeni ..." ones), the journal when it had been written.
+QString oluCalistirma(const QString& klasor, const Gorunum& artik, const Gorunum& hedefte,
+                      bool gunlukVar) {
+    const QString hazirlik = QDir(klasor).filePath(QStringLiteral(".dilekce-bas-Xy12zQ"));
     QDir().mkpath(hazirlik + QStringLiteral("/yeni"));
     QDir().mkpath(hazirlik + QStringLiteral("/eski"));
     yaz(hazirlik + QStringLiteral("/kilit"), QByteArray());
     for (auto it = artik.cbegin(); it != artik.cend(); ++it)
         yaz(hazirlik + QLatin1Char('/') + it.key(), it.value());
     for (auto it = hedefte.cbegin(); it != hedefte.cend(); ++it)
-        yaz(d.filePath(it.key()), it.value());
+        yaz(QDir(klasor).filePath(it.key()), it.value());
+    if (gunlukVar)
+        yaz(hazirlik + QStringLiteral("/gunluk"),
+            gunluk(klasor, hazirlik, {QStringLiteral("a.pdf"), QStringLiteral("d.pdf")}));
+    return hazirlik;
+}
 
+} // namespace
+
+void TstHazirlik::oluCalistirmaGeriAlinir_data() {
+    // The staging folder as a run killed at each step leaves it: the files it rendered
+    // (yeni/N.pdf), the journal naming them, the files replaced so far (eski/N).
+    QTest::addColumn<Gorunum>("artik");
+    QTest::addColumn<Gorunum>("hedefte"); // the target's files when it died
+    QTest::addColumn<bool>("gunlukVar");
+    QTest::newRow("dosyalar hazırlanırken")
+        << Gorunum{{"yeni/0.pdf", "yeni a"}} << Gorunum{{"a.pdf", "eski a"}} << false;
+    QTest::newRow("eski dosya kenara alınmışken")
+        << Gorunum{{"yeni/0.pdf", "yeni a"}, {"yeni/1.pdf", "yeni d"}, {"eski/0", "eski a"}}
+        << Gorunum{} << true;
+    QTest::newRow("ilk dosya yerine konmuşken")
+        << Gorunum{{"yeni/1.pdf", "yeni d"}, {"eski/0", "eski a"}} << Gorunum{{"a.pdf", "yeni a"}}
+        << true;
+    QTest::newRow("hepsi yerinde, günlük silinmeden")
+        << Gorunum{{"eski/0", "eski a"}} << Gorunum{{"a.pdf", "yeni a"}, {"d.pdf", "yeni d"}}
+        << true;
+}
+
+void TstHazirlik::oluCalistirmaGeriAlinir() {
+    QFETCH(Gorunum, artik);
+    QFETCH(Gorunum, hedefte);
+    QFETCH(bool, gunlukVar);
+    QTemporaryDir d;
+    yaz(d.filePath(QStringLiteral("c.pdf")), "eski c");
+    oluCalistirma(d.path(), artik, hedefte, gunlukVar);
     QStringList bildirimler;
     Hazirlik::artiklariTemizle(d.path(), &bildirimler);
     QCOMPARE(gorunum(d.path()), (Gorunum{{"a.pdf", "eski a"}, {"c.pdf", "eski c"}}));
@@ -146,16 +187,68 @@ void TstHazirlik::oluCalistirmaGeriAlinir() {
              qPrintable(bildirimler.first()));
 }
 
-void TstHazirlik::canliCalistirmayaDokunulmaz() {
-    // A run that still holds its lock (here, in this process) is not a dead one.
+void TstHazirlik::baskasininDosyasinaDokunulmaz() {
+    // After the run died someone put a file of their own under its name: that file stays,
+    // and the older one waits in the staging folder for a person to decide.
     QTemporaryDir d;
-    Hazirlik h(d.path());
-    yaz(h.dosyaYolu(0), "yeni");
+    const QString hazirlik = oluCalistirma(
+        d.path(), {{"yeni/1.pdf", "yeni d"}, {"eski/0", "eski a"}}, {{"a.pdf", "yeni a"}}, true);
+    QVERIFY(QFile::rename(d.filePath(QStringLiteral("a.pdf")),
+                          d.filePath(QStringLiteral("tasinan.pdf"))));
+    yaz(d.filePath(QStringLiteral("a.pdf")), "başkasının a");
+    QStringList bildirimler;
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, Hazirlik::artiklariTemizle(d.path(), &bildirimler));
+    QCOMPARE(oku(d.filePath(QStringLiteral("a.pdf"))), QByteArray("başkasının a"));
+    QCOMPARE(oku(hazirlik + QStringLiteral("/eski/0")), QByteArray("eski a"));
+}
+
+void TstHazirlik::harfBuyuklugunuAyirmayanAd() {
+    // Two files of one run that a file system takes for one name (here written alike): the
+    // second would push the first aside as an older file. Refused and put back instead.
+    QTemporaryDir d;
+    yaz(d.filePath(QStringLiteral("a.pdf")), "eski a");
+    {
+        Hazirlik h(d.path());
+        yaz(h.dosyaYolu(0), "yeni a");
+        yaz(h.dosyaYolu(1), "yeni A");
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, h.yerlestir({"a.pdf", "a.pdf"}));
+    }
+    QCOMPARE(gorunum(d.path()), (Gorunum{{"a.pdf", "eski a"}}));
+}
+
+void TstHazirlik::canliCalistirmayaDokunulmaz() {
+    // A run that still holds its lock, in another process, is not a dead one.
+    QTemporaryDir d;
+    int boru[2];
+    QVERIFY(::pipe(boru) == 0);
+    const pid_t cocuk = ::fork();
+    if (cocuk == 0) {
+        ::close(boru[0]);
+        {
+            Hazirlik h(d.path());
+            QFile f(h.dosyaYolu(0));
+            f.open(QIODevice::WriteOnly);
+            f.write("yeni");
+            f.close();
+            const char hazir = 1;
+            (void)!::write(boru[1], &hazir, 1);
+            ::pause(); // until the test ends it
+        }
+        ::_exit(0);
+    }
+    ::close(boru[1]);
+    char hazir = 0;
+    QCOMPARE(::read(boru[0], &hazir, 1), ssize_t(1));
+    ::close(boru[0]);
     QStringList bildirimler;
     Hazirlik::artiklariTemizle(d.path(), &bildirimler);
     QCOMPARE(bildirimler, QStringList{});
     QCOMPARE(hazirliklar(d.path()).size(), 1);
-    QVERIFY(QFile::exists(h.dosyaYolu(0)));
+    ::kill(cocuk, SIGKILL);
+    ::waitpid(cocuk, nullptr, 0);
+    // Once it is gone, its folder goes too.
+    Hazirlik::artiklariTemizle(d.path(), &bildirimler);
+    QCOMPARE(hazirliklar(d.path()), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TstHazirlik)

@@ -76,17 +76,33 @@ QString ciktiKonusu(const Secenekler& s) {
     return QStringLiteral("--denetle");
 }
 
-std::unique_ptr<Rapor> sablonuYukle(const Secenekler& s) {
+// The template and the files it came from, which no output may replace.
+struct Sablon {
+    std::unique_ptr<Rapor> rapor;
+    QList<Dosyalar::Girdi> girdiler;
+};
+
+Sablon sablonuYukle(const Secenekler& s) {
     return hakkinda(sablonKonusu(s), [&] {
-        if (!s.sablonDosyasi.isEmpty())
-            return SablonBicimi::dosyadanOku(s.sablonDosyasi);
-        const YapilandirmaKaydi kayit = ayarKaydiniOku(
-            s.ayarDosyasi.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru())
-                                    : s.ayarDosyasi);
+        Sablon sablon;
+        if (!s.sablonDosyasi.isEmpty()) {
+            sablon.rapor = SablonBicimi::dosyadanOku(s.sablonDosyasi);
+            sablon.girdiler << Dosyalar::Girdi{s.sablonDosyasi, QStringLiteral("şablon dosyası")};
+            return sablon;
+        }
+        const QString ayar = s.ayarDosyasi.isEmpty()
+                                 ? kullanilacakAyarDosyasi(kisiselAyarKlasoru())
+                                 : s.ayarDosyasi;
+        const YapilandirmaKaydi kayit = ayarKaydiniOku(ayar);
         VeritabaniBaglantisi baglanti(QStringLiteral("dilekce-bas"));
         if (!veritabaninaBaglan(baglanti, kayit))
             hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir şablon veritabanı yok"));
-        return SablonDeposu::yukle(baglanti.db(), s.sablonKodu);
+        sablon.rapor = SablonDeposu::yukle(baglanti.db(), s.sablonKodu);
+        sablon.girdiler << Dosyalar::Girdi{ayar, QStringLiteral("bağlantı ayar dosyası")};
+        if (baglanti.db().driverName() == QLatin1String("QSQLITE"))
+            sablon.girdiler << Dosyalar::Girdi{baglanti.db().databaseName(),
+                                               QStringLiteral("şablon veritabanı")};
+        return sablon;
     });
 }
 
@@ -96,9 +112,23 @@ std::unique_ptr<VeriOkuyucu> veriyiAc(const Secenekler& s) {
 }
 
 // The files a run reads, which no output may replace.
-QList<Dosyalar::Girdi> girdiler(const Secenekler& s) {
-    return {{s.veriDosyasi, QStringLiteral("veri dosyası")},
-            {s.sablonDosyasi, QStringLiteral("şablon dosyası")}};
+QList<Dosyalar::Girdi> girdiler(const Secenekler& s, const Sablon& sablon) {
+    return QList<Dosyalar::Girdi>{{s.veriDosyasi, QStringLiteral("veri dosyası")}} +
+           sablon.girdiler;
+}
+
+// A record whose petition would lack a value: refused, for a petition with a gap is a
+// wrong one. (An empty value given on purpose is only a warning.)
+void eksiksizMi(const Secenekler& s, const VeriKaydi& k, const QList<Bulgu>& bulgular) {
+    for (const Bulgu& b : bulgular)
+        if (b.hata())
+            hakkinda(veriKonusu(s), [&] {
+                hataVer(HataNo::DegerEksik,
+                        QStringLiteral("%1. kayıt (%2. satır): ").arg(k.sira).arg(k.satir) +
+                            b.aciklama() +
+                            QStringLiteral(" Verinin bu parametre için bir sütunu olmalı (boş "
+                                           "kalacaksa boş bir sütun); ayrıntı için --denetle."));
+            });
 }
 
 // The next record, its columns matched to the template's parameters.
@@ -165,13 +195,13 @@ int denetle(const Secenekler& s, QTextStream& c) {
     Ilerleme ilerleme;
     QString veriHatasi;
     try {
-        const std::unique_ptr<Rapor> sablon = sablonuYukle(s);
-        const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
-        Birlestirme b(*sablon);
+        const Sablon sablon = sablonuYukle(s);
+        Birlestirme b(*sablon.rapor);
         // Idle columns are findings here, each once: they go into the report, not to
         // standard error.
         QSet<QString> gorulen;
         try {
+            const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
             VeriKaydi k;
             while (sonrakiKayit(s, *okuyucu, b, &k)) {
                 kesintiyiDenetle();
@@ -188,7 +218,7 @@ int denetle(const Secenekler& s, QTextStream& c) {
                 ilerleme.kayit(okuyucu->ilerleme());
             }
         } catch (const RunTimeError& e) {
-            if (e.number() != HataNo::VeriDosyasi)
+            if (!veriHatasiMi(e.number()))
                 throw;
             veriHatasi = e.description();
         }
@@ -210,10 +240,11 @@ int denetle(const Secenekler& s, QTextStream& c) {
 
 // ---------------------------------------------------------------- one PDF, a printer
 
-void akisla(const Secenekler& s, const Rapor& sablon, VeriOkuyucu& okuyucu) {
+void akisla(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu) {
+    const Rapor& sablon = *sablonu.rapor;
     const QString hedef = ciktiKonusu(s);
     if (s.cikti == Secenekler::Cikti::Pdf)
-        hakkinda(hedef, [&] { Dosyalar::ciktiOlabilir(s.pdf, girdiler(s)); });
+        hakkinda(hedef, [&] { Dosyalar::ciktiOlabilir(s.pdf, girdiler(s, sablonu)); });
     const std::unique_ptr<Cikti> cikti = hakkinda(hedef, [&] {
         return s.cikti == Secenekler::Cikti::Pdf ? tekPdf(s.pdf, sablon.RaporAdi())
                                                  : yaziciya(s.yazici, sablon.RaporAdi());
@@ -226,7 +257,9 @@ void akisla(const Secenekler& s, const Rapor& sablon, VeriOkuyucu& okuyucu) {
     while (sonrakiKayit(s, okuyucu, b, &k)) {
         kesintiyiDenetle();
         // The check lays the filled texts out; the painting then takes those layouts.
-        if (!sutunlar.ayikla(k, b.denetle()).isEmpty())
+        const QList<Bulgu> bulgular = sutunlar.ayikla(k, b.denetle());
+        eksiksizMi(s, k, bulgular);
+        if (!bulgular.isEmpty())
             ++bulgulu;
         hakkinda(hedef, [&] { cikti->ekle(sablon, b); });
         ++sayi;
@@ -277,19 +310,23 @@ private:
     bool basarili_ = false;
 };
 
-void klasoreBas(const Secenekler& s, const Rapor& sablon, VeriOkuyucu& okuyucu) {
+void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu) {
+    const Rapor& sablon = *sablonu.rapor;
     const QString hedef = ciktiKonusu(s);
-    // Every record is read and checked before anything is rendered.
+    // Every record is read and checked before anything is rendered; whether its texts fit
+    // is checked where they are laid out for painting.
     std::vector<VeriKaydi> kayitlar;
+    std::vector<unsigned char> bosDegerli;
     Birlestirme b(sablon);
     SutunUyarilari sutunlar(s);
-    qint64 bulgulu = 0;
     VeriKaydi k;
     while (sonrakiKayit(s, okuyucu, b, &k)) {
         kesintiyiDenetle();
-        if (!sutunlar.ayikla(k, b.denetle()).isEmpty())
-            ++bulgulu;
+        const QList<Bulgu> bulgular =
+            sutunlar.ayikla(k, b.denetle(Birlestirme::Sutunlar | Birlestirme::Degerler));
+        eksiksizMi(s, k, bulgular);
         kayitlar.push_back(k);
+        bosDegerli.push_back(!bulgular.isEmpty());
     }
     if (kayitlar.empty())
         hataVer(HataNo::VeriDosyasi, veriKonusu(s) + QStringLiteral(": veri dosyasında kayıt yok"));
@@ -309,7 +346,10 @@ void klasoreBas(const Secenekler& s, const Rapor& sablon, VeriOkuyucu& okuyucu) 
         const VeriKaydi& kayit = kayitlar[size_t(d.kayit)];
         hakkinda(hedef, [&] {
             hakkinda(QStringLiteral("%1. kayıt (%2. satır)").arg(kayit.sira).arg(kayit.satir),
-                     [&] { Dosyalar::ciktiOlabilir(QDir(s.klasor).filePath(d.ad), girdiler(s)); });
+                     [&] {
+                         Dosyalar::ciktiOlabilir(QDir(s.klasor).filePath(d.ad),
+                                                 girdiler(s, sablonu));
+                     });
         });
         adlar << d.ad;
     }
@@ -322,22 +362,32 @@ void klasoreBas(const Secenekler& s, const Rapor& sablon, VeriOkuyucu& okuyucu) 
     is.kayitlar = &kayitlar;
     is.kayit = [&](qsizetype n) { return dosyalar[n].kayit; };
     is.yol = [&](qsizetype n) { return hazirlik->dosyaYolu(n); };
+    is.tarif = [&](qsizetype n) {
+        const VeriKaydi& kayit = kayitlar[size_t(dosyalar[n].kayit)];
+        return QStringLiteral("%1. kayıt (%2. satır), \"%3\"")
+            .arg(kayit.sira)
+            .arg(kayit.satir)
+            .arg(dosyalar[n].ad);
+    };
     is.dosyaSayisi = dosyalar.size();
     is.baslik = sablon.RaporAdi();
     is.isParcacigi = s.is;
     Ilerleme ilerleme;
-    const bool bitti = hakkinda(hedef, [&] {
+    const KlasorBaskisi::Sonuc sonuc = hakkinda(hedef, [&] {
         return KlasorBaskisi::bas(is, [&](qsizetype n) {
             ilerleme.kayitlar(n, double(n) / double(dosyalar.size()));
             return !kesinti;
         });
     });
     ilerleme.bitir();
-    if (!bitti)
+    if (!sonuc.tamamlandi)
         throw Kesinti{};
     hakkinda(hedef, [&] { hazirlik->yerlestir(adlar); });
     klasor->basarili();
     bildir(QStringLiteral("%1 dilekçe: %2").arg(adlar.size()).arg(s.klasor));
+    qint64 bulgulu = 0;
+    for (qsizetype n = 0; n < dosyalar.size(); ++n)
+        bulgulu += bosDegerli[size_t(dosyalar[n].kayit)] || sonuc.sigmayan[size_t(n)];
     bulguluKayitlariBildir(bulgulu);
 }
 
@@ -358,19 +408,20 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
             for (const QString& b : bildirimler)
                 bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
         }
-        const std::unique_ptr<Rapor> sablon = sablonuYukle(s);
+        const Sablon sablon = sablonuYukle(s);
         const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
         if (s.cikti == Secenekler::Cikti::Klasor)
-            klasoreBas(s, *sablon, *okuyucu);
+            klasoreBas(s, sablon, *okuyucu);
         else
-            akisla(s, *sablon, *okuyucu);
+            akisla(s, sablon, *okuyucu);
         return Cikis::Basarili;
     } catch (const Kesinti&) {
         bildir(QStringLiteral("kesildi; hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
         return Cikis::Kesildi;
     } catch (const std::exception& e) {
         bildir(hataMetni(e));
-        bildir(QStringLiteral("hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
+        if (hataNumarasi(e) != HataNo::GeriAlinamadi)
+            bildir(QStringLiteral("hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
         return Cikis::Hata;
     }
 }

@@ -31,6 +31,16 @@ qsizetype baytBoyu(const QString& s) {
     return s.toUtf8().size();
 }
 
+// Names that a file system blind to letter case may take for one: Windows shares make
+// ı and i both I, so every i-like letter counts as one.
+QString adAnahtari(const QString& ad) {
+    QString s = ad;
+    for (QChar& c : s)
+        if (c == u'İ' || c == u'I' || c == u'ı')
+            c = u'i';
+    return s.toCaseFolded();
+}
+
 } // namespace
 
 QString desendenAd(const QString& desen, const Birlestirme& b) {
@@ -126,7 +136,7 @@ QList<Dosya> adlariYap(const Rapor& sablon, const std::vector<VeriKaydi>& kayitl
                        const QString& desen, int enCokBayt, QStringList* uyarilar) {
     QList<Dosya> dosyalar;
     dosyalar.reserve(qsizetype(kayitlar.size()));
-    QHash<QString, qint64> adlar; // lower-case name -> record
+    QHash<QString, qint64> adlar; // adAnahtari -> record
     Birlestirme b(sablon);
     for (size_t i = 0; i < kayitlar.size(); ++i) {
         const VeriKaydi& k = kayitlar[i];
@@ -142,13 +152,13 @@ QList<Dosya> adlariYap(const Rapor& sablon, const std::vector<VeriKaydi>& kayitl
                              QStringLiteral("\"%1\" adı dosya sisteminin sınırından uzun, "
                                             "\"%2\" olarak kısaltıldı.")
                                  .arg(tam, ad));
-        if (const auto it = adlar.constFind(ad.toLower()); it != adlar.cend())
+        if (const auto it = adlar.constFind(adAnahtari(ad)); it != adlar.cend())
             hataVer(HataNo::DosyaGirisCikis,
                     kayitYeri(k) + QStringLiteral("\"%1\" adı %2. kayıtta da çıkıyor; desene {#} "
                                                   "eklenebilir")
                                        .arg(ad)
                                        .arg(it.value()));
-        adlar.insert(ad.toLower(), k.sira);
+        adlar.insert(adAnahtari(ad), k.sira);
         dosyalar.append({qsizetype(i), ad});
     }
     return dosyalar;

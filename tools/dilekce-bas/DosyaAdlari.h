@@ -40,8 +40,8 @@ void deseniDenetle(const QString& desen, const Rapor& sablon,
 QString sigdir(const QString& ad, qint64 sira, int enCokBayt);
 
 // The names of every record's file. A name that had to be shortened is told in `uyarilar`;
-// an empty name or one that two records share (letter case aside) raises the file error
-// naming the record.
+// an empty name or one that two records share (letter case aside, the i's of Turkish
+// taken as one) raises the file error naming the record.
 QList<Dosya> adlariYap(const Rapor& sablon, const std::vector<VeriKaydi>& kayitlar,
                        const QString& desen, int enCokBayt, QStringList* uyarilar);
 

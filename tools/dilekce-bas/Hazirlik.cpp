@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -44,7 +46,16 @@ bool kilitle(int fd) {
     struct flock k {};
     k.l_type = F_WRLCK;
     k.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &k) == 0;
+    if (::fcntl(fd, F_OFD_SETLK, &k) == 0)
+        return true;
+    // A file system without them has the classic record locks, which other processes see
+    // just the same.
+    if (errno != EINVAL)
+        return false;
+    k = {};
+    k.l_type = F_WRLCK;
+    k.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_SETLK, &k) == 0;
 }
 
 QString yeniYolu(const QString& hazirlik, qsizetype n) {
@@ -54,58 +65,81 @@ QString eskiYolu(const QString& hazirlik, qsizetype n) {
     return QStringLiteral("%1/eski/%2").arg(hazirlik).arg(n);
 }
 
-// Puts the target folder back as it was before the files of the journal's names were put
-// in place, whichever step a run stopped at: a file of ours goes back to the staging
-// folder, the file it replaced comes back. Each step can be taken again. False when
-// something could not be put back.
-bool geriAl(const QString& klasor, const QString& hazirlik, const QStringList& adlar) {
+// A file as the file system knows it, whatever its name: device and inode.
+struct Kimlik {
+    quint64 aygit = 0, dugum = 0;
+    bool operator==(const Kimlik&) const = default;
+};
+
+bool kimligi(const QString& yol, Kimlik* k) {
+    struct stat s {};
+    if (::lstat(yerel(yol).constData(), &s) != 0)
+        return false;
+    *k = {quint64(s.st_dev), quint64(s.st_ino)};
+    return true;
+}
+
+// One file of a placement: its name in the target folder and the file it is (renaming
+// keeps a file's inode), so that taking it back never takes another's file of that name.
+struct Giris {
+    QString ad;
+    Kimlik kimlik;
+};
+
+// Puts the target folder back as it was before the journal's files were put in place,
+// whichever step a run stopped at: a file of ours goes back to the staging folder, the file
+// it replaced comes back where the name is free. Each step can be taken again. False when
+// something could not be put back (it then stays in the staging folder).
+bool geriAl(const QString& klasor, const QString& hazirlik, const QList<Giris>& girisler) {
     bool tamam = true;
-    for (qsizetype n = adlar.size() - 1; n >= 0; --n) {
-        const QString hedef = QDir(klasor).filePath(adlar[n]);
+    for (qsizetype n = girisler.size() - 1; n >= 0; --n) {
+        const QString hedef = QDir(klasor).filePath(girisler[n].ad);
         const QString yeni = yeniYolu(hazirlik, n), eski = eskiYolu(hazirlik, n);
-        if (!varMi(yeni) && varMi(hedef) &&
+        Kimlik k;
+        if (!varMi(yeni) && kimligi(hedef, &k) && k == girisler[n].kimlik &&
             ::rename(yerel(hedef).constData(), yerel(yeni).constData()) != 0)
             tamam = false;
-        if (varMi(eski) && ::rename(yerel(eski).constData(), yerel(hedef).constData()) != 0)
+        if (varMi(eski) &&
+            (varMi(hedef) || ::rename(yerel(eski).constData(), yerel(hedef).constData()) != 0))
             tamam = false;
     }
     klasoruEsitle(klasor);
     return tamam;
 }
 
-void gunlukYaz(const QString& hazirlik, const QStringList& adlar) {
+void gunlukYaz(const QString& hazirlik, const QList<Giris>& girisler) {
     QByteArray metin = QByteArray(GunlukBasligi) + '\n';
-    for (qsizetype n = 0; n < adlar.size(); ++n)
-        metin += QByteArray::number(n) + '\t' + adlar[n].toUtf8() + '\n';
+    for (qsizetype n = 0; n < girisler.size(); ++n)
+        metin += QByteArray::number(n) + '\t' + QByteArray::number(girisler[n].kimlik.aygit) +
+                 '\t' + QByteArray::number(girisler[n].kimlik.dugum) + '\t' +
+                 girisler[n].ad.toUtf8() + '\n';
     const QString gecici = hazirlik + QStringLiteral("/gunluk.yaziliyor");
     const int fd = ::open(yerel(gecici).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         sistemHatasiVer(gecici, errno);
     qsizetype yazilan = 0;
-    while (yazilan < metin.size()) {
+    int hata = 0;
+    while (yazilan < metin.size() && !hata) {
         const ssize_t n = ::write(fd, metin.constData() + yazilan, size_t(metin.size() - yazilan));
-        if (n < 0) {
-            const int hata = errno;
-            ::close(fd);
-            sistemHatasiVer(gecici, hata);
-        }
-        yazilan += n;
+        if (n < 0)
+            hata = errno;
+        else
+            yazilan += n;
     }
     // On disk before the first file moves: a crash after that finds it.
-    if (::fsync(fd) != 0) {
-        const int hata = errno;
-        ::close(fd);
-        sistemHatasiVer(gecici, hata);
-    }
+    if (!hata && ::fsync(fd) != 0)
+        hata = errno;
     ::close(fd);
+    if (hata)
+        sistemHatasiVer(gecici, hata);
     const QString gunluk = QDir(hazirlik).filePath(QString::fromLatin1(GunlukAdi));
     if (::rename(yerel(gecici).constData(), yerel(gunluk).constData()) != 0)
         sistemHatasiVer(gunluk, errno);
     klasoruEsitle(hazirlik);
 }
 
-// The names of a journal; false when there is no journal or it is not one.
-bool gunlukOku(const QString& hazirlik, QStringList* adlar) {
+// The files of a journal; false when there is no journal or it is not one.
+bool gunlukOku(const QString& hazirlik, QList<Giris>* girisler) {
     QFile f(QDir(hazirlik).filePath(QString::fromLatin1(GunlukAdi)));
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -115,13 +149,29 @@ bool gunlukOku(const QString& hazirlik, QStringList* adlar) {
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
         if (satirlar[i].isEmpty())
             continue;
-        const qsizetype sekme = satirlar[i].indexOf('\t');
-        bool sayi = false;
-        if (sekme < 0 || satirlar[i].left(sekme).toLongLong(&sayi) != adlar->size() || !sayi)
+        const QList<QByteArray> alanlar = satirlar[i].split('\t');
+        bool sira = false, aygit = false, dugum = false;
+        Giris g;
+        if (alanlar.size() < 4 || alanlar[0].toLongLong(&sira) != girisler->size() || !sira)
             return false;
-        adlar->append(QString::fromUtf8(satirlar[i].mid(sekme + 1)));
+        g.kimlik = {alanlar[1].toULongLong(&aygit), alanlar[2].toULongLong(&dugum)};
+        if (!aygit || !dugum)
+            return false;
+        // A name holds no tab or line break: those became "_".
+        g.ad = QString::fromUtf8(alanlar[3]);
+        girisler->append(g);
     }
     return true;
+}
+
+// A staging folder without a lock file is one whose run died before it made it (or one of
+// an older version of the tool); a run that is starting makes it at once.
+constexpr int KilitsizOmur = 10 * 60;
+
+bool kilitsizVeEski(const QString& hazirlik) {
+    struct stat s {};
+    return ::stat(yerel(hazirlik).constData(), &s) == 0 &&
+           ::time(nullptr) - s.st_mtime > KilitsizOmur;
 }
 
 } // namespace
@@ -136,35 +186,39 @@ void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler)
     for (const QString& ad : artiklar) {
         const QString hazirlik = d.filePath(ad);
         const QString kilitYolu = QDir(hazirlik).filePath(QString::fromLatin1(KilitAdi));
-        const int fd =
-            ::open(yerel(kilitYolu).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
-            sistemHatasiVer(kilitYolu, errno);
-        if (!kilitle(fd)) {
+        const int fd = ::open(yerel(kilitYolu).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) {
+            // Another user's run (not ours to judge), or one that is only just starting.
+            if (errno != ENOENT || !kilitsizVeEski(hazirlik))
+                continue;
+        } else if (!kilitle(fd)) {
             ::close(fd); // a live run's
             continue;
         }
-        QStringList adlar;
-        if (gunlukOku(hazirlik, &adlar)) {
-            if (!geriAl(klasor, hazirlik, adlar)) {
-                ::close(fd);
-                hataVer(HataNo::DosyaGirisCikis,
-                        QStringLiteral("yarıda kalmış bir çalıştırmanın dosyaları (%1) yerine "
-                                       "konamadı")
+        QList<Giris> girisler;
+        QString bildirim;
+        if (gunlukOku(hazirlik, &girisler)) {
+            if (!geriAl(klasor, hazirlik, girisler)) {
+                if (fd >= 0)
+                    ::close(fd);
+                hataVer(HataNo::GeriAlinamadi,
+                        QStringLiteral("yarıda kalmış bir çalıştırmanın dosyaları yerine konamadı; "
+                                       "klasördeki dosyalar ve %1 elle denetlenmeli")
                             .arg(hazirlik));
             }
-            bildirimler->append(QStringLiteral("yarıda kalmış bir çalıştırmanın yerleştirdiği "
-                                               "%1 dosya geri alındı, eski dosyalar yerine kondu "
-                                               "(%2).")
-                                    .arg(adlar.size())
-                                    .arg(ad));
+            bildirim = QStringLiteral("yarıda kalmış bir çalıştırmanın yerleştirdiği %1 dosya geri "
+                                      "alındı, eski dosyalar yerine kondu (%2).")
+                           .arg(girisler.size())
+                           .arg(ad);
         } else {
-            bildirimler->append(
+            bildirim =
                 QStringLiteral("yarıda kalmış bir çalıştırmanın hazırlık klasörü silindi (%1).")
-                    .arg(ad));
+                    .arg(ad);
         }
         QDir(hazirlik).removeRecursively();
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
+        bildirimler->append(bildirim);
     }
 }
 
@@ -174,19 +228,25 @@ Hazirlik::Hazirlik(const QString& klasor) : klasor_(klasor) {
     if (!::mkdtemp(sablon.data()))
         sistemHatasiVer(klasor, errno);
     yol_ = QFile::decodeName(sablon);
+    // The lock file takes its name only once it is locked: a run cleaning up never finds
+    // this folder's lock free.
     const QString kilitYolu = QDir(yol_).filePath(QString::fromLatin1(KilitAdi));
-    kilit_ = ::open(yerel(kilitYolu).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (kilit_ < 0 || !kilitle(kilit_)) {
-        const int hata = errno;
-        QDir(yol_).removeRecursively();
-        sistemHatasiVer(kilitYolu, hata);
-    }
+    const QString yeniKilit = kilitYolu + QStringLiteral(".yeni");
+    int hata = 0;
+    kilit_ = ::open(yerel(yeniKilit).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (kilit_ < 0 || !kilitle(kilit_) ||
+        ::rename(yerel(yeniKilit).constData(), yerel(kilitYolu).constData()) != 0)
+        hata = errno;
     for (const char* alt : {"yeni", "eski"})
-        if (::mkdir(yerel(QDir(yol_).filePath(QString::fromLatin1(alt))).constData(), 0700) != 0) {
-            const int hata = errno;
-            QDir(yol_).removeRecursively();
-            sistemHatasiVer(yol_, hata);
-        }
+        if (!hata && ::mkdir(yerel(QDir(yol_).filePath(QString::fromLatin1(alt))).constData(),
+                             0700) != 0)
+            hata = errno;
+    if (hata) {
+        if (kilit_ >= 0)
+            ::close(kilit_);
+        QDir(yol_).removeRecursively();
+        sistemHatasiVer(yol_, hata);
+    }
 }
 
 Hazirlik::~Hazirlik() {
@@ -201,17 +261,41 @@ QString Hazirlik::dosyaYolu(qsizetype n) const {
 }
 
 void Hazirlik::yerlestir(const QStringList& adlar) {
-    gunlukYaz(yol_, adlar);
+    // The rendered files are on disk before any of them replaces an older one.
+    const int klasorFd = ::open(yerel(yol_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (klasorFd < 0 || ::syncfs(klasorFd) != 0) {
+        const int hata = errno;
+        if (klasorFd >= 0)
+            ::close(klasorFd);
+        sistemHatasiVer(yol_, hata);
+    }
+    ::close(klasorFd);
+    QList<Giris> girisler;
+    for (qsizetype n = 0; n < adlar.size(); ++n) {
+        Giris g{adlar[n], {}};
+        if (!kimligi(yeniYolu(yol_, n), &g.kimlik))
+            sistemHatasiVer(yeniYolu(yol_, n), errno);
+        girisler << g;
+    }
+    gunlukYaz(yol_, girisler);
     QString neden;
-    for (qsizetype n = 0; n < adlar.size() && neden.isEmpty(); ++n) {
-        const QString hedef = QDir(klasor_).filePath(adlar[n]);
+    for (qsizetype n = 0; n < girisler.size() && neden.isEmpty(); ++n) {
+        const QString hedef = QDir(klasor_).filePath(girisler[n].ad);
         const QByteArray h = yerel(hedef);
         struct stat s {};
         if (::lstat(h.constData(), &s) == 0) {
-            // Only files are replaced: a folder (or anything else) that took the name since
-            // the names were checked stops the run.
+            const Kimlik var{quint64(s.st_dev), quint64(s.st_ino)};
+            const bool bizim = std::any_of(girisler.cbegin(), girisler.cbegin() + n,
+                                           [&](const Giris& g) { return g.kimlik == var; });
+            // Only older files are replaced: never a folder (or anything else) that took the
+            // name since the names were checked, nor a file of this run that a file system
+            // blind to letter case gives the same name.
             if (!S_ISREG(s.st_mode) && !S_ISLNK(s.st_mode))
                 neden = hedef + QStringLiteral(": sıradan bir dosya değil");
+            else if (bizim)
+                neden = hedef + QStringLiteral(": bu adı dosya sistemi bu çalıştırmanın başka bir "
+                                               "dosyasının adından ayırmıyor (büyük/küçük harf); "
+                                               "desene {#} eklenebilir");
             else if (::rename(h.constData(), yerel(eskiYolu(yol_, n)).constData()) != 0)
                 neden = hedef + QStringLiteral(": ") + Dosyalar::sistemHatasi(errno);
         }
@@ -219,9 +303,9 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
             neden = hedef + QStringLiteral(": ") + Dosyalar::sistemHatasi(errno);
     }
     if (!neden.isEmpty()) {
-        if (!geriAl(klasor_, yol_, adlar)) {
+        if (!geriAl(klasor_, yol_, girisler)) {
             birak_ = true;
-            hataVer(HataNo::DosyaGirisCikis,
+            hataVer(HataNo::GeriAlinamadi,
                     neden + QStringLiteral("; önceki dosyalar da yerine konamadı, bir sonraki "
                                            "çalıştırma onları %1 klasöründen geri alacak")
                                 .arg(yol_));
@@ -234,7 +318,7 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
     const QString gunluk = QDir(yol_).filePath(QString::fromLatin1(GunlukAdi));
     if (::unlink(yerel(gunluk).constData()) != 0) {
         const int hata = errno;
-        geriAl(klasor_, yol_, adlar);
+        birak_ = !geriAl(klasor_, yol_, girisler);
         sistemHatasiVer(gunluk, hata);
     }
     klasoruEsitle(yol_);

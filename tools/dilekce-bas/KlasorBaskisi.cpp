@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace KlasorBaskisi {
@@ -30,20 +31,25 @@ void pdfYaz(const QString& yol, const Rapor& sablon, const Birlestirme& b, const
         baski.ekle(sablon, &b.kaynak());
         baski.bitir();
     }
-    if (!dosya.flush() || dosya.error() != QFileDevice::NoError)
+    // Some file systems (network shares) tell of a full disk only when the file is closed.
+    dosya.close();
+    if (dosya.error() != QFileDevice::NoError)
         hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
 }
 
-bool bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
+Sonuc bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
     // Each thread reads its own copy: the engine's collections build lookup indexes as
     // they are read, and the painting keeps its layouts per thread.
     const QByteArray sablonBaytlari = SablonBicimi::yaz(*is.sablon);
     std::atomic<qsizetype> sonraki{0}, bitti{0};
+    Sonuc sonuc;
+    sonuc.sigmayan.assign(size_t(is.dosyaSayisi), 0);
     std::atomic<bool> dur{false};
     std::mutex kilit;
     std::condition_variable uyandir;
     std::exception_ptr hata;
-    int calisan = qMax(1, is.isParcacigi);
+    const int istenen = qMax(1, is.isParcacigi);
+    int calisan = istenen; // threads not yet finished (or not yet started)
 
     const auto isci = [&] {
         try {
@@ -53,8 +59,14 @@ bool bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
                 const qsizetype n = sonraki++;
                 if (dur || n >= is.dosyaSayisi)
                     break;
-                b.setKayit((*is.kayitlar)[size_t(is.kayit(n))]);
-                pdfYaz(is.yol(n), *sablon, b, is.baslik);
+                try {
+                    b.setKayit((*is.kayitlar)[size_t(is.kayit(n))]);
+                    sonuc.sigmayan[size_t(n)] = !b.denetle(Birlestirme::Sigma).isEmpty();
+                    pdfYaz(is.yol(n), *sablon, b, is.baslik);
+                } catch (const RunTimeError& e) {
+                    throw RunTimeError(e.number(), is.tarif(n) + QStringLiteral(": ") +
+                                                       e.description());
+                }
                 ++bitti;
             }
         } catch (...) {
@@ -69,8 +81,19 @@ bool bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
     };
 
     std::vector<std::thread> iscilder;
-    for (int i = qMax(1, is.isParcacigi); i > 0; --i)
-        iscilder.emplace_back(isci);
+    try {
+        for (int i = 0; i < istenen; ++i)
+            iscilder.emplace_back(isci);
+    } catch (const std::system_error& e) {
+        // Fewer threads than asked for: those running stop, and the run is refused.
+        dur = true;
+        for (std::thread& t : iscilder)
+            t.join();
+        hataVer(HataNo::GecersizCagri,
+                QStringLiteral("%1 iş parçacığı başlatılamadı (--is daha küçük verilmeli): %2")
+                    .arg(istenen)
+                    .arg(QString::fromLocal8Bit(e.what())));
+    }
     bool durduruldu = false;
     {
         std::unique_lock<std::mutex> k(kilit);
@@ -88,7 +111,8 @@ bool bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
         t.join();
     if (hata)
         std::rethrow_exception(hata);
-    return !durduruldu;
+    sonuc.tamamlandi = !durduruldu;
+    return sonuc;
 }
 
 } // namespace KlasorBaskisi

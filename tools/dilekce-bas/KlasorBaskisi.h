@@ -20,16 +20,24 @@ struct Is {
     // For the n-th file: the record (an index into `kayitlar`) and where it is written.
     std::function<qsizetype(qsizetype n)> kayit;
     std::function<QString(qsizetype n)> yol;
+    // What the n-th file is for the user (its record and name), for error texts.
+    std::function<QString(qsizetype n)> tarif;
     qsizetype dosyaSayisi = 0;
     QString baslik; // the PDFs' title
     int isParcacigi = 1;
 };
 
+struct Sonuc {
+    bool tamamlandi = false; // false: stopped by `bekle`
+    // For each file, whether its filled texts run out of their boxes (the check lays the
+    // texts out on the thread that then paints them).
+    std::vector<unsigned char> sigmayan;
+};
+
 // Renders every file. `bekle` is called now and then on the calling thread with the number
 // of files done; false stops the run (the files already written stay where they are for
 // the caller to drop). The first error of any thread stops the others and is raised here.
-// Returns false when stopped.
-bool bas(const Is& is, const std::function<bool(qsizetype bitti)>& bekle);
+Sonuc bas(const Is& is, const std::function<bool(qsizetype bitti)>& bekle);
 
 // One petition into one PDF file.
 void pdfYaz(const QString& yol, const Rapor& sablon, const Birlestirme& birlestirme,

@@ -61,7 +61,10 @@ QString secenekAdi(const QString& arguman) {
 void degerleriDenetle(const QStringList& a) {
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QString ad = secenekAdi(a[i]);
-        if (!degerliSecenekler().contains(ad) || a[i].contains(QLatin1Char('=')))
+        const bool esittirli = a[i].contains(QLatin1Char('='));
+        if (esittirli && tumSecenekler().contains(ad) && !degerliSecenekler().contains(ad))
+            kullanimHatasi(QStringLiteral("--%1 seçeneği bir değer almaz").arg(ad));
+        if (!degerliSecenekler().contains(ad) || esittirli)
             continue;
         if (i + 1 >= a.size())
             kullanimHatasi(QStringLiteral("--%1 seçeneğinin değeri eksik").arg(ad));
