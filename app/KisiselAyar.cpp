@@ -44,7 +44,8 @@ void sablonTablosunuOlustur(const YapilandirmaKaydi& kayit) {
         QDir().mkpath(QFileInfo(yol).absolutePath());
         QFile dosya(yol);
         if (!dosya.exists() && !dosya.open(QIODevice::WriteOnly))
-            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
+            hataVer(HataNo::DosyaGirisCikis,
+                    yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
     }
     VeritabaniBaglantisi baglanti(QStringLiteral("olustur"));
     baglanti.Open(baglantiMetni(tip, k, BaglantiAyarlari::oku()), QString(), QString(), -1);

@@ -325,7 +325,8 @@ void BM_DuzPdfDosya1000(benchmark::State& state) {
             QPainter p(&pdf);
             p.scale(300.0 / 96.0, 300.0 / 96.0);
             for (const Saha& s : sayfa.Sahalar()) {
-                const QRectF r = QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
+                const QRectF r =
+                    QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
                 if (s.SahaTipi() == 4) {
                     QString metin = s.Icerik();
                     for (auto it = k.degerler.cbegin(); it != k.degerler.cend(); ++it)
@@ -379,7 +380,12 @@ void BM_AracKlasor(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AracKlasor)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AracKlasor)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

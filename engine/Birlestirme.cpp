@@ -122,10 +122,9 @@ void Birlestirme::setKayit(const VeriKaydi& kayit) {
     }
     eslestir();
     if (!eslesme_.cakisma.isEmpty())
-        hataVer(HataNo::VeriDosyasi, QStringLiteral("%1. kayıt (%2. satır): ")
-                                             .arg(kayit_.sira)
-                                             .arg(kayit_.satir) +
-                                         eslesme_.cakisma);
+        hataVer(HataNo::VeriDosyasi,
+                QStringLiteral("%1. kayıt (%2. satır): ").arg(kayit_.sira).arg(kayit_.satir) +
+                    eslesme_.cakisma);
 }
 
 const Parametre* Birlestirme::sutununParametresi(const QString& sutun) const {

@@ -16,9 +16,9 @@ class Saha;
 // One finding of the check made before printing a petition.
 struct Bulgu {
     enum Tur {
-        DegerYok, // the record has no value for a token's parameter (an error)
-        BosDeger, // the record's value is empty (a warning)
-        Sigmiyor, // the filled text runs out of its box (a warning)
+        DegerYok,       // the record has no value for a token's parameter (an error)
+        BosDeger,       // the record's value is empty (a warning)
+        Sigmiyor,       // the filled text runs out of its box (a warning)
         BilinmeyenSutun // a column of the data fills no parameter (a warning)
     };
     Tur tur = DegerYok;
@@ -42,9 +42,9 @@ struct Bulgu {
 // English keyboard); or, for a catalogue parameter, the column named by its ID (a column
 // "22" fills "İcra Dosya No"). Two columns filling one parameter are a data error; a column
 // that fills none is reported by the check. "Günün Tarihi" (ID 1) is today's date as
-// dd.MM.yyyy when the record gives none. Values may hold line breaks. The painting code takes the filled texts through `kaynak()`, so a
-// petition is painted exactly as the template is on the screen, printer and PDF.
-// The template must outlive the merge; it is read, never changed.
+// dd.MM.yyyy when the record gives none. Values may hold line breaks. The painting code takes the
+// filled texts through `kaynak()`, so a petition is painted exactly as the template is on the
+// screen, printer and PDF. The template must outlive the merge; it is read, never changed.
 class Birlestirme {
 public:
     explicit Birlestirme(const Rapor& sablon, QDate bugun = QDate::currentDate());
@@ -100,7 +100,7 @@ private:
         QStringList sutunlar;
         QStringList parametreler; // the parameters matched against: names and IDs
         QList<qint16> kimlikler;
-        QHash<QString, QString> turkce, duz; // folded column -> column
+        QHash<QString, QString> turkce, duz;        // folded column -> column
         QHash<QString, QString> parametredenSutuna; // parameter name -> column
         QStringList bilinmeyenler;
         QString cakisma; // two columns filling one parameter, in words

@@ -75,7 +75,8 @@ QString hataMetni(const QFileDevice& dosya) {
 }
 
 bool ayniDosya(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
         ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
@@ -85,11 +86,12 @@ bool ayniDosya(const QString& a, const QString& b) {
 void ciktiOlabilir(const QString& yol, const QList<Girdi>& girdiler) {
     for (const Girdi& g : girdiler)
         if (!g.yol.isEmpty() && ayniDosya(yol, g.yol))
-            hataVer(HataNo::DosyaGirisCikis,
-                    (yol == g.yol ? QStringLiteral("\"%1\" %2").arg(yol, g.ad)
-                                  : QStringLiteral("\"%1\", %2 \"%3\" ile aynı dosya")
-                                        .arg(yol, g.ad, g.yol)) +
-                        QStringLiteral("; çıktı onun yerine yazılamaz"));
+            hataVer(
+                HataNo::DosyaGirisCikis,
+                (yol == g.yol
+                     ? QStringLiteral("\"%1\" %2").arg(yol, g.ad)
+                     : QStringLiteral("\"%1\", %2 \"%3\" ile aynı dosya").arg(yol, g.ad, g.yol)) +
+                    QStringLiteral("; çıktı onun yerine yazılamaz"));
     struct stat s {};
     if (::stat(QFile::encodeName(yol).constData(), &s) != 0)
         return; // nothing there yet (or the write will say why it cannot be made)

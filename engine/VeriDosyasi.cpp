@@ -374,13 +374,12 @@ private:
     }
 
     [[noreturn]] void kodlamaHatasi() const {
-        const QString nerede = kayit > 0 ? QStringLiteral("%1. kayıt (%2. satır), %3. bayt: ")
-                                               .arg(kayit)
-                                               .arg(satir)
-                                               .arg(bozuk_.konum + 1)
-                                         : QStringLiteral("%1. satır, %2. bayt: ")
-                                               .arg(satir)
-                                               .arg(bozuk_.konum + 1);
+        const QString nerede =
+            kayit > 0 ? QStringLiteral("%1. kayıt (%2. satır), %3. bayt: ")
+                            .arg(kayit)
+                            .arg(satir)
+                            .arg(bozuk_.konum + 1)
+                      : QStringLiteral("%1. satır, %2. bayt: ").arg(satir).arg(bozuk_.konum + 1);
         hataVer(bozuk_.utf8Degil ? HataNo::VeriKodlamasi : HataNo::VeriDosyasi,
                 nerede + bozuk_.neden + QLatin1Char('.'));
     }
@@ -419,8 +418,8 @@ public:
         ++sayac_;
         if (alanlar.size() != sutunlar_.size())
             veriHatasi(yer(sayac_, satir) + QStringLiteral("%1 alan var, başlıkta %2 sütun var.")
-                                                 .arg(alanlar.size())
-                                                 .arg(sutunlar_.size()));
+                                                .arg(alanlar.size())
+                                                .arg(sutunlar_.size()));
         kayit->degerler.clear();
         for (qsizetype i = 0; i < alanlar.size(); ++i)
             kayit->degerler.insert(sutunlar_[i], alanlar[i]);
@@ -603,8 +602,8 @@ bool jsonSayisi(std::string_view s) {
 }
 
 std::string_view sagdanKirp(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' ||
-                          s.back() == '\r'))
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
 }
@@ -639,8 +638,8 @@ public:
         akis_.kayit = sayac_ + 1;
         if (!bosluguGec(&c)) {
             if (dizi_ && !bitti_)
-                veriHatasi(QStringLiteral("%1. satır: dizi kapanmadan (]) dosya bitti.")
-                               .arg(akis_.satir));
+                veriHatasi(
+                    QStringLiteral("%1. satır: dizi kapanmadan (]) dosya bitti.").arg(akis_.satir));
             return false;
         }
         if (dizi_) {
@@ -822,8 +821,7 @@ VeriBicimi::Tur bicimBul(QIODevice& aygit, const Kodlama& kodlama, const QString
 // The reader over a file it opens itself.
 class DosyaOkuyucusu : public VeriOkuyucu {
 public:
-    DosyaOkuyucusu(std::unique_ptr<QFile> dosya, VeriBicimi::Tur bicim,
-                   VeriKodlamasi::Tur kodlama)
+    DosyaOkuyucusu(std::unique_ptr<QFile> dosya, VeriBicimi::Tur bicim, VeriKodlamasi::Tur kodlama)
         : dosya_(std::move(dosya)) {
         ic_ = VeriOkuyucu::ac(*dosya_, bicim, kodlama, dosya_->fileName());
         kodlama_ = ic_->kodlama();

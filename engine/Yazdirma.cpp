@@ -103,8 +103,8 @@ std::unique_ptr<QPrinter> yaziciAc(const QString& yaziciAdi, const QString& belg
     const QPrinterInfo bilgi =
         yaziciAdi.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(yaziciAdi);
     if (bilgi.isNull())
-        hataVer(HataNo::Yazici,
-                yaziciAdi.isEmpty() ? QStringLiteral("varsayılan yazıcı tanımlı değil")
+        hataVer(HataNo::Yazici, yaziciAdi.isEmpty()
+                                    ? QStringLiteral("varsayılan yazıcı tanımlı değil")
                                     : QStringLiteral("\"%1\" yazıcısı bulunamadı").arg(yaziciAdi));
     auto yazici = std::make_unique<QPrinter>(bilgi, QPrinter::HighResolution);
     yazici->setFullPage(true);

@@ -23,9 +23,9 @@ const Rapor& sablon() {
         Sayfa& s = r->Sayfalar().Add(1, 1, 794, 1123, QString());
         const QString icerik = QStringLiteral("{İcra Dosya No} {a} {b} {Günün Tarihi}");
         const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
-        Saha& saha = s.Sahalar().Add(4, 0, 0, 0, 100, 100, QString(), 10, false, false, false, 1,
-                                     1, icerik, k.sablonMetin, 0, QStringLiteral("M"), QString(),
-                                     true);
+        Saha& saha =
+            s.Sahalar().Add(4, 0, 0, 0, 100, 100, QString(), 10, false, false, false, 1, 1, icerik,
+                            k.sablonMetin, 0, QStringLiteral("M"), QString(), true);
         saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
         return r;
     }();

@@ -1,8 +1,8 @@
 #include "mainwindow/Cikti.h"
 
+#include "app/Genel.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
-#include "app/Genel.h"
 #include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
@@ -34,8 +34,9 @@ bool pdfKaydet(const QString& oneri, const Icerik& icerik, const QString& veriDo
     if (!yol->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         *yol += QStringLiteral(".pdf");
     try {
-        Dosyalar::ciktiOlabilir(*yol, {{Genel().AktifDosya, QStringLiteral("açık şablonun dosyası")},
-                                       {veriDosyasi, QStringLiteral("veri dosyası")}});
+        Dosyalar::ciktiOlabilir(*yol,
+                                {{Genel().AktifDosya, QStringLiteral("açık şablonun dosyası")},
+                                 {veriDosyasi, QStringLiteral("veri dosyası")}});
     } catch (const RunTimeError& e) {
         Bildir(e.description());
         return false;

@@ -24,8 +24,7 @@ using Icerik = std::function<bool(Yazdirma::Baski& baski, const QString& hedef)>
 // file, and writes the run's pages there whole or not at all. A file the run reads (the
 // open template, `veriDosyasi`) or anything that is not a file is never replaced: a notice
 // says why. False when nothing was written (cancelled or refused).
-bool pdfKaydet(const QString& oneri, const Icerik& icerik,
-               const QString& veriDosyasi = QString());
+bool pdfKaydet(const QString& oneri, const Icerik& icerik, const QString& veriDosyasi = QString());
 
 // The document on a printer chosen in the system's print dialog, with its copies and page
 // range. Where the printing system cannot make copies itself, each copy is printed here

@@ -221,8 +221,7 @@ void TstApp::aracKullanimi_data() {
     QTest::addColumn<QStringList>("argumanlar");
     QTest::addColumn<int>("durum");
     QTest::addColumn<QString>("ileti");
-    QTest::newRow("yardım") << QStringList{"--help"} << 0
-                            << "Kullanım: dilekce-ayar --tip TİP";
+    QTest::newRow("yardım") << QStringList{"--help"} << 0 << "Kullanım: dilekce-ayar --tip TİP";
     QTest::newRow("bilinmeyen") << QStringList{"--renk"} << 1
                                 << "dilekce-ayar: bilinmeyen seçenek: renk";
     QTest::newRow("değer eksik") << QStringList{"--tip"} << 1
@@ -238,7 +237,8 @@ void TstApp::aracKullanimi() {
     arac.start(QStringLiteral(DILEKCE_AYAR_ARACI), argumanlar);
     QVERIFY(arac.waitForFinished(10000));
     QCOMPARE(arac.exitCode(), durum);
-    const QString cikti = QString::fromUtf8(arac.readAllStandardOutput() + arac.readAllStandardError());
+    const QString cikti =
+        QString::fromUtf8(arac.readAllStandardOutput() + arac.readAllStandardError());
     QVERIFY2(cikti.contains(ileti), qPrintable(cikti));
     QVERIFY2(!cikti.contains(QStringLiteral("Usage")) && !cikti.contains(QStringLiteral("Options")),
              qPrintable(cikti));

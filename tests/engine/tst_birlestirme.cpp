@@ -101,8 +101,8 @@ void TstBirlestirme::doluMetin_data() {
         << cakisma.arg(QStringLiteral("İCRA DOSYA NO"), QStringLiteral("İcra Dosya No"));
     QTest::newRow("özel parametre yalnız adla")
         << "[{Özel Not}]" << Degerler{{"5001", "kimlikle"}} << "[]";
-    QTest::newRow("özel parametre adla") << "[{Özel Not}]" << Degerler{{"Özel Not", "not"}}
-                                         << "[not]";
+    QTest::newRow("özel parametre adla")
+        << "[{Özel Not}]" << Degerler{{"Özel Not", "not"}} << "[not]";
     QTest::newRow("eksik değer boş kalır") << "A{Föy No}B" << Degerler{} << "AB";
     QTest::newRow("satır sonlu değer")
         << "Borçlu: {Borçlu Adı Soyadı (Yanyana)}."
@@ -116,16 +116,16 @@ void TstBirlestirme::doluMetin_data() {
     QTest::newRow("değerde parantez ve @")
         << "{Föy No}{İcra Dosya No}" << Degerler{{"Föy No", "{a}@"}, {"İcra Dosya No", "@"}}
         << "{a}@@";
-    QTest::newRow("günün tarihi kendiliğinden") << "Tarih: {Günün Tarihi}" << Degerler{}
-                                                << "Tarih: 16.12.2026";
+    QTest::newRow("günün tarihi kendiliğinden")
+        << "Tarih: {Günün Tarihi}" << Degerler{} << "Tarih: 16.12.2026";
     QTest::newRow("günün tarihi boşsa bugün")
         << "{Günün Tarihi}" << Degerler{{"Günün Tarihi", ""}} << "16.12.2026";
-    QTest::newRow("günün tarihi verilmişse o") << "{Günün Tarihi}" << Degerler{{"1", "01.01.2027"}}
-                                               << "01.01.2027";
-    QTest::newRow("jetonsuz metin") << "Sayın Müdürlüğe" << Degerler{{"Föy No", "1"}}
-                                    << "Sayın Müdürlüğe";
-    QTest::newRow("kapanmayan parantez") << "a {Föy No} b {c" << Degerler{{"Föy No", "1"}}
-                                         << "a 1 b {c";
+    QTest::newRow("günün tarihi verilmişse o")
+        << "{Günün Tarihi}" << Degerler{{"1", "01.01.2027"}} << "01.01.2027";
+    QTest::newRow("jetonsuz metin")
+        << "Sayın Müdürlüğe" << Degerler{{"Föy No", "1"}} << "Sayın Müdürlüğe";
+    QTest::newRow("kapanmayan parantez")
+        << "a {Föy No} b {c" << Degerler{{"Föy No", "1"}} << "a 1 b {c";
 }
 
 void TstBirlestirme::doluMetin() {
@@ -133,8 +133,8 @@ void TstBirlestirme::doluMetin() {
     QFETCH(Degerler, degerler);
     QFETCH(QString, beklenen);
     auto r = sablon();
-    const Saha& s = metinSahasi(r->Sayfalar().Item(1), QStringLiteral("M"),
-                                QRect(10, 10, 400, 100), icerik);
+    const Saha& s =
+        metinSahasi(r->Sayfalar().Item(1), QStringLiteral("M"), QRect(10, 10, 400, 100), icerik);
     Birlestirme b(*r, Bugun);
     try {
         b.setKayit(kayit(degerler));
@@ -164,9 +164,9 @@ void TstBirlestirme::denetim_data() {
     QTest::newRow("değer yok ve boş")
         << Degerler{{"Föy No", ""}}
         << QStringList{"bos-deger:1:Ust:Föy No", "deger-yok:1:Ust:İcra Dosya No"};
-    QTest::newRow("sığmıyor")
-        << Degerler{{"Föy No", "1"}, {"22", QStringLiteral("uzun söz ").repeated(40)}}
-        << QStringList{"sigmiyor:2:Dar:"};
+    QTest::newRow("sığmıyor") << Degerler{{"Föy No", "1"},
+                                          {"22", QStringLiteral("uzun söz ").repeated(40)}}
+                              << QStringList{"sigmiyor:2:Dar:"};
     QTest::newRow("satır sonlarıyla sığmıyor")
         << Degerler{{"Föy No", "1"}, {"22", "a\nb\nc\nd"}} << QStringList{"sigmiyor:2:Dar:"};
     // Columns that fill nothing come first, with the parameter likely meant.
@@ -190,9 +190,9 @@ void TstBirlestirme::denetim() {
     b.setKayit(kayit(degerler));
     QStringList bulunan;
     for (const Bulgu& g : b.denetle())
-        bulunan << QStringLiteral("%1:%2:%3:%4").arg(g.turAdi()).arg(g.sayfa).arg(g.saha,
-                                                                             g.parametre) +
-                       (g.sutun.isEmpty() ? QString() : QLatin1Char(':') + g.sutun);
+        bulunan
+            << QStringLiteral("%1:%2:%3:%4").arg(g.turAdi()).arg(g.sayfa).arg(g.saha, g.parametre) +
+                   (g.sutun.isEmpty() ? QString() : QLatin1Char(':') + g.sutun);
     QCOMPARE(bulunan, beklenen);
 }
 
@@ -224,8 +224,8 @@ void TstBirlestirme::pdfEkranlaAyni() {
     s.Sahalar().Add(2, 0, 50, 50, 710, 270, QString(), 0, false, false, false, 2, 1, QString(),
                     QString(), 0, QStringLiteral("D"), QString(), true);
     Birlestirme b(*r, Bugun);
-    b.setKayit(kayit({{"Föy No", "2026/77"},
-                      {"Borçlu Adı Soyadı (Yanyana)", "Şükrü Öztürk\nİlknur Çağlar"}}));
+    b.setKayit(kayit(
+        {{"Föy No", "2026/77"}, {"Borçlu Adı Soyadı (Yanyana)", "Şükrü Öztürk\nİlknur Çağlar"}}));
     QTemporaryDir d;
     const QString yol = d.filePath(QStringLiteral("dilekce.pdf"));
     {
@@ -252,7 +252,8 @@ void TstBirlestirme::pdfEkranlaAyni() {
     int murekkep = 0;
     const int farkli = murekkepFarki(ekran, baski, QRect(40, 40, 690, 250), &murekkep);
     QVERIFY(murekkep > 1000);
-    QVERIFY2(farkli < murekkep / 20, qPrintable(QStringLiteral("%1 / %2").arg(farkli).arg(murekkep)));
+    QVERIFY2(farkli < murekkep / 20,
+             qPrintable(QStringLiteral("%1 / %2").arg(farkli).arg(murekkep)));
     // And the other way round: nothing printed that the screen does not show.
     const int fazla = murekkepFarki(baski, ekran, QRect(40, 40, 690, 250), &murekkep);
     QVERIFY2(fazla < murekkep / 20, qPrintable(QStringLiteral("%1 / %2").arg(fazla).arg(murekkep)));

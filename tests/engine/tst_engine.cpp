@@ -63,9 +63,10 @@ QString fark(const Rapor& a, const Rapor& b) {
             SAHA(X1)
             SAHA(Y1)
             SAHA(X2)
-            SAHA(Y2) SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic)
-                SAHA(FontUnderline) SAHA(Alignment) SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi)
-                    SAHA(Icerik) SAHA(SablonMetin) SAHA(Etiket) SAHA(Gorunur)
+            SAHA(Y2)
+            SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic) SAHA(FontUnderline)
+                SAHA(Alignment) SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi) SAHA(Icerik)
+                    SAHA(SablonMetin) SAHA(Etiket) SAHA(Gorunur)
 #undef SAHA
                         const SahaParametreleri* pa =
                             a.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();
@@ -510,7 +511,8 @@ void TstEngine::sistemHatalariTurkce() {
     QFETCH(QString, metin);
     QCOMPARE(Dosyalar::sistemHatasi(hata), metin);
     QCOMPARE(Dosyalar::turkcele(qt_error_string(hata)), metin);
-    QCOMPARE(Dosyalar::turkcele(QStringLiteral("Something else")), QStringLiteral("Something else"));
+    QCOMPARE(Dosyalar::turkcele(QStringLiteral("Something else")),
+             QStringLiteral("Something else"));
     // A file that cannot be opened, as a device reports it.
     QFile f(QStringLiteral("/yok/dosya.csv"));
     QVERIFY(!f.open(QIODevice::ReadOnly));

@@ -64,11 +64,12 @@ void TstVeri::okuma_data() {
                                 << QStringList{"1@2: Föy No=1; Borçlu Adı=Ali Kaya",
                                                "2@3: Föy No=2; Borçlu Adı=Ayşe Öztürk"};
     QTest::newRow("csv BOM, CRLF, noktalı virgül")
-        << u8("\xEF\xBB\xBF" "Föy No;Tutar\r\n7;1.250,50\r\n") << oto << kOto
-        << QStringList{"1@2: Föy No=7; Tutar=1.250,50"};
+        << u8("\xEF\xBB\xBF"
+              "Föy No;Tutar\r\n7;1.250,50\r\n")
+        << oto << kOto << QStringList{"1@2: Föy No=7; Tutar=1.250,50"};
     QTest::newRow("csv windows-1254 bulunur")
-        << Cp1254::encode(QStringLiteral("Borçlu Adı;İl\nŞükrü Iğdırlı;Çanakkale\n")) << oto
-        << kOto << QStringList{"1@2: Borçlu Adı=Şükrü Iğdırlı; İl=Çanakkale"};
+        << Cp1254::encode(QStringLiteral("Borçlu Adı;İl\nŞükrü Iğdırlı;Çanakkale\n")) << oto << kOto
+        << QStringList{"1@2: Borçlu Adı=Şükrü Iğdırlı; İl=Çanakkale"};
     QTest::newRow("csv windows-1254 seçilir")
         << Cp1254::encode(QStringLiteral("Ad\nĞ\n")) << csv << k1254 << QStringList{"1@2: Ad=Ğ"};
     QTest::newRow("csv tırnaklar ve satır sonları")
@@ -77,8 +78,8 @@ void TstVeri::okuma_data() {
         << oto << kOto
         << QStringList{"1@2: Ad=Ali \"Kara\"; Adres=Kızılay Cd., No:5\nAnkara",
                        "2@5: Ad=Veli; Adres=", "3@6: Ad=Son; Adres=x"};
-    QTest::newRow("csv kimlikle başlık") << u8("22,1\n2026/15,\n") << oto << kOto
-                                         << QStringList{"1@2: 22=2026/15; 1="};
+    QTest::newRow("csv kimlikle başlık")
+        << u8("22,1\n2026/15,\n") << oto << kOto << QStringList{"1@2: 22=2026/15; 1="};
     QTest::newRow("csv tek sütunda boş değer boş satır değildir")
         << u8("Ad\n\"\"\n\nx\n") << oto << kOto << QStringList{"1@2: Ad=", "2@4: Ad=x"};
     QTest::newRow("csv yalnız başlık") << u8("a,b\n") << oto << kOto << QStringList{};
@@ -89,8 +90,8 @@ void TstVeri::okuma_data() {
     QTest::newRow("csv uzun satır")
         << u8("a,b\n1,2,3\n") << oto << kOto
         << QStringList{hata + "1. kayıt (2. satır): 3 alan var, başlıkta 2 sütun var."};
-    QTest::newRow("csv boş dosya") << QByteArray() << csv << kOto
-                                   << QStringList{hata + "dosya boş."};
+    QTest::newRow("csv boş dosya")
+        << QByteArray() << csv << kOto << QStringList{hata + "dosya boş."};
     QTest::newRow("csv kapanmayan tırnak")
         << u8("a\n\"abc\nxyz\n") << oto << kOto
         << QStringList{hata + "1. kayıt (2. satır): tırnak kapanmadan dosya bitti."};
@@ -105,8 +106,8 @@ void TstVeri::okuma_data() {
                        "bu açıkça seçilmeli (dilekce-bas: --kodlama windows-1254).");
     QTest::newRow("csv UTF-8 denilen windows-1254")
         << Cp1254::encode(QStringLiteral("Ad\nAli\nŞule\n")) << csv << kUtf8
-        << QStringList{"1@2: Ad=Ali", hata + "2. kayıt (3. satır), 8. bayt: " +
-                                          utf8Degil.arg("0xDE")};
+        << QStringList{"1@2: Ad=Ali",
+                       hata + "2. kayıt (3. satır), 8. bayt: " + utf8Degil.arg("0xDE")};
     // One damaged byte in a UTF-8 file: never read as windows-1254, whatever the header.
     QTest::newRow("bozuk UTF-8, adlı başlık")
         << u8("Borçlu Adı,Tutar\nAli Kaya,1\nŞule\xFF,2\n") << oto << kOto
@@ -118,8 +119,11 @@ void TstVeri::okuma_data() {
                        hata + "2. kayıt (3. satır), 30. bayt: " + utf8Degil.arg("0xDE")};
     // Bytes are counted from the file's first, its BOM included.
     QTest::newRow("bozuk UTF-8, BOM'lu")
-        << u8("\xEF\xBB\xBF" "Ad\nŞ\n\xFF\n") << oto << kOto
-        << QStringList{"1@2: Ad=Ş", hata + "2. kayıt (3. satır), 10. bayt: " + utf8Degil.arg("0xFF")};
+        << u8("\xEF\xBB\xBF"
+              "Ad\nŞ\n\xFF\n")
+        << oto << kOto
+        << QStringList{"1@2: Ad=Ş",
+                       hata + "2. kayıt (3. satır), 10. bayt: " + utf8Degil.arg("0xFF")};
     QTest::newRow("bozuk UTF-8 başlıkta")
         << u8("Ad\xC3,Şehir\nx,y\n") << oto << kOto
         << QStringList{hata + "1. satır, 3. bayt: " + utf8Degil.arg("0xC3")};
@@ -133,7 +137,9 @@ void TstVeri::okuma_data() {
                               "veri dosyası düz metin olmalı (bir tablo dosyası CSV olarak "
                               "kaydedilmeli, UTF-16 ise BOM ile)."};
     QTest::newRow("windows-1254 denilen UTF-8 BOM'lu dosya")
-        << u8("\xEF\xBB\xBF" "Ad\nx\n") << csv << k1254
+        << u8("\xEF\xBB\xBF"
+              "Ad\nx\n")
+        << csv << k1254
         << QStringList{hata + "dosya UTF-8 BOM'u ile başlıyor, windows-1254 olarak okunamaz."};
     // A spreadsheet's "Unicode Text": UTF-16 with a BOM, tabs between the fields.
     const QString unicodeMetin =
@@ -151,11 +157,14 @@ void TstVeri::okuma_data() {
     QTest::newRow("UTF-16LE BOM ve sekme") << le << oto << kOto << unicodeKayitlar;
     QTest::newRow("UTF-16BE BOM ve sekme") << be << oto << kOto << unicodeKayitlar;
     QTest::newRow("UTF-16 eşsiz vekil")
-        << QByteArray("\xFF\xFE" "A\0\n\0\x00\xD8x\0", 10) << oto << kOto
+        << QByteArray("\xFF\xFE"
+                      "A\0\n\0\x00\xD8x\0",
+                      10)
+        << oto << kOto
         << QStringList{hata + "1. kayıt (2. satır), 7. bayt: UTF-16 olarak bozuk: eşi olmayan "
                               "bir vekil karakter var."};
-    QTest::newRow("UTF-8 sekmeyle") << u8("a\tb\tc,d\n1\t2\t3,4\n") << oto << kOto
-                                    << QStringList{"1@2: a=1; b=2; c,d=3,4"};
+    QTest::newRow("UTF-8 sekmeyle")
+        << u8("a\tb\tc,d\n1\t2\t3,4\n") << oto << kOto << QStringList{"1@2: a=1; b=2; c,d=3,4"};
 
     QTest::newRow("json dizi")
         << u8("[{\"Föy No\": \"1\", \"Tutar\": 12.5, \"Adet\": 3, \"Yok\": null},\n"
@@ -191,12 +200,13 @@ void TstVeri::okuma_data() {
         << u8("[{\"a\": \"x\"},\n {\"a\": }]") << oto << kOto
         << QStringList{"1@1: a=x", hata + "2. kayıt (2. satır): nesne bozuk (JSON yazımı "
                                           "hatalı)."};
-    QTest::newRow("json dizi değil, satırlar") << u8("{\"a\":1}") << json << kOto
-                                     << QStringList{hata + "1. satır: nesnelerin dizisi ([) "
-                                                           "bekleniyordu; her satırında bir "
-                                                           "nesne olan dosya (JSON Lines) "
-                                                           ".jsonl adıyla ya da --bicim jsonl "
-                                                           "ile okunur."};
+    QTest::newRow("json dizi değil, satırlar")
+        << u8("{\"a\":1}") << json << kOto
+        << QStringList{hata + "1. satır: nesnelerin dizisi ([) "
+                              "bekleniyordu; her satırında bir "
+                              "nesne olan dosya (JSON Lines) "
+                              ".jsonl adıyla ya da --bicim jsonl "
+                              "ile okunur."};
     QTest::newRow("json dizi değil") << u8("\"a\"") << json << kOto
                                      << QStringList{hata + "1. satır: nesnelerin dizisi ([) "
                                                            "bekleniyordu."};
@@ -211,8 +221,8 @@ void TstVeri::okuma_data() {
                                             << QStringList{"1@1: a=1", hata + "2. kayıt (1. "
                                                                               "satır): nesne ({) "
                                                                               "bekleniyordu."};
-    QTest::newRow("json boş dosya") << u8("  \n") << json << kOto
-                                    << QStringList{hata + "dosya boş."};
+    QTest::newRow("json boş dosya")
+        << u8("  \n") << json << kOto << QStringList{hata + "dosya boş."};
     QTest::newRow("json boş dizi") << u8("[]") << oto << kOto << QStringList{};
 }
 
@@ -229,7 +239,9 @@ class Boru : public QIODevice {
 public:
     explicit Boru(QByteArray veri) : veri_(std::move(veri)) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return veri_.size() - konum_ + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override {
+        return veri_.size() - konum_ + QIODevice::bytesAvailable();
+    }
 
 protected:
     qint64 readData(char* hedef, qint64 en) override {

@@ -11,8 +11,8 @@
 #include "tests/support/TestYaziTipi.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -297,11 +297,11 @@ void TstOnizleme::kayitlarPdfOlarak() {
     o.p.clear();
     o.p.fileAnswers << o.yol(QStringLiteral("bag.pdf"));
     QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
-    QCOMPARE(o.p.texts(QStringLiteral("message")),
-             QStringList{QStringLiteral("Dosya erişim hatası: \"%1\", veri dosyası \"%2\" ile "
-                                        "aynı dosya; çıktı onun yerine yazılamaz")
-                             .arg(o.yol(QStringLiteral("bag.pdf")),
-                                  o.yol(QStringLiteral("v.jsonl")))});
+    QCOMPARE(
+        o.p.texts(QStringLiteral("message")),
+        QStringList{QStringLiteral("Dosya erişim hatası: \"%1\", veri dosyası \"%2\" ile "
+                                   "aynı dosya; çıktı onun yerine yazılamaz")
+                        .arg(o.yol(QStringLiteral("bag.pdf")), o.yol(QStringLiteral("v.jsonl")))});
     QVERIFY(QFileInfo(o.yol(QStringLiteral("bag.pdf"))).isSymLink());
     QFile veri(o.yol(QStringLiteral("v.jsonl")));
     QVERIFY(veri.open(QIODevice::ReadOnly));

@@ -142,8 +142,8 @@ void TstDilekceBas::initTestCase() {
     const QString icerik =
         QStringLiteral("Dosya {İcra Dosya No} borçlusu {Borçlu Adı Soyadı (Yanyana)} hakkında");
     const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
-    Saha& saha = s.Sahalar().Add(4, 0, 60, 60, 734, 120, QStringLiteral("DejaVu Sans"), 12,
-                                 false, false, false, 1, 1, icerik, k.sablonMetin, 0,
+    Saha& saha = s.Sahalar().Add(4, 0, 60, 60, 734, 120, QStringLiteral("DejaVu Sans"), 12, false,
+                                 false, false, 1, 1, icerik, k.sablonMetin, 0,
                                  QStringLiteral("Govde"), QString(), true);
     saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
     sablon_ = yol(QStringLiteral("deneme.vyx"));
@@ -157,17 +157,16 @@ void TstDilekceBas::tekPdf() {
     const QString pdf = yol(QStringLiteral("hepsi.pdf"));
     const Sonuc s = calistir({"--sablon", sablon_, "--veri", yol("uc.csv"), "--pdf", pdf});
     QVERIFY2(s.durum == 0, qPrintable(s.hata));
-    QCOMPARE(pdfMetni(pdf),
-             (QStringList{"Dosya 2026/1 borçlusu Ali Kaya hakkında",
-                          "Dosya 2026/2 borçlusu Ayşe Öz hakkında",
-                          "Dosya 2026/3 borçlusu Şükrü Çağlar hakkında"}));
+    QCOMPARE(pdfMetni(pdf), (QStringList{"Dosya 2026/1 borçlusu Ali Kaya hakkında",
+                                         "Dosya 2026/2 borçlusu Ayşe Öz hakkında",
+                                         "Dosya 2026/3 borçlusu Şükrü Çağlar hakkında"}));
     QVERIFY2(s.hata.contains(QStringLiteral("3 dilekçe")), qPrintable(s.hata));
 }
 
 void TstDilekceBas::kayitBasinaDosya() {
     const QString klasor = yol(QStringLiteral("tek/tek"));
-    const Sonuc s = calistir({"--sablon", sablon_, "--veri", yol("uc.csv"), "--klasor", klasor,
-                              "--ad", "{22} {#}"});
+    const Sonuc s = calistir(
+        {"--sablon", sablon_, "--veri", yol("uc.csv"), "--klasor", klasor, "--ad", "{22} {#}"});
     QVERIFY2(s.durum == 0, qPrintable(s.hata));
     QDir d(klasor);
     QCOMPARE(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
@@ -178,8 +177,8 @@ void TstDilekceBas::kayitBasinaDosya() {
     // Two records giving one name: the run stops at the second, nothing new is written.
     const QString ikinci = yol(QStringLiteral("ayni"));
     yaz(yol(QStringLiteral("ayni.csv")), "İcra Dosya No,30\n2026/1,A\n2026/1,B\n");
-    const Sonuc a = calistir({"--sablon", sablon_, "--veri", yol("ayni.csv"), "--klasor",
-                              ikinci, "--ad", "{İcra Dosya No}"});
+    const Sonuc a = calistir({"--sablon", sablon_, "--veri", yol("ayni.csv"), "--klasor", ikinci,
+                              "--ad", "{İcra Dosya No}"});
     QCOMPARE(a.durum, 2);
     QVERIFY2(a.hata.contains(QStringLiteral("2. kayıt (3. satır): \"2026_1.pdf\" adı 1. kayıtta "
                                             "da çıkıyor")),
@@ -199,8 +198,8 @@ void TstDilekceBas::bozukKayitHicbirSeyYazmaz() {
     // before stays as it was.
     QFETCH(QString, cikti);
     QTemporaryDir d;
-    const QString hedef = cikti == QLatin1String("--pdf") ? d.filePath(QStringLiteral("a.pdf"))
-                                                          : d.path();
+    const QString hedef =
+        cikti == QLatin1String("--pdf") ? d.filePath(QStringLiteral("a.pdf")) : d.path();
     yaz(d.filePath(QStringLiteral("eski.pdf")), "eski");
     if (cikti == QLatin1String("--pdf"))
         yaz(hedef, "eski");
@@ -270,7 +269,8 @@ void TstDilekceBas::denetim() {
 
 void TstDilekceBas::denetimJson() {
     const QString jsonl = yol(QStringLiteral("denetim.jsonl"));
-    yaz(jsonl, "{\"22\": \"1\", \"30\": \"Ali\"}\n{\"22\": \"2\"}\n{\"22\": \"3\", \"30\": \"\"}\n");
+    yaz(jsonl,
+        "{\"22\": \"1\", \"30\": \"Ali\"}\n{\"22\": \"2\"}\n{\"22\": \"3\", \"30\": \"\"}\n");
     const Sonuc s = calistir({"--sablon", sablon_, "--veri", jsonl, "--denetle", "--json"});
     QCOMPARE(s.durum, 2);
     QJsonParseError hata;
@@ -293,7 +293,8 @@ void TstDilekceBas::denetimJson() {
 
     // Data that cannot be read from its first line is the data's error, not the run's.
     yaz(yol(QStringLiteral("iki.csv")), "22,22\n1,2\n");
-    const Sonuc v = calistir({"--sablon", sablon_, "--veri", yol("iki.csv"), "--denetle", "--json"});
+    const Sonuc v =
+        calistir({"--sablon", sablon_, "--veri", yol("iki.csv"), "--denetle", "--json"});
     QCOMPARE(v.durum, 2);
     const QJsonObject vo = QJsonDocument::fromJson(v.cikti.toUtf8(), &hata).object();
     QVERIFY2(vo.value("veriHatasi").toString().contains(QStringLiteral("\"22\" sütunu iki kez")),
@@ -326,22 +327,22 @@ void TstDilekceBas::kullanim_data() {
     QTest::newRow("çıktısız") << QStringList{"--sablon", "a.vyx", "--veri", "v.csv"} << 2
                               << "bir çıktı verilmeli";
     QTest::newRow("bilinmeyen") << QStringList{"--renk"} << 2 << "bilinmeyen seçenek: renk";
-    QTest::newRow("bozuk biçim")
-        << QStringList{"--sablon", "a.vyx", "--veri", "v", "--bicim", "xls", "--denetle"} << 2
-        << "--bicim csv, json ya da jsonl olmalı, \"xls\" değil";
+    QTest::newRow("bozuk biçim") << QStringList{"--sablon", "a.vyx", "--veri",   "v",
+                                                "--bicim",  "xls",   "--denetle"}
+                                 << 2 << "--bicim csv, json ya da jsonl olmalı, \"xls\" değil";
     QTest::newRow("şablon yok") << QStringList{"--sablon", "yok.vyx", "--veri", "v", "--denetle"}
                                 << 2 << "yok.vyx";
     QTest::newRow("yazıcı yok") << QStringList{"--yazici", "Olmayan Yazıcı"} << 2
                                 << "--yazici Olmayan Yazıcı: Yazıcı hatası: \"Olmayan Yazıcı\" "
                                    "yazıcısı bulunamadı";
-    QTest::newRow("değeri eksik") << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf"}
-                                  << 2 << "--pdf seçeneğinin değeri eksik";
+    QTest::newRow("değeri eksik") << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf"} << 2
+                                  << "--pdf seçeneğinin değeri eksik";
     QTest::newRow("değer yerine seçenek")
         << QStringList{"--sablon", "a.vyx", "--veri", "v", "--denetle", "--ad", "--json"} << 2
         << "--ad seçeneğinin değeri eksik: \"--json\" bir seçenek";
-    QTest::newRow("--pdf --json")
-        << QStringList{"--sablon", "a.vyx", "--veri", "v", "--pdf", "--json"} << 2
-        << "--pdf seçeneğinin değeri eksik: \"--json\" bir seçenek";
+    QTest::newRow("--pdf --json") << QStringList{"--sablon", "a.vyx", "--veri",
+                                                 "v",        "--pdf", "--json"}
+                                  << 2 << "--pdf seçeneğinin değeri eksik: \"--json\" bir seçenek";
     QTest::newRow("değer almayan seçeneğe değer")
         << QStringList{"--sablon", "a.vyx", "--veri", "v", "--denetle=evet"} << 2
         << "--denetle seçeneği bir değer almaz";
@@ -361,8 +362,8 @@ void TstDilekceBas::kullanim() {
     if (argumanlar.startsWith(QStringLiteral("--yazici")))
         argumanlar = QStringList{"--sablon", sablon_, "--veri", yol("uc.csv")} + argumanlar;
     if (argumanlar.startsWith(QStringLiteral("--yazdir-yok")))
-        argumanlar = QStringList{"--sablon", sablon_, "--veri", "/yok/kayitlar.csv"} +
-                     argumanlar.mid(1);
+        argumanlar =
+            QStringList{"--sablon", sablon_, "--veri", "/yok/kayitlar.csv"} + argumanlar.mid(1);
     const Sonuc s = calistir(argumanlar);
     QCOMPARE(s.durum, durum);
     QVERIFY2((s.cikti + s.hata).contains(ileti), qPrintable(s.cikti + s.hata));
@@ -387,9 +388,9 @@ void TstDilekceBas::kesmeYarimDosyaBirakmaz() {
     const QString cikti = d.filePath(QStringLiteral("cikti"));
     QProcess p;
     p.setProcessEnvironment(aracOrtami());
-    p.start(QStringLiteral(DILEKCE_BAS), {"--sablon", sablon_, "--veri",
-                                          d.filePath(QStringLiteral("cok.csv")), "--klasor",
-                                          cikti, "--is", "2"});
+    p.start(QStringLiteral(DILEKCE_BAS),
+            {"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("cok.csv")), "--klasor",
+             cikti, "--is", "2"});
     QVERIFY(p.waitForStarted());
     // Once the first petitions are on disk (in the hidden folder), it is interrupted.
     const auto yazilan = [&] {
@@ -413,8 +414,8 @@ void TstDilekceBas::kesmeYarimDosyaBirakmaz() {
     QCOMPARE(p.exitStatus(), QProcess::CrashExit);
     QCOMPARE(gizliler(cikti).size(), 1);
     yaz(d.filePath(QStringLiteral("az.csv")), "22,30\n1,A\n");
-    const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("az.csv")),
-                              "--klasor", cikti});
+    const Sonuc s = calistir(
+        {"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("az.csv")), "--klasor", cikti});
     QCOMPARE(s.durum, 0);
     QVERIFY2(s.hata.contains(QStringLiteral("yarıda kalmış bir çalıştırmanın hazırlık klasörü "
                                             "silindi")),
@@ -430,8 +431,9 @@ void TstDilekceBas::ilerlemeYalnizUcbirimde() {
     for (int i = 1; i <= 600; ++i)
         veri += QByteArray::number(i) + ",B\n";
     yaz(d.filePath(QStringLiteral("v.csv")), veri);
-    const QStringList arg{"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
-                          "--pdf", d.filePath(QStringLiteral("a.pdf"))};
+    const QStringList arg{"--sablon", sablon_,
+                          "--veri",   d.filePath(QStringLiteral("v.csv")),
+                          "--pdf",    d.filePath(QStringLiteral("a.pdf"))};
     QStringList tirnakli;
     for (const QString& a : QStringList{QStringLiteral(DILEKCE_BAS)} + arg)
         tirnakli << QLatin1Char('\'') + a + QLatin1Char('\'');
@@ -465,8 +467,10 @@ void TstDilekceBas::veritabanindanKodla() {
         "[{\"İcra Müdürlüğü\": \"Ankara 5. İcra\", \"22\": \"2026/99 Esas\", \"Alacaklı Adı\": "
         "\"Banka A.Ş.\", \"Günün Tarihi\": \"01.02.2027\"}]");
     const QString pdf = o.yol(QStringLiteral("h.pdf"));
-    const QStringList arg{"--kod", "1", "--ayar", o.windir() + QStringLiteral("/winh.stp"),
-                          "--veri", o.yol(QStringLiteral("h.json")), "--pdf", pdf};
+    const QStringList arg{"--kod",  "1",
+                          "--ayar", o.windir() + QStringLiteral("/winh.stp"),
+                          "--veri", o.yol(QStringLiteral("h.json")),
+                          "--pdf",  pdf};
     const Sonuc eksik = calistir(arg);
     QCOMPARE(eksik.durum, 2);
     QVERIFY2(eksik.hata.contains(QStringLiteral("Dilekçe eksik kalır: 1. kayıt (1. satır): "
@@ -483,8 +487,8 @@ void TstDilekceBas::veritabanindanKodla() {
     const Sonuc s = calistir(arg);
     QVERIFY2(s.durum == 0, qPrintable(s.hata));
     const QString metin = pdfMetni(pdf).join(QLatin1Char(' '));
-    for (const char* parca : {"Ankara 5. İcra MÜDÜRLÜĞÜ'NE", "Dosya No: 2026/99 Esas",
-                              "Banka A.Ş.", "01.02.2027", "Ali Kaya"})
+    for (const char* parca : {"Ankara 5. İcra MÜDÜRLÜĞÜ'NE", "Dosya No: 2026/99 Esas", "Banka A.Ş.",
+                              "01.02.2027", "Ali Kaya"})
         QVERIFY2(metin.contains(QString::fromUtf8(parca)), qPrintable(metin));
     QVERIFY2(s.hata.contains(QStringLiteral("uyarı: 1 kayıtta")), qPrintable(s.hata));
 }
@@ -514,13 +518,14 @@ void TstDilekceBas::veriTablosu_data() {
                                        << QStringList{"Dosya 2026/7 borçlusu Işıl Öğüt hakkında"};
     QTest::newRow("UTF-16BE, sekmeli") << "v.txt" << utf16(tablo, true) << "--pdf" << 0
                                        << QStringList{"Dosya 2026/7 borçlusu Işıl Öğüt hakkında"};
-    QTest::newRow("windows-1254")
-        << "v.csv" << Cp1254::encode(QStringLiteral("22;30\n2026/8;Ağırşık İğneci\n")) << "--pdf"
-        << 0 << QStringList{"Dosya 2026/8 borçlusu Ağırşık İğneci hakkında"};
+    QTest::newRow("windows-1254") << "v.csv"
+                                  << Cp1254::encode(
+                                         QStringLiteral("22;30\n2026/8;Ağırşık İğneci\n"))
+                                  << "--pdf" << 0
+                                  << QStringList{"Dosya 2026/8 borçlusu Ağırşık İğneci hakkında"};
     QTest::newRow("Türkçe büyük harfli başlık")
-        << "v.csv"
-        << QByteArray("İCRA DOSYA NO;BORÇLU ADI SOYADI (YANYANA)\n2026/9;Ali\n") << "--pdf" << 0
-        << QStringList{"Dosya 2026/9 borçlusu Ali hakkında"};
+        << "v.csv" << QByteArray("İCRA DOSYA NO;BORÇLU ADI SOYADI (YANYANA)\n2026/9;Ali\n")
+        << "--pdf" << 0 << QStringList{"Dosya 2026/9 borçlusu Ali hakkında"};
     QTest::newRow("bilinmeyen sütun, basım")
         << "v.csv" << QByteArray("22;30;Borclu Adi\n1;Ali;x\n2;Veli;y\n") << "--pdf" << 0
         << QStringList{"uyarı: --veri %1: 1. kayıt (2. satır): \"Borclu Adi\" sütunu şablonun "
@@ -572,14 +577,22 @@ void TstDilekceBas::veriTablosu() {
 void TstDilekceBas::ciktiGirdiOlamaz_data() {
     QTest::addColumn<QString>("hedef"); // what --pdf names
     QTest::addColumn<QString>("neden");
-    QTest::newRow("veri dosyası") << "v.csv" << "veri dosyası";
-    QTest::newRow("şablon") << "s.vyx" << "şablon dosyası";
-    QTest::newRow("veriye bağ") << "veri-bagi" << "veri dosyası";
-    QTest::newRow("şablona bağ") << "sablon-bagi" << "şablon dosyası";
-    QTest::newRow("veriye başka yol") << "veri-yolu" << "veri dosyası";
-    QTest::newRow("FIFO") << "fifo" << "bir FIFO";
-    QTest::newRow("/dev/null") << "/dev/null" << "bir aygıt dosyası";
-    QTest::newRow("klasör") << "klasor" << "bir klasör";
+    QTest::newRow("veri dosyası") << "v.csv"
+                                  << "veri dosyası";
+    QTest::newRow("şablon") << "s.vyx"
+                            << "şablon dosyası";
+    QTest::newRow("veriye bağ") << "veri-bagi"
+                                << "veri dosyası";
+    QTest::newRow("şablona bağ") << "sablon-bagi"
+                                 << "şablon dosyası";
+    QTest::newRow("veriye başka yol") << "veri-yolu"
+                                      << "veri dosyası";
+    QTest::newRow("FIFO") << "fifo"
+                          << "bir FIFO";
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "bir aygıt dosyası";
+    QTest::newRow("klasör") << "klasor"
+                            << "bir klasör";
 }
 
 void TstDilekceBas::ciktiGirdiOlamaz() {
@@ -598,7 +611,8 @@ void TstDilekceBas::ciktiGirdiOlamaz() {
     const QMap<QString, QByteArray> once = klasorGorunumu(d.path());
     const QString yol = hedef == QLatin1String("veri-yolu")
                             ? d.filePath(QStringLiteral("klasor/../v.csv"))
-                            : hedef.startsWith(QLatin1Char('/')) ? hedef : d.filePath(hedef);
+                        : hedef.startsWith(QLatin1Char('/')) ? hedef
+                                                             : d.filePath(hedef);
     const Sonuc s = calistir({"--sablon", sablon, "--veri", veri, "--pdf", yol});
     QCOMPARE(s.durum, 2);
     QVERIFY2(s.hata.contains(QStringLiteral("--pdf ") + yol) && s.hata.contains(neden),
@@ -617,8 +631,8 @@ void TstDilekceBas::klasorHepsiYaDaHicbiri() {
     yaz(klasor + QStringLiteral("/dilekce-1.pdf"), "eski dilekçe");
     yaz(klasor + QStringLiteral("/dilekce-2.pdf/not.txt"), "klasörün içi");
     const QMap<QString, QByteArray> once = klasorGorunumu(klasor);
-    const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
-                              "--klasor", klasor});
+    const Sonuc s = calistir(
+        {"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")), "--klasor", klasor});
     QCOMPARE(s.durum, 2);
     QVERIFY2(s.hata.contains(QStringLiteral("--klasor %1: 2. kayıt (3. satır): ").arg(klasor)) &&
                  s.hata.contains(QStringLiteral("bir klasör")),
@@ -627,8 +641,8 @@ void TstDilekceBas::klasorHepsiYaDaHicbiri() {
 
     // Without the folder in the way the older file is replaced.
     QVERIFY(QDir(klasor + QStringLiteral("/dilekce-2.pdf")).removeRecursively());
-    const Sonuc t = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
-                              "--klasor", klasor});
+    const Sonuc t = calistir(
+        {"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")), "--klasor", klasor});
     QVERIFY2(t.durum == 0, qPrintable(t.hata));
     QCOMPARE(QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"dilekce-1.pdf", "dilekce-2.pdf", "dilekce-3.pdf"}));
@@ -638,8 +652,8 @@ void TstDilekceBas::klasorHepsiYaDaHicbiri() {
     // A record without a value for a token: refused before anything is rendered.
     yaz(d.filePath(QStringLiteral("eksik.csv")), "22\n1\n2\n");
     const QMap<QString, QByteArray> sonra = klasorGorunumu(klasor);
-    const Sonuc e = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("eksik.csv")),
-                              "--klasor", klasor});
+    const Sonuc e = calistir({"--sablon", sablon_, "--veri",
+                              d.filePath(QStringLiteral("eksik.csv")), "--klasor", klasor});
     QCOMPARE(e.durum, 2);
     QVERIFY2(e.hata.contains(QStringLiteral("Dilekçe eksik kalır: 1. kayıt (2. satır)")),
              qPrintable(e.hata));
@@ -687,10 +701,11 @@ void TstDilekceBas::bilinmeyenAdAnahtari() {
     const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
                               "--klasor", klasor, "--ad", "{Icra Dosya No}-{#}"});
     QCOMPARE(s.durum, 2);
-    QVERIFY2(s.hata.contains(QStringLiteral("--ad \"{Icra Dosya No}-{#}\": \"Icra Dosya No\" ne bir "
-                                            "sütun ne de şablonun bir parametresi ya da kimliği; "
-                                            "en yakın sütun: \"İcra Dosya No\"")),
-             qPrintable(s.hata));
+    QVERIFY2(
+        s.hata.contains(QStringLiteral("--ad \"{Icra Dosya No}-{#}\": \"Icra Dosya No\" ne bir "
+                                       "sütun ne de şablonun bir parametresi ya da kimliği; "
+                                       "en yakın sütun: \"İcra Dosya No\"")),
+        qPrintable(s.hata));
     QVERIFY(!QFileInfo::exists(klasor));
 }
 
@@ -703,8 +718,9 @@ void TstDilekceBas::paralelAyniDosyalar() {
     yaz(d.filePath(QStringLiteral("v.csv")), veri);
     const auto calis = [&](const QString& is) {
         const QString k = d.filePath(is);
-        const Sonuc s = calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
-                                  "--klasor", k, "--is", is, "--ad", "{22}"});
+        const Sonuc s =
+            calistir({"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")),
+                      "--klasor", k, "--is", is, "--ad", "{22}"});
         QMap<QString, QByteArray> g = klasorGorunumu(k);
         for (QByteArray& b : g)
             b = QString::fromLatin1(b)

@@ -83,12 +83,9 @@ void TstHazirlik::yerlestirme() {
         yaz(h.dosyaYolu(1), "yeni d");
         h.yerlestir({"a.pdf", "d.pdf"});
     }
-    Gorunum beklenen{{"a.pdf", "yeni a"},
-                     {"c.pdf", "eski c"},
-                     {"d.pdf", "yeni d"},
-                     {"başka.txt", "dokunulmaz"},
-                     {"b.pdf", "<klasör>"},
-                     {"b.pdf/icinde", "klasörün içi"}};
+    Gorunum beklenen{{"a.pdf", "yeni a"},   {"c.pdf", "eski c"},
+                     {"d.pdf", "yeni d"},   {"başka.txt", "dokunulmaz"},
+                     {"b.pdf", "<klasör>"}, {"b.pdf/icinde", "klasörün içi"}};
     QCOMPARE(gorunum(d.path()), beklenen);
 }
 

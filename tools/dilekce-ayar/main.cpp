@@ -16,14 +16,14 @@
 #include "app/Baglanti.h"
 #include "app/KisiselAyar.h"
 #include "engine/Dosyalar.h"
-#include "engine/RunTimeError.h"
 #include "engine/HazirSablonlar.h"
+#include "engine/RunTimeError.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <cstdio>
@@ -61,9 +61,8 @@ const char* const Yardim =
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
-    const QCommandLineOption yardim({QStringLiteral("h"), QStringLiteral("help"),
-                                     QStringLiteral("yardim")},
-                                    QString());
+    const QCommandLineOption yardim(
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("yardim")}, QString());
     const QCommandLineOption anahtar(QStringLiteral("anahtar"), QString(), QStringLiteral("metin"));
     const QCommandLineOption tip(QStringLiteral("tip"), QString(), QStringLiteral("sayı"));
     const QCommandLineOption sunucu(QStringLiteral("sunucu"), QString(), QStringLiteral("ad"));
@@ -88,8 +87,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (!p.positionalArguments().isEmpty())
-        return hata(QStringLiteral("fazladan bağımsız değişken: %1")
-                        .arg(p.positionalArguments().first()));
+        return hata(
+            QStringLiteral("fazladan bağımsız değişken: %1").arg(p.positionalArguments().first()));
 
     const QString tipMetni = p.value(tip).trimmed();
     if (tipMetni.size() != 1 || !tipMetni.at(0).isDigit())

@@ -39,8 +39,7 @@ void bildir(const QString& metin) {
 }
 
 // Runs a step; its error names what it is about: the option and its value.
-template <class F>
-auto hakkinda(const QString& konu, F&& adim) -> decltype(adim()) {
+template <class F> auto hakkinda(const QString& konu, F&& adim) -> decltype(adim()) {
     try {
         return adim();
     } catch (const RunTimeError& e) {
@@ -90,9 +89,8 @@ Sablon sablonuYukle(const Secenekler& s) {
             sablon.girdiler << Dosyalar::Girdi{s.sablonDosyasi, QStringLiteral("şablon dosyası")};
             return sablon;
         }
-        const QString ayar = s.ayarDosyasi.isEmpty()
-                                 ? kullanilacakAyarDosyasi(kisiselAyarKlasoru())
-                                 : s.ayarDosyasi;
+        const QString ayar =
+            s.ayarDosyasi.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru()) : s.ayarDosyasi;
         const YapilandirmaKaydi kayit = ayarKaydiniOku(ayar);
         VeritabaniBaglantisi baglanti(QStringLiteral("dilekce-bas"));
         if (!veritabaninaBaglan(baglanti, kayit))
@@ -336,8 +334,7 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
         hataVer(HataNo::DosyaGirisCikis, hedef + QStringLiteral(": bir klasör değil"));
     QStringList uyarilar;
     const QList<DosyaAdlari::Dosya> dosyalar = hakkinda(hedef, [&] {
-        return DosyaAdlari::adlariYap(sablon, kayitlar, s.adDeseni, enUzunAd(s.klasor),
-                                      &uyarilar);
+        return DosyaAdlari::adlariYap(sablon, kayitlar, s.adDeseni, enUzunAd(s.klasor), &uyarilar);
     });
     for (const QString& u : uyarilar)
         bildir(QStringLiteral("uyarı: %1: %2").arg(hedef, u));
@@ -345,11 +342,9 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
     for (const DosyaAdlari::Dosya& d : dosyalar) {
         const VeriKaydi& kayit = kayitlar[size_t(d.kayit)];
         hakkinda(hedef, [&] {
-            hakkinda(QStringLiteral("%1. kayıt (%2. satır)").arg(kayit.sira).arg(kayit.satir),
-                     [&] {
-                         Dosyalar::ciktiOlabilir(QDir(s.klasor).filePath(d.ad),
-                                                 girdiler(s, sablonu));
-                     });
+            hakkinda(QStringLiteral("%1. kayıt (%2. satır)").arg(kayit.sira).arg(kayit.satir), [&] {
+                Dosyalar::ciktiOlabilir(QDir(s.klasor).filePath(d.ad), girdiler(s, sablonu));
+            });
         });
         adlar << d.ad;
     }

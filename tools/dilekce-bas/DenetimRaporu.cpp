@@ -27,25 +27,22 @@ void DenetimRaporu::kayit(const VeriKaydi& k, const QList<Bulgu>& bulgular) {
     for (const Bulgu& b : bulgular) {
         (b.hata() ? hatalar_ : uyarilar_)++;
         if (json_) {
-            const QJsonObject o{{"kayit", k.sira},          {"satir", k.satir},
-                                {"tur", b.turAdi()},        {"hata", b.hata()},
-                                {"sayfa", b.sayfa},         {"saha", b.saha},
-                                {"parametre", b.parametre}, {"sutun", b.sutun},
-                                {"aciklama", b.aciklama()}};
+            const QJsonObject o{
+                {"kayit", k.sira},          {"satir", k.satir}, {"tur", b.turAdi()},
+                {"hata", b.hata()},         {"sayfa", b.sayfa}, {"saha", b.saha},
+                {"parametre", b.parametre}, {"sutun", b.sutun}, {"aciklama", b.aciklama()}};
             cikti_ << (ilk_ ? "\n    " : ",\n    ")
                    << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
             ilk_ = false;
         } else {
-            cikti_ << kayitYeri(k) << (b.hata() ? ", hata: " : ", uyarı: ") << b.aciklama()
-                   << '\n';
+            cikti_ << kayitYeri(k) << (b.hata() ? ", hata: " : ", uyarı: ") << b.aciklama() << '\n';
         }
     }
     cikti_.flush();
 }
 
 int DenetimRaporu::bitir(const QString& veriHatasi, const QString& hata) {
-    const bool hatali =
-        hatalar_ > 0 || !veriHatasi.isEmpty() || !hata.isEmpty() || kayitlar_ == 0;
+    const bool hatali = hatalar_ > 0 || !veriHatasi.isEmpty() || !hata.isEmpty() || kayitlar_ == 0;
     const int durum = hatali ? Cikis::Hata : uyarilar_ > 0 ? Cikis::Uyari : Cikis::Basarili;
     if (json_) {
         const QJsonObject o{{"kayitSayisi", kayitlar_},

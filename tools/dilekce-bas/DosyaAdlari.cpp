@@ -116,7 +116,8 @@ void deseniDenetle(const QString& desen, const Rapor& sablon,
         if (!yakin.isEmpty())
             neden += QStringLiteral("; en yakın sütun: \"%1\"").arg(yakin);
         else if (!sutunlar.isEmpty())
-            neden += QStringLiteral("; sütunlar: ") + sutunlar.mid(0, 12).join(QStringLiteral(", "));
+            neden +=
+                QStringLiteral("; sütunlar: ") + sutunlar.mid(0, 12).join(QStringLiteral(", "));
         throw RunTimeError(HataNo::GecersizCagri, neden);
     }
 }
@@ -144,8 +145,8 @@ QList<Dosya> adlariYap(const Rapor& sablon, const std::vector<VeriKaydi>& kayitl
         const QString tam = desendenAd(desen, b);
         if (tam.isEmpty())
             hataVer(HataNo::DosyaGirisCikis,
-                    kayitYeri(k) + QStringLiteral("dosya adı boş çıkıyor (desen: \"%1\")")
-                                       .arg(desen));
+                    kayitYeri(k) +
+                        QStringLiteral("dosya adı boş çıkıyor (desen: \"%1\")").arg(desen));
         const QString ad = sigdir(tam, k.sira, enCokBayt);
         if (ad != tam)
             uyarilar->append(kayitYeri(k) +

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -114,7 +114,8 @@ void gunlukYaz(const QString& hazirlik, const QList<Giris>& girisler) {
                  '\t' + QByteArray::number(girisler[n].kimlik.dugum) + '\t' +
                  girisler[n].ad.toUtf8() + '\n';
     const QString gecici = hazirlik + QStringLiteral("/gunluk.yaziliyor");
-    const int fd = ::open(yerel(gecici).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(yerel(gecici).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         sistemHatasiVer(gecici, errno);
     qsizetype yazilan = 0;
@@ -223,8 +224,8 @@ void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler)
 }
 
 Hazirlik::Hazirlik(const QString& klasor) : klasor_(klasor) {
-    QByteArray sablon = yerel(QDir(klasor).filePath(QString::fromLatin1(Onek) +
-                                                    QStringLiteral("XXXXXX")));
+    QByteArray sablon =
+        yerel(QDir(klasor).filePath(QString::fromLatin1(Onek) + QStringLiteral("XXXXXX")));
     if (!::mkdtemp(sablon.data()))
         sistemHatasiVer(klasor, errno);
     yol_ = QFile::decodeName(sablon);
@@ -238,8 +239,8 @@ Hazirlik::Hazirlik(const QString& klasor) : klasor_(klasor) {
         ::rename(yerel(yeniKilit).constData(), yerel(kilitYolu).constData()) != 0)
         hata = errno;
     for (const char* alt : {"yeni", "eski"})
-        if (!hata && ::mkdir(yerel(QDir(yol_).filePath(QString::fromLatin1(alt))).constData(),
-                             0700) != 0)
+        if (!hata &&
+            ::mkdir(yerel(QDir(yol_).filePath(QString::fromLatin1(alt))).constData(), 0700) != 0)
             hata = errno;
     if (hata) {
         if (kilit_ >= 0)

@@ -64,8 +64,8 @@ Sonuc bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
                     sonuc.sigmayan[size_t(n)] = !b.denetle(Birlestirme::Sigma).isEmpty();
                     pdfYaz(is.yol(n), *sablon, b, is.baslik);
                 } catch (const RunTimeError& e) {
-                    throw RunTimeError(e.number(), is.tarif(n) + QStringLiteral(": ") +
-                                                       e.description());
+                    throw RunTimeError(e.number(),
+                                       is.tarif(n) + QStringLiteral(": ") + e.description());
                 }
                 ++bitti;
             }

@@ -36,15 +36,15 @@ VeriKodlamasi::Tur kodlamaOku(const QString& deger) {
 
 // The options that take a value.
 const QStringList& degerliSecenekler() {
-    static const QStringList adlar{"sablon", "kod",    "ayar",   "veri", "bicim", "kodlama",
-                                   "pdf",    "klasor", "ad",     "yazici", "is"};
+    static const QStringList adlar{"sablon", "kod",    "ayar", "veri",   "bicim", "kodlama",
+                                   "pdf",    "klasor", "ad",   "yazici", "is"};
     return adlar;
 }
 
 const QStringList& tumSecenekler() {
-    static const QStringList adlar = degerliSecenekler() +
-                                     QStringList{"yazdir", "denetle", "json", "h", "help",
-                                                 "yardim", "version"};
+    static const QStringList adlar =
+        degerliSecenekler() +
+        QStringList{"yazdir", "denetle", "json", "h", "help", "yardim", "version"};
     return adlar;
 }
 
@@ -179,18 +179,16 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
     const QCommandLineOption yazdir(QStringLiteral("yazdir"), QString());
     const QCommandLineOption denetle(QStringLiteral("denetle"), QString());
     const QCommandLineOption json(QStringLiteral("json"), QString());
-    const QCommandLineOption yardim({QStringLiteral("h"), QStringLiteral("help"),
-                                     QStringLiteral("yardim")},
-                                    QString());
+    const QCommandLineOption yardim(
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("yardim")}, QString());
     const QCommandLineOption surum(QStringLiteral("version"), QString());
     const QCommandLineOption is(QStringLiteral("is"), QString(), QStringLiteral("sayı"));
-    p.addOptions({sablon, kod, ayar, veri, bicim, kodlama, pdf, klasor, ad, yazici, yazdir,
-                  denetle, json, yardim, surum, is});
+    p.addOptions({sablon, kod, ayar, veri, bicim, kodlama, pdf, klasor, ad, yazici, yazdir, denetle,
+                  json, yardim, surum, is});
     degerleriDenetle(argumanlar);
     if (!p.parse(QStringList{QStringLiteral("dilekce-bas")} + argumanlar)) {
         if (!p.unknownOptionNames().isEmpty())
-            kullanimHatasi(QStringLiteral("bilinmeyen seçenek: ") +
-                           p.unknownOptionNames().first());
+            kullanimHatasi(QStringLiteral("bilinmeyen seçenek: ") + p.unknownOptionNames().first());
         kullanimHatasi(QStringLiteral("seçeneklerden birinin değeri eksik"));
     }
     Secenekler s;

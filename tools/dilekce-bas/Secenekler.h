@@ -19,12 +19,12 @@ struct Secenekler {
     VeriKodlamasi::Tur kodlama = VeriKodlamasi::Otomatik;
 
     Cikti cikti = Cikti::Pdf;
-    QString pdf;          // Cikti::Pdf
-    QString klasor;       // Cikti::Klasor
-    QString adDeseni;     // Cikti::Klasor
-    QString yazici;       // Cikti::Yazici; empty for the default printer
-    bool json = false;    // Cikti::Denetim: the report as JSON
-    int is = 0;           // Cikti::Klasor: threads rendering at once; 0 for one per core
+    QString pdf;       // Cikti::Pdf
+    QString klasor;    // Cikti::Klasor
+    QString adDeseni;  // Cikti::Klasor
+    QString yazici;    // Cikti::Yazici; empty for the default printer
+    bool json = false; // Cikti::Denetim: the report as JSON
+    int is = 0;        // Cikti::Klasor: threads rendering at once; 0 for one per core
 
     bool yardim = false;
     bool surum = false;
