@@ -6,6 +6,7 @@
 #include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
 #include "engine/SablonBicimi.h"
+#include "tests/support/KlasorGorunumu.h"
 #include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestOrtami.h"
 #include "tests/support/TestYaziTipi.h"
@@ -50,26 +51,6 @@ void yaz(const QString& yol, const QByteArray& veri) {
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(veri);
-}
-
-QByteArray oku(const QString& yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Everything in a folder, hidden entries included: names with their bytes, folders marked.
-QMap<QString, QByteArray> klasorGorunumu(const QString& klasor) {
-    QMap<QString, QByteArray> g;
-    QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = it.next();
-        const QFileInfo b = it.fileInfo();
-        g.insert(QDir(klasor).relativeFilePath(yol), b.isDir()    ? QByteArray("<klasör>")
-                                                     : b.isFile() ? oku(yol)
-                                                                  : QByteArray("<özel>"));
-    }
-    return g;
 }
 
 QStringList gizliler(const QString& klasor) {

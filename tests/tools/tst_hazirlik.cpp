@@ -4,6 +4,7 @@
 #include "tools/dilekce-bas/Hazirlik.h"
 
 #include "engine/RunTimeError.h"
+#include "tests/support/KlasorGorunumu.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -16,22 +17,6 @@
 namespace {
 
 using Gorunum = QMap<QString, QByteArray>;
-
-// Everything in a folder, hidden entries included: files with their bytes, folders as
-// "<klasör>".
-Gorunum gorunum(const QString& klasor) {
-    Gorunum g;
-    QDirIterator it(klasor, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = it.next();
-        QFile f(yol);
-        g.insert(QDir(klasor).relativeFilePath(yol),
-                 it.fileInfo().isDir() ? QByteArray("<klasör>")
-                                       : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?"));
-    }
-    return g;
-}
 
 void yaz(const QString& yol, const QByteArray& veri) {
     QDir().mkpath(QFileInfo(yol).absolutePath());
@@ -52,11 +37,6 @@ void eskiKlasor(const QString& k) {
     yaz(k + QStringLiteral("/c.pdf"), "eski c");
     yaz(k + QStringLiteral("/başka.txt"), "dokunulmaz");
     yaz(k + QStringLiteral("/b.pdf/icinde"), "klasörün içi");
-}
-
-QByteArray oku(const QString& yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -86,7 +66,7 @@ void TstHazirlik::yerlestirme() {
     Gorunum beklenen{{"a.pdf", "yeni a"},   {"c.pdf", "eski c"},
                      {"d.pdf", "yeni d"},   {"başka.txt", "dokunulmaz"},
                      {"b.pdf", "<klasör>"}, {"b.pdf/icinde", "klasörün içi"}};
-    QCOMPARE(gorunum(d.path()), beklenen);
+    QCOMPARE(klasorGorunumu(d.path()), beklenen);
 }
 
 void TstHazirlik::hataOncekiHaliGetirir() {
@@ -94,7 +74,7 @@ void TstHazirlik::hataOncekiHaliGetirir() {
     // and the file it replaced comes back; the folder is byte for byte as before.
     QTemporaryDir d;
     eskiKlasor(d.path());
-    const Gorunum once = gorunum(d.path());
+    const Gorunum once = klasorGorunumu(d.path());
     {
         Hazirlik h(d.path());
         yaz(h.dosyaYolu(0), "yeni a");
@@ -109,7 +89,7 @@ void TstHazirlik::hataOncekiHaliGetirir() {
                      qPrintable(e.description()));
         }
     }
-    QCOMPARE(gorunum(d.path()), once);
+    QCOMPARE(klasorGorunumu(d.path()), once);
 }
 
 namespace {
@@ -178,7 +158,7 @@ void TstHazirlik::oluCalistirmaGeriAlinir() {
     oluCalistirma(d.path(), artik, hedefte, gunlukVar);
     QStringList bildirimler;
     Hazirlik::artiklariTemizle(d.path(), &bildirimler);
-    QCOMPARE(gorunum(d.path()), (Gorunum{{"a.pdf", "eski a"}, {"c.pdf", "eski c"}}));
+    QCOMPARE(klasorGorunumu(d.path()), (Gorunum{{"a.pdf", "eski a"}, {"c.pdf", "eski c"}}));
     QCOMPARE(bildirimler.size(), 1);
     QVERIFY2(bildirimler.first().contains(QStringLiteral(".dilekce-bas-Xy12zQ")),
              qPrintable(bildirimler.first()));
@@ -195,8 +175,8 @@ void TstHazirlik::baskasininDosyasinaDokunulmaz() {
     yaz(d.filePath(QStringLiteral("a.pdf")), "başkasının a");
     QStringList bildirimler;
     QVERIFY_THROWS_EXCEPTION(RunTimeError, Hazirlik::artiklariTemizle(d.path(), &bildirimler));
-    QCOMPARE(oku(d.filePath(QStringLiteral("a.pdf"))), QByteArray("başkasının a"));
-    QCOMPARE(oku(hazirlik + QStringLiteral("/eski/0")), QByteArray("eski a"));
+    QCOMPARE(dosyaOku(d.filePath(QStringLiteral("a.pdf"))), QByteArray("başkasının a"));
+    QCOMPARE(dosyaOku(hazirlik + QStringLiteral("/eski/0")), QByteArray("eski a"));
 }
 
 void TstHazirlik::harfBuyuklugunuAyirmayanAd() {
@@ -210,7 +190,7 @@ void TstHazirlik::harfBuyuklugunuAyirmayanAd() {
         yaz(h.dosyaYolu(1), "yeni A");
         QVERIFY_THROWS_EXCEPTION(RunTimeError, h.yerlestir({"a.pdf", "a.pdf"}));
     }
-    QCOMPARE(gorunum(d.path()), (Gorunum{{"a.pdf", "eski a"}}));
+    QCOMPARE(klasorGorunumu(d.path()), (Gorunum{{"a.pdf", "eski a"}}));
 }
 
 void TstHazirlik::canliCalistirmayaDokunulmaz() {
