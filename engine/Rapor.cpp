@@ -233,12 +233,13 @@ void Rapor::Yukle(bool veritabanindan, bool, bool) {
     std::unique_ptr<Rapor> yeni = veritabanindan ? SablonDeposu::yukle(Baglanti(), raporKodu_)
                                                  : SablonBicimi::dosyadanOku(dosyaAdi_);
     icerigiAl(*yeni);
+    veritabaniSurumu_ = yeni->veritabaniSurumu_;
     Duzenle(0);
 }
 
 void Rapor::Kaydet(bool veritabanina, bool ustuneYaz) {
     if (veritabanina)
-        SablonDeposu::kaydet(Baglanti(), *this, !ustuneYaz);
+        veritabaniSurumu_ = SablonDeposu::kaydet(Baglanti(), *this, !ustuneYaz);
     else
         SablonBicimi::dosyayaYaz(*this, dosyaAdi_);
 }

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QUndoCommand;
@@ -91,6 +92,11 @@ public:
     qint32 RaporKodu() const { return raporKodu_; }
     void setRaporKodu(qint32 v) { raporKodu_ = v; }
     const QString& RaporAdi() const { return raporAdi_; }
+    // The version of its database row (SablonDeposu) the document was loaded or last saved
+    // as; none for a document that has not met the database in this session. A save to
+    // the row checks that the row is still at this version.
+    const std::optional<QString>& VeritabaniSurumu() const { return veritabaniSurumu_; }
+    void setVeritabaniSurumu(const std::optional<QString>& v) { veritabaniSurumu_ = v; }
     void setRaporAdi(const QString& v) { raporAdi_ = v; }
     void setDosyaAdi(const QString& v) { dosyaAdi_ = v; }
     const QString& DosyaAdi() const { return dosyaAdi_; }
@@ -108,8 +114,9 @@ public:
     // from the database row RaporKodu. On failure it raises an error and keeps its content.
     void Yukle(bool veritabanindan, bool tumu, bool salt);
     // Saves the document: (False, False) to the file DosyaAdi, (True, True) to the database
-    // row RaporKodu; (True, False) only as a new row, raising the code-taken error when
-    // another designer stored that code meanwhile.
+    // row RaporKodu, only while the row is at the version the document knows (else the
+    // changed or deleted error of SablonDeposu::kaydet); (True, False) only as a new row,
+    // raising the code-taken error when another designer stored that code meanwhile.
     void Kaydet(bool veritabanina, bool ustuneYaz);
     // Whether the database holds a template with the given code.
     bool Mevcutmu(bool veritabaninda, qint32 kod, int secenek);
@@ -143,6 +150,7 @@ private:
     Saha* aktifSaha_ = nullptr;
     qint32 raporKodu_ = 0;
     QString raporAdi_;
+    std::optional<QString> veritabaniSurumu_;
     QString dosyaAdi_;
     quint8 duzen_ = 0;
     QString baglantiAdi_;

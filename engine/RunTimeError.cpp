@@ -37,6 +37,12 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Bu dilekçe kodu başka bir kullanıcı tarafından alınmış");
     case HataNo::SablonTablosu:
         return QStringLiteral("Şablon tablosu kullanılamıyor");
+    case HataNo::SablonDegisti:
+        return QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
+                              "değiştirildi.");
+    case HataNo::SablonSilindi:
+        return QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
+                              "silindi.");
     case HataNo::VeriDosyasi:
     case HataNo::VeriKodlamasi:
         return QStringLiteral("Veri dosyası okunamıyor");

@@ -200,24 +200,95 @@ void tabloyuDenetle(QSqlDatabase db) {
                           q.lastError().text().trimmed());
 }
 
-void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
+namespace {
+
+// The version column as text: what a version is compared as.
+const QString kSurum = QStringLiteral("CAST(degisme AS VARCHAR(40))");
+
+// The condition that the row is at a version (a null version: a row without a time).
+QString surumKosulu(const QString& surum) {
+    return surum.isNull() ? QStringLiteral("degisme IS NULL") : kSurum + QStringLiteral(" = ?");
+}
+
+QVariantList surumDegeri(const QString& surum) {
+    return surum.isNull() ? QVariantList{} : QVariantList{surum};
+}
+
+// The time a save writes: now, and past the version it replaces by at least a millisecond,
+// however the clocks of the designers' machines stand.
+QString yeniZaman(const std::optional<QString>& eski) {
+    QDateTime zaman = QDateTime::currentDateTimeUtc();
+    const QDateTime onceki = eski ? surumZamani(*eski) : QDateTime();
+    if (onceki.isValid() && zaman <= onceki)
+        zaman = onceki.addMSecs(1);
+    return zaman.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+QString surumOku(QSqlDatabase db, qint32 kod) {
+    QSqlQuery q = calistir(
+        db, QStringLiteral("SELECT %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(kSurum),
+        {kod});
+    if (!q.next())
+        hataVer(HataNo::Veritabani, QStringLiteral("%1 kodlu satır yazıldıktan sonra okunamadı")
+                                        .arg(kod));
+    return q.value(0).isNull() ? QString() : q.value(0).toString();
+}
+
+} // namespace
+
+QDateTime surumZamani(const QString& surum) {
+    if (surum.isEmpty())
+        return QDateTime();
+    // "2026-12-16 20:00:00.12" (PostgreSQL), "2026-12-16T20:00:00.123Z" (what earlier
+    // versions had Qt write into SQLite), "...0000000" (SQL Server): UTC, to the ms.
+    QString s = surum.trimmed();
+    s.replace(QLatin1Char(' '), QLatin1Char('T'));
+    if (s.endsWith(QLatin1Char('Z')))
+        s.chop(1);
+    const qsizetype nokta = s.indexOf(QLatin1Char('.'));
+    if (nokta >= 0)
+        s = s.left(nokta + 1) + s.mid(nokta + 1).leftJustified(3, QLatin1Char('0'), true);
+    QDateTime z = QDateTime::fromString(s, nokta >= 0 ? QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")
+                                                      : QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    z.setTimeSpec(Qt::UTC);
+    return z;
+}
+
+QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
     acikOlmali(db);
     const QByteArray sablon = satirVerisi(SablonBicimi::yaz(rapor));
-    const QVariant zaman = QDateTime::currentDateTimeUtc();
+    const std::optional<QString>& surum = rapor.VeritabaniSurumu();
+    const QString zaman = yeniZaman(yeniKayit ? std::nullopt : surum);
     if (!db.transaction())
         vtHatasi(db.lastError());
     try {
-        QSqlQuery guncelle(db);
-        int etkilenen = 0;
-        if (!yeniKayit) {
-            guncelle =
-                calistir(db,
-                         QStringLiteral("UPDATE tblrapor_sablon SET raporadi = ?, sablon = ?, "
-                                        "degisme = ? WHERE raporkodu = ?"),
-                         {rapor.RaporAdi(), sablon, zaman, rapor.RaporKodu()});
-            etkilenen = guncelle.numRowsAffected();
+        bool ekle = yeniKayit;
+        if (!yeniKayit && surum) {
+            // Replaced only while it is the version this document was made from.
+            QSqlQuery guncelle = calistir(
+                db,
+                QStringLiteral("UPDATE tblrapor_sablon SET raporadi = ?, sablon = ?, degisme = ? "
+                               "WHERE raporkodu = ? AND %1")
+                    .arg(surumKosulu(*surum)),
+                QVariantList{rapor.RaporAdi(), sablon, zaman, rapor.RaporKodu()} +
+                    surumDegeri(*surum));
+            if (guncelle.numRowsAffected() != 1) {
+                guncelle.finish();
+                const bool var = mevcutmu(db, rapor.RaporKodu());
+                db.rollback();
+                hataVer(var ? HataNo::SablonDegisti : HataNo::SablonSilindi,
+                        QString::number(rapor.RaporKodu()));
+            }
+        } else if (!yeniKayit) {
+            // A document that never met this row: a new row where there is none, never
+            // over one it has not seen.
+            if (mevcutmu(db, rapor.RaporKodu())) {
+                db.rollback();
+                hataVer(HataNo::SablonDegisti, QString::number(rapor.RaporKodu()));
+            }
+            ekle = true;
         }
-        if (etkilenen <= 0) {
+        if (ekle) {
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, "
                                      "sablon, degisme) VALUES (?, ?, 0, ?, ?)"));
@@ -229,13 +300,16 @@ void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
                 q.finish();
                 db.rollback();
                 // A new row whose code exists already: another designer took the code.
-                if (yeniKayit && mevcutmu(db, rapor.RaporKodu()))
-                    hataVer(HataNo::KodAlinmis, QString::number(rapor.RaporKodu()));
+                if (mevcutmu(db, rapor.RaporKodu()))
+                    hataVer(yeniKayit ? HataNo::KodAlinmis : HataNo::SablonDegisti,
+                            QString::number(rapor.RaporKodu()));
                 vtHatasi(hata);
             }
         }
+        const QString yeni = surumOku(db, rapor.RaporKodu());
         if (!db.commit())
             vtHatasi(db.lastError());
+        return yeni;
     } catch (...) {
         db.rollback();
         throw;
@@ -245,13 +319,41 @@ void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
 std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
     QSqlQuery q = calistir(
-        db, QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"), {kod});
+        db,
+        QStringLiteral("SELECT sablon, %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(kSurum),
+        {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
     const QByteArray veri = satirdanSablon(q.value(0).toByteArray(), SablonBicimi::EnBuyukBoyut);
     auto rapor = SablonBicimi::oku(veri);
     rapor->setRaporKodu(kod);
+    rapor->setVeritabaniSurumu(q.value(1).isNull() ? QString() : q.value(1).toString());
     return rapor;
+}
+
+SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod) {
+    acikOlmali(db);
+    QSqlQuery q = calistir(
+        db,
+        QStringLiteral("SELECT raporadi, %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(kSurum),
+        {kod});
+    SatirBilgisi b;
+    if (!q.next())
+        return b;
+    b.var = true;
+    b.ad = q.value(0).toString();
+    b.surum = q.value(1).isNull() ? QString() : q.value(1).toString();
+    b.zaman = surumZamani(b.surum);
+    return b;
+}
+
+bool sil(QSqlDatabase db, qint32 kod, const QString& surum) {
+    acikOlmali(db);
+    QSqlQuery q = calistir(db,
+                           QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = ? AND %1")
+                               .arg(surumKosulu(surum)),
+                           QVariantList{kod} + surumDegeri(surum));
+    return q.numRowsAffected() == 1;
 }
 
 bool mevcutmu(QSqlDatabase db, qint32 kod) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -45,13 +46,40 @@ void tabloyuOlustur(QSqlDatabase db);
 // raised naming what is missing.
 void tabloyuDenetle(QSqlDatabase db);
 
-// Saves the document under its code and name in one transaction: the whole row or
-// nothing. With `yeniKayit` the row must not exist yet: a code taken meanwhile raises
-// the code-taken error and nothing is written.
-void kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit);
+// A row's version is its last-change time `degisme` as the database writes it out as text,
+// compared as that text: every save moves it forward by at least a millisecond, so two
+// saves never leave the same version. A row written by an earlier version of the program
+// may have no time: its version is a null text.
 
-// Loads the template with the code into a fresh document.
+// Saves the document under its code and name in one transaction: the whole row or
+// nothing. Gives the row's new version.
+// - With `yeniKayit` the row must not exist yet: a code taken meanwhile raises the
+//   code-taken error and nothing is written.
+// - Otherwise the row is replaced only while it is at the version the document knows
+//   (Rapor::VeritabaniSurumu); a row changed since raises the changed error, a row deleted
+//   since the deleted error, and nothing is written. A document that does not know its
+//   row's version (never loaded from the database) makes a new row only where there is
+//   none; an existing one raises the changed error.
+QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit);
+
+// Loads the template with the code into a fresh document, with the row's version.
 std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod);
+
+// What a row holds now, for the questions about it.
+struct SatirBilgisi {
+    bool var = false;
+    QString ad;
+    QString surum;
+    QDateTime zaman; // the last change, UTC; invalid when the row has none
+};
+SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod);
+
+// The time of a version text, UTC; invalid for a null or unreadable one.
+QDateTime surumZamani(const QString& surum);
+
+// Deletes the row while it is at the version given (as listed); false when it changed or
+// went meanwhile, and nothing is deleted.
+bool sil(QSqlDatabase db, qint32 kod, const QString& surum);
 
 bool mevcutmu(QSqlDatabase db, qint32 kod);
 

@@ -251,6 +251,8 @@ private:
     void tuvalleBagla();
     // The question's text for the open document.
     QString degisiklikSorusu() const;
+    // Save of a document with a database code, and what it brings to the window.
+    void veritabaninaKaydet();
     void hizala(qint32 deger);
     // Shows one field's properties; false when a value cannot be shown, which ends the display.
     bool sahaOzellikleriniGoster(const Saha& saha);

@@ -148,6 +148,19 @@ void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
     sayfaEtiketiniGoster();
 }
 
+void frmMain::veritabaninaKaydet() {
+    Rapor& r = *Genel().AktifRapor;
+    const qint32 kod = r.RaporKodu();
+    if (!VeritabaninaKaydet(kod, false, txtBaslik->text()))
+        return;
+    // Stored perhaps as a new template (another designer had changed this one): its name
+    // and code are the document's now.
+    txtBaslik->setText(r.RaporAdi());
+    baslikGoster(r.RaporAdi());
+    if (r.RaporKodu() != kod)
+        sonKullanilanlaraEkle(true);
+}
+
 void frmMain::mnusave_Click() {
     try {
         GenelDurum& g = Genel();
@@ -156,17 +169,14 @@ void frmMain::mnusave_Click() {
             "Veritabanına kaydetmek için 'Evet' e dosyaya kaydetmek için 'Hayır' a basın.");
         if (!g.AktifDosya.isEmpty() && kod >= 1) {
             const int cevap = EvetHayirSor(yerSorusu);
-            if (cevap == MesajSonucu::Evet) {
-                VeritabaninaKaydet(g.AktifRapor->RaporKodu(), false, txtBaslik->text());
-                baslikGoster(g.AktifRapor->RaporAdi());
-            } else if (cevap == MesajSonucu::Hayir) {
+            if (cevap == MesajSonucu::Evet)
+                veritabaninaKaydet();
+            else if (cevap == MesajSonucu::Hayir)
                 DosyayaKaydet(false, txtBaslik->text());
-            }
         } else if (!g.AktifDosya.isEmpty()) {
             DosyayaKaydet(false, txtBaslik->text());
         } else if (kod >= 1) {
-            VeritabaninaKaydet(g.AktifRapor->RaporKodu(), false, txtBaslik->text());
-            baslikGoster(g.AktifRapor->RaporAdi());
+            veritabaninaKaydet();
         } else {
             // Never stored: the same question says where it goes.
             const int cevap = EvetHayirSor(yerSorusu);
@@ -188,12 +198,16 @@ void frmMain::mnuSaveAs_Click() {
                                      g.VarsayilanKlasor, g.AktifDosya});
         if (!secilen)
             return;
+        // The document takes the new name only once it is saved there: a refused or failed
+        // save leaves Save going where it went before.
+        const QString eski = g.AktifDosya;
         g.AktifDosya = *secilen;
-        // A document saved under a new name starts a fresh history.
-        if (DosyayaKaydet(true, txtBaslik->text())) {
-            g.AktifRapor->Gecmis().clear();
-            sonKullanilanlaraEkle();
+        if (!DosyayaKaydet(true, txtBaslik->text())) {
+            g.AktifDosya = eski;
+            return;
         }
+        // The history goes on: the saved point is its clean state.
+        sonKullanilanlaraEkle();
         mnusave->setEnabled(true);
         cmdSave->setEnabled(true);
         baslikGoster(g.AktifDosya);
@@ -238,9 +252,10 @@ void frmMain::mnuDBOpen_Click() {
 
 bool frmMain::veritabanindanAc(qint32 kod) {
     GenelDurum& g = Genel();
+    // A template that cannot be loaded leaves the open document as it was, its file name
+    // too (without it a file document with a code would save into the database row).
     if (!VeritabanindanYukle(kod)) {
         lblSayfaNo->clear();
-        g.AktifDosya.clear();
         return false;
     }
     yuklemeSonrasiYenile(g.AktifRapor->RaporAdi());
@@ -255,7 +270,7 @@ void frmMain::mnuDBSaveAs_Click() {
         if (kod <= 0)
             return;
         if (VeritabaninaKaydet(kod, true, txtBaslik->text(), true)) {
-            Genel().AktifRapor->Gecmis().clear(); // a fresh history under the new code
+            // The history goes on under the new code; the saved point is its clean state.
             sonKullanilanlaraEkle(true);
             mnusave->setEnabled(true);
             cmdSave->setEnabled(true);

@@ -9,6 +9,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QDateTime>
 #include <QUndoStack>
 #include <QVariant>
 
@@ -37,23 +38,91 @@ bool VeritabanindanYukle(qint32 kod) {
     });
 }
 
+namespace {
+
+QString zamanMetni(const QDateTime& zaman) {
+    return zaman.isValid() ? zaman.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                           : QStringLiteral("bilinmiyor");
+}
+
+// Stores the open document as a new template under a new code, with a name the user
+// gives (the one offered first when the name is free).
+bool yeniSablonOlarakKaydet(const QString& oneri) {
+    const QString ad = platform().inputText(QStringLiteral("Yeni dilekçenin adı:"),
+                                            QStringLiteral("Yeni Dilekçe Olarak Kaydet"), oneri);
+    if (ad.isEmpty())
+        return false;
+    const qint32 kod = yeniRaporKodu();
+    return VeritabaninaKaydet(kod, true, ad, true);
+}
+
+// The row changed or went since the document was loaded: the user chooses. True when
+// the document was stored (over the row, or as a new template).
+enum class Cozum { Ustune, Yeni, Vazgec };
+Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, const QString& ad) {
+    if (!satir.var)
+        return EvetHayirSor(hataAciklamasi(HataNo::SablonSilindi) +
+                            QStringLiteral("\rYeni bir dilekçe olarak kaydetmek istiyor musunuz?")) ==
+                       MesajSonucu::Evet
+                   ? Cozum::Yeni
+                   : Cozum::Vazgec;
+    const QString durum = QStringLiteral("\r%1 kodunda şimdi \"%2\" dilekçesi var, son değişiklik: "
+                                         "%3.")
+                              .arg(kod)
+                              .arg(satir.ad, zamanMetni(satir.zaman));
+    // Over it only when it is still this template: a deleted template's code is given to
+    // new ones, and another template is never overwritten.
+    if (satir.ad != ad)
+        return EvetHayirSor(hataAciklamasi(HataNo::SablonDegisti) + durum +
+                            QStringLiteral("\rBu bir başka dilekçe. Sizinkini yeni bir dilekçe "
+                                           "olarak kaydetmek istiyor musunuz?")) ==
+                       MesajSonucu::Evet
+                   ? Cozum::Yeni
+                   : Cozum::Vazgec;
+    switch (EvetHayirIptalSor(hataAciklamasi(HataNo::SablonDegisti) + durum +
+                              QStringLiteral("\rÜzerine kaydetmek için 'Evet' e, yeni bir dilekçe "
+                                             "olarak kaydetmek için 'Hayır' a basın."))) {
+    case MesajSonucu::Evet:
+        return Cozum::Ustune;
+    case MesajSonucu::Hayir:
+        return Cozum::Yeni;
+    default:
+        return Cozum::Vazgec;
+    }
+}
+
+} // namespace
+
 bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) {
     GenelDurum& g = Genel();
+    Rapor& r = *g.AktifRapor;
+    // A save that does not happen leaves the document as it was: its code (the next Save
+    // must not go to a code it never took), its name and its row's version.
+    const qint32 eskiKod = r.RaporKodu();
+    const QString eskiAd = r.RaporAdi();
+    const std::optional<QString> eskiSurum = r.VeritabaniSurumu();
+    const auto geriAl = [&] {
+        r.setRaporKodu(eskiKod);
+        r.setRaporAdi(eskiAd);
+        r.setVeritabaniSurumu(eskiSurum);
+        return false;
+    };
     try {
         if (ad.isEmpty()) {
             Bildir(
                 QStringLiteral("Dilekçe ismi boş kalamaz. Lütfen Kontrol edip tekrar deneyiniz."));
             return false;
         }
-        Rapor& r = *g.AktifRapor;
         if (yeniKod) {
             while (r.Mevcutmu(true, kod, 0))
                 ++kod;
-        } else if (soru && r.Mevcutmu(true, kod, 0) &&
-                   EvetHayirSor(QString::number(kod) +
-                                QStringLiteral(" kodlu bir dilekçe zaten mevcut. Üzerine kaydetmek "
-                                               "istiyor musunuz ?")) == MesajSonucu::Hayir) {
-            return false;
+        } else if (soru && r.Mevcutmu(true, kod, 0)) {
+            if (EvetHayirSor(QString::number(kod) +
+                             QStringLiteral(" kodlu bir dilekçe zaten mevcut. Üzerine kaydetmek "
+                                            "istiyor musunuz ?")) == MesajSonucu::Hayir)
+                return false;
+            // Agreed to: the row as it stands now is the one replaced.
+            r.setVeritabaniSurumu(SablonDeposu::satirBilgisi(g.VTBaglanti.db(), kod).surum);
         }
         QSqlQuery ayniAd = sorgu(QStringLiteral("select raporkodu, raporadi from tblrapor_sablon "
                                                 "where raporadi = ? and raporkodu <> ?"),
@@ -62,7 +131,7 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
             Bildir(
                 QStringLiteral("Aynı isimli başka bir dilekçe zaten mevcut. Lütfen dilekçe adını "
                                "değiştirip tekrar deneyiniz."));
-            return false;
+            return geriAl();
         }
         ayniAd.finish();
         r.setRaporAdi(ad);
@@ -72,6 +141,23 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
                 r.Kaydet(true, !yeniKod);
                 break;
             } catch (const RunTimeError& e) {
+                if (e.number() == HataNo::SablonDegisti || e.number() == HataNo::SablonSilindi) {
+                    // Another designer stored or deleted this template since it was loaded.
+                    const SablonDeposu::SatirBilgisi satir =
+                        SablonDeposu::satirBilgisi(g.VTBaglanti.db(), kod);
+                    switch (cakismaSor(satir, kod, ad)) {
+                    case Cozum::Ustune:
+                        r.setVeritabaniSurumu(satir.surum);
+                        continue; // and asked again if it changed once more meanwhile
+                    case Cozum::Yeni:
+                        geriAl();
+                        return yeniSablonOlarakKaydet(satir.var && satir.ad == ad
+                                                          ? ad + QStringLiteral(" (kopya)")
+                                                          : ad);
+                    case Cozum::Vazgec:
+                        return geriAl();
+                    }
+                }
                 if (e.number() != HataNo::KodAlinmis || deneme == kYeniKodDenemesi)
                     throw;
                 ++kod;
@@ -80,6 +166,7 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
         r.Gecmis().setClean();
         return true;
     } catch (const std::exception& e) {
+        geriAl();
         Bildir(hataMetni(e));
         return false;
     }

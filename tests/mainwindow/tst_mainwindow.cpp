@@ -363,15 +363,17 @@ void TstMainWindow::farkliKaydetVarOlanDosya() {
                  QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek istiyor musunuz ?")});
     QCOMPARE(icerik(var), onceki);
     QVERIFY(Genel().Degisti());
-    // The window carries the new name and Save is on; a later Save writes without asking.
-    QCOMPARE(Genel().AktifDosya, var);
-    QCOMPARE(TestOrtami::baslik(f), kBaslik.arg(var) + "*"); // nothing saved yet
-    QVERIFY(f.cmdSave->isEnabled() && f.mnusave->isEnabled());
+    // Refused: the document does not take that name, so a later Save cannot write over the
+    // file without the question; it still asks where to go.
+    QCOMPARE(Genel().AktifDosya, QString());
     o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Iptal;
     f.mnusave_Click();
-    QVERIFY(o.p.calls.isEmpty());
-    QVERIFY(icerik(var).contains("\"RaporAdi\": \"Yeni\""));
-    QVERIFY(!Genel().Degisti());
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Veritabanına kaydetmek için 'Evet' e dosyaya kaydetmek "
+                                        "için 'Hayır' a basın.")});
+    QCOMPARE(icerik(var), onceki);
+    QVERIFY(Genel().Degisti());
 }
 
 void TstMainWindow::kaydetSormadanYazar() {

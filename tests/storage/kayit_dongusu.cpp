@@ -52,14 +52,24 @@ int main(int argc, char* argv[]) {
         if (!db.open())
             return 3;
     }
+    // Each save replaces the version the previous one left (the row's version as found at
+    // start, after a killed predecessor).
+    std::optional<QString> satirSurumu;
+    if (db.isValid()) {
+        const SablonDeposu::SatirBilgisi b = SablonDeposu::satirBilgisi(db, 301);
+        if (b.var)
+            satirSurumu = b.surum;
+    }
     std::printf("hazir\n");
     std::fflush(stdout);
     for (int n = 1;; ++n) {
         const auto r = surum(n);
-        if (tur == QLatin1String("dosya"))
+        if (tur == QLatin1String("dosya")) {
             SablonBicimi::dosyayaYaz(*r, a[2]);
-        else
-            SablonDeposu::kaydet(db, *r, false);
+        } else {
+            r->setVeritabaniSurumu(satirSurumu);
+            satirSurumu = SablonDeposu::kaydet(db, *r, false);
+        }
         std::printf("%d\n", n);
         std::fflush(stdout);
     }

@@ -143,8 +143,10 @@ void TstOldurme::oldurulenKayit() {
     auto r = std::make_unique<Rapor>();
     r->setRaporKodu(301);
     r->setRaporAdi(QStringLiteral("Sonra"));
-    if (db.isValid())
+    if (db.isValid()) {
+        r->setVeritabaniSurumu(SablonDeposu::satirBilgisi(db, 301).surum);
         SablonDeposu::kaydet(db, *r, false);
+    }
     else
         SablonBicimi::dosyayaYaz(*r, argumanlar[1]);
     QCOMPARE(yukle()->RaporAdi(), QStringLiteral("Sonra"));
