@@ -40,11 +40,6 @@ bool VeritabanindanYukle(qint32 kod) {
 
 namespace {
 
-QString zamanMetni(const QDateTime& zaman) {
-    return zaman.isValid() ? zaman.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                           : QStringLiteral("bilinmiyor");
-}
-
 // Stores the open document as a new template under a new code, with a name the user
 // gives (the one offered first when the name is free).
 bool yeniSablonOlarakKaydet(const QString& oneri) {
@@ -69,7 +64,7 @@ Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, const QStr
     const QString durum = QStringLiteral("\r%1 kodunda şimdi \"%2\" dilekçesi var, son değişiklik: "
                                          "%3.")
                               .arg(kod)
-                              .arg(satir.ad, zamanMetni(satir.zaman));
+                              .arg(satir.ad, degismeMetni(satir.zaman));
     // Over it only when it is still this template: a deleted template's code is given to
     // new ones, and another template is never overwritten.
     if (satir.ad != ad)
@@ -170,6 +165,13 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
         Bildir(hataMetni(e));
         return false;
     }
+}
+
+QString degismeMetni(const QDateTime& zaman, bool saniyeli) {
+    if (!zaman.isValid())
+        return saniyeli ? QStringLiteral("bilinmiyor") : QString();
+    return zaman.toLocalTime().toString(saniyeli ? QStringLiteral("dd.MM.yyyy HH:mm:ss")
+                                                 : QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
 QChar BuyukHarf(QChar c) {

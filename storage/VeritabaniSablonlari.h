@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +19,10 @@ bool VeritabanindanYukle(qint32 kod);
 // new template: when another designer stored a template under it meanwhile, the next free
 // code is taken instead, so that nobody's template is overwritten. True when saved.
 bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod = false);
+
+// A row's last change for the user, in local time ("bilinmiyor" when the row has none);
+// the list shows it without the seconds.
+QString degismeMetni(const QDateTime& zaman, bool saniyeli = true);
 
 // The Turkish capital of one character.
 QChar BuyukHarf(QChar c);

@@ -10,6 +10,7 @@
 #include "engine/SablonDeposu.h"
 #include "storage/VeritabaniSablonlari.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,7 +23,9 @@
 
 namespace {
 constexpr int kKodRolu = Qt::UserRole + 1;
+constexpr int kSurumRolu = Qt::UserRole + 2; // the row's version as listed
 const QColor kKullaniciRengi(0, 0, 255);
+
 } // namespace
 
 frmDBDialog::frmDBDialog(QWidget* parent) : QDialog(parent) {
@@ -56,7 +59,7 @@ frmDBDialog::frmDBDialog(QWidget* parent) : QDialog(parent) {
     kok->addWidget(grd, 1);
     kok->addWidget(lblRaporAdi);
     kok->addLayout(dugmeler);
-    resize(400, 460);
+    resize(520, 460);
 }
 
 void frmDBDialog::showEvent(QShowEvent* e) {
@@ -69,13 +72,17 @@ void frmDBDialog::showEvent(QShowEvent* e) {
 }
 
 void frmDBDialog::LoadGridProperties() {
-    grd->setColumnCount(1);
+    grd->setColumnCount(2);
     grd->setRowCount(0);
-    auto* baslik = new QTableWidgetItem(QStringLiteral("Rapor Adı"));
-    baslik->setTextAlignment(Qt::AlignCenter);
-    grd->setHorizontalHeaderItem(0, baslik);
+    const QStringList basliklar{QStringLiteral("Rapor Adı"), QStringLiteral("Son Değişiklik")};
+    for (int i = 0; i < basliklar.size(); ++i) {
+        auto* baslik = new QTableWidgetItem(basliklar[i]);
+        baslik->setTextAlignment(Qt::AlignCenter);
+        grd->setHorizontalHeaderItem(i, baslik);
+    }
     grd->verticalHeader()->hide();
     grd->setColumnWidth(0, 5000 / 15);
+    grd->horizontalHeader()->setStretchLastSection(true);
     grd->setSelectionBehavior(QAbstractItemView::SelectRows);
     grd->setSelectionMode(QAbstractItemView::SingleSelection);
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,22 +99,34 @@ void frmDBDialog::RaporIsimleriniYukle(int sira) {
     grd->setRowCount(0);
     try {
         const QString sql = QStringLiteral(
-            "select raporkodu, raporadi from tblrapor_sablon where rtfmi = 0 and (raporkodu<>9) "
-            "and (raporkodu<>10) order by %1");
+            "select raporkodu, raporadi, CAST(degisme AS VARCHAR(40)) from tblrapor_sablon "
+            "where rtfmi = 0 and (raporkodu<>9) and (raporkodu<>10) order by %1");
         QSqlQuery q = SablonDeposu::calistir(
             Genel().VTBaglanti.db(),
             sql.arg(sira == 1 ? QStringLiteral("raporkodu") : QStringLiteral("raporadi")));
-        QList<QPair<qint32, QString>> satirlar;
+        struct Satir {
+            qint32 kod;
+            QString ad, surum;
+        };
+        QList<Satir> satirlar;
         while (q.next())
-            satirlar.append({q.value(0).toInt(), q.value(1).toString()});
+            satirlar.append({q.value(0).toInt(), q.value(1).toString(),
+                             q.value(2).isNull() ? QString() : q.value(2).toString()});
         grd->setRowCount(int(satirlar.size()));
         for (int i = 0; i < satirlar.size(); ++i) {
-            auto* hucre = new QTableWidgetItem(satirlar[i].second);
-            hucre->setData(kKodRolu, satirlar[i].first);
+            auto* hucre = new QTableWidgetItem(satirlar[i].ad);
+            hucre->setData(kKodRolu, satirlar[i].kod);
+            hucre->setData(kSurumRolu, satirlar[i].surum);
             hucre->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (satirlar[i].first > 300)
+            auto* zaman = new QTableWidgetItem(
+                degismeMetni(SablonDeposu::surumZamani(satirlar[i].surum), false));
+            zaman->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            if (satirlar[i].kod > 300) {
                 hucre->setForeground(kKullaniciRengi);
+                zaman->setForeground(kKullaniciRengi);
+            }
             grd->setItem(i, 0, hucre);
+            grd->setItem(i, 1, zaman);
         }
         if (grd->rowCount() > 0) {
             grd->setCurrentCell(0, 0);
@@ -164,9 +183,7 @@ void frmDBDialog::cmdDelete_Click() {
                         grd->item(satir, 0)->text() +
                         QStringLiteral(" isimli dilekçeyi silmek istediğinizden emin misiniz?")) ==
                     MesajSonucu::Evet) {
-                    SablonDeposu::calistir(
-                        Genel().VTBaglanti.db(),
-                        QStringLiteral("delete from tblrapor_sablon where raporkodu = ?"), {kod});
+                    surumuyleSil(kod, grd->item(satir, 0)->data(kSurumRolu).toString());
                     RaporIsimleriniYukle(1);
                 }
             }
@@ -175,6 +192,24 @@ void frmDBDialog::cmdDelete_Click() {
         Bildir(hataMetni(e));
     }
     cmdDelete->setEnabled(true);
+}
+
+void frmDBDialog::surumuyleSil(qint32 kod, QString surum) {
+    // Deleted only as it was listed: a template another designer changed since is shown
+    // again before it goes.
+    const QSqlDatabase db = Genel().VTBaglanti.db();
+    while (!SablonDeposu::sil(db, kod, surum)) {
+        const SablonDeposu::SatirBilgisi satir = SablonDeposu::satirBilgisi(db, kod);
+        if (!satir.var)
+            return; // gone already
+        if (EvetHayirSor(QStringLiteral("\"%1\" dilekçesi listelendikten sonra başka bir "
+                                        "kullanıcı tarafından değiştirildi (son değişiklik: %2)."
+                                        "\rYine de silmek istiyor musunuz?")
+                             .arg(satir.ad, degismeMetni(satir.zaman))) !=
+            MesajSonucu::Evet)
+            return;
+        surum = satir.surum;
+    }
 }
 
 void frmDBDialog::Form_KeyPress(QChar karakter) {

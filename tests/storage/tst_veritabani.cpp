@@ -7,6 +7,8 @@
 #include "engine/HazirSablonlar.h"
 #include "storage/VeritabaniSablonlari.h"
 #include "storage/frmDBDialog.h"
+#include "components/Platform.h"
+#include "engine/RunTimeError.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
 
@@ -64,6 +66,23 @@ QString ad(qint32 kod) {
     return q.next() ? q.value(0).toString() : QString();
 }
 
+// The template text a row holds.
+QByteArray satirMetni(qint32 kod) {
+    QSqlQuery q(vt());
+    q.prepare(QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"));
+    q.addBindValue(kod);
+    q.exec();
+    return q.next() ? SablonDeposu::satirdanSablon(q.value(0).toByteArray(), 1 << 20)
+                    : QByteArray();
+}
+
+// Another designer opens the row, adds a page and stores it.
+void meslektasDegistirir(qint32 kod) {
+    std::unique_ptr<Rapor> r = SablonDeposu::yukle(vt(), kod);
+    r->Sayfalar().Add(r->Sayfalar().Count() + 1, 1, 794, 1123, QString());
+    r->setVeritabaniSurumu(SablonDeposu::kaydet(vt(), *r, false));
+}
+
 QStringList tarayiciSatirlari(frmDBDialog& d) {
     QStringList s;
     for (int i = 0; i < d.grd->rowCount(); ++i)
@@ -95,6 +114,11 @@ private slots:
     void hazirSablonlar();
     void sunucuKoptu();
     void ikiSurecAyniAnda();
+    void baskasininDegisikligi_data();
+    void baskasininDegisikligi();
+    void baskasiSildi();
+    void kodBaskaSablonunOldu();
+    void tarayiciDegisenSatiriSormadanSilmez();
 };
 
 void TstVeritabani::kodAyirma() {
@@ -433,6 +457,140 @@ void TstVeritabani::ikiSurecAyniAnda() {
     QCOMPARE(q.value(1).toInt(), 2 * sayi); // nobody's template was overwritten
     QCOMPARE(q.value(2).toInt(), 301);
     QCOMPARE(q.value(3).toInt(), 300 + 2 * sayi);
+}
+
+void TstVeritabani::baskasininDegisikligi_data() {
+    QTest::addColumn<int>("cevap");
+    QTest::newRow("üzerine") << int(MesajSonucu::Evet);
+    QTest::newRow("yeni dilekçe") << int(MesajSonucu::Hayir);
+    QTest::newRow("vazgeç") << int(MesajSonucu::Iptal);
+}
+
+void TstVeritabani::baskasininDegisikligi() {
+    // Designers A (this window) and B open template 305; B stores a change first. A's
+    // Save does not undo it silently: A is asked.
+    QFETCH(int, cevap);
+    VERITABANI_HAZIRLA();
+    satirEkle(305, QStringLiteral("Ortak"));
+    QVERIFY(f.veritabanindanAc(305));
+    meslektasDegistirir(305);
+    const QByteArray meslektasin = satirMetni(305);
+    TestOrtami::degisiklikYap();
+    const QByteArray benim = SablonBicimi::yaz(*Genel().AktifRapor);
+    o.p.clear();
+    o.p.messageAnswers << cevap;
+    o.p.inputAnswers << QStringLiteral("Ortak (benim)");
+    f.mnusave_Click();
+    const SablonDeposu::SatirBilgisi satir = SablonDeposu::satirBilgisi(vt(), 305);
+    QCOMPARE(o.p.texts(QStringLiteral("message")).first(),
+             QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
+                            "değiştirildi.\r305 kodunda şimdi \"Ortak\" dilekçesi var, son "
+                            "değişiklik: %1.\rÜzerine kaydetmek için 'Evet' e, yeni bir dilekçe "
+                            "olarak kaydetmek için 'Hayır' a basın.")
+                 .arg(degismeMetni(satir.zaman)));
+    Rapor& r = *Genel().AktifRapor;
+    if (cevap == MesajSonucu::Evet) {
+        QCOMPARE(satirMetni(305), benim);
+        QVERIFY(!Genel().Degisti());
+        // Saved over it, A saves again without a question: the version is A's own now.
+        TestOrtami::degisiklikYap();
+        o.p.clear();
+        f.mnusave_Click();
+        QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList{});
+        QCOMPARE(satirMetni(305), SablonBicimi::yaz(r));
+    } else if (cevap == MesajSonucu::Hayir) {
+        QCOMPARE(o.p.calls.last().kind, QStringLiteral("input"));
+        QCOMPARE(o.p.calls.last().extra, QStringLiteral("Ortak (kopya)"));
+        QCOMPARE(satirMetni(305), meslektasin);
+        QCOMPARE(r.RaporKodu(), 306);
+        QCOMPARE(ad(306), QStringLiteral("Ortak (benim)"));
+        QCOMPARE(f.txtBaslik->text(), QStringLiteral("Ortak (benim)"));
+        QVERIFY(!Genel().Degisti());
+    } else {
+        QCOMPARE(satirMetni(305), meslektasin);
+        QCOMPARE(r.RaporKodu(), 305);
+        QVERIFY(Genel().Degisti());
+        QVERIFY(ad(306).isEmpty());
+    }
+}
+
+void TstVeritabani::baskasiSildi() {
+    // B deleted the template A has open: A's Save says so and offers a new template; the
+    // deleted one never comes back under its code by itself.
+    VERITABANI_HAZIRLA();
+    satirEkle(305, QStringLiteral("Silinen"));
+    QVERIFY(f.veritabanindanAc(305));
+    QSqlQuery(vt()).exec(QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = 305"));
+    TestOrtami::degisiklikYap();
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Hayir;
+    f.mnusave_Click();
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı "
+                                        "tarafından silindi.\rYeni bir dilekçe olarak kaydetmek "
+                                        "istiyor musunuz?")});
+    QVERIFY(ad(305).isEmpty());
+    QVERIFY(Genel().Degisti());
+    o.p.messageAnswers << MesajSonucu::Evet;
+    o.p.inputAnswers << QStringLiteral("Silinen");
+    f.mnusave_Click();
+    QVERIFY(ad(305).isEmpty());
+    QCOMPARE(ad(301), QStringLiteral("Silinen"));
+    QCOMPARE(Genel().AktifRapor->RaporKodu(), 301);
+    QVERIFY(!Genel().Degisti());
+}
+
+void TstVeritabani::kodBaskaSablonunOldu() {
+    // B deleted A's template and stored another under the freed code: it is never stored
+    // over, only beside.
+    VERITABANI_HAZIRLA();
+    satirEkle(305, QStringLiteral("Benimki"));
+    QVERIFY(f.veritabanindanAc(305));
+    QSqlQuery(vt()).exec(QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = 305"));
+    Rapor baskasi;
+    baskasi.setRaporKodu(305);
+    baskasi.setRaporAdi(QStringLiteral("Başkası"));
+    SablonDeposu::kaydet(vt(), baskasi, true);
+    TestOrtami::degisiklikYap();
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Hayir;
+    f.mnusave_Click();
+    const QStringList sorular = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(sorular.size(), 1);
+    QVERIFY2(sorular.first().contains(QStringLiteral("305 kodunda şimdi \"Başkası\" dilekçesi "
+                                                     "var")) &&
+                 sorular.first().endsWith(QStringLiteral("Bu bir başka dilekçe. Sizinkini yeni "
+                                                         "bir dilekçe olarak kaydetmek istiyor "
+                                                         "musunuz?")),
+             qPrintable(sorular.first()));
+    QCOMPARE(o.p.calls.first().form, int(MesajTipi::EvetHayir));
+    QCOMPARE(ad(305), QStringLiteral("Başkası"));
+    QVERIFY(Genel().Degisti());
+}
+
+void TstVeritabani::tarayiciDegisenSatiriSormadanSilmez() {
+    VERITABANI_HAZIRLA();
+    satirEkle(301, QStringLiteral("Değişen"));
+    frmDBDialog d;
+    d.show();
+    QCOMPARE(d.grd->columnCount(), 2);
+    d.grd->setCurrentCell(0, 0);
+    meslektasDegistirir(301); // after the list was made
+    const QString zaman = degismeMetni(SablonDeposu::satirBilgisi(vt(), 301).zaman);
+    QCOMPARE(zaman.size(), 19);
+    o.p.messageAnswers << MesajSonucu::Evet << MesajSonucu::Hayir;
+    QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")).last(),
+             QStringLiteral("\"Değişen\" dilekçesi listelendikten sonra başka bir kullanıcı "
+                            "tarafından değiştirildi (son değişiklik: %1).\rYine de silmek istiyor "
+                            "musunuz?")
+                 .arg(zaman));
+    QCOMPARE(ad(301), QStringLiteral("Değişen"));
+    // The list now shows the change; asked again, yes deletes it.
+    QCOMPARE(d.grd->item(0, 1)->text(), zaman.left(16));
+    o.p.messageAnswers << MesajSonucu::Evet;
+    QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
+    QVERIFY(ad(301).isEmpty());
 }
 
 QTEST_MAIN(TstVeritabani)
