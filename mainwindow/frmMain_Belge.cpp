@@ -302,6 +302,8 @@ void frmMain::KurtarmaSor() {
                 Kurtarma::sil(k.yol);
                 continue;
             }
+            // Stored back only over the row version it was made from.
+            kurtarilan->setVeritabaniSurumu(k.surum);
             g.raporuDegistir(std::move(kurtarilan));
             g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
             // Where it belongs, and unsaved until it is stored there.

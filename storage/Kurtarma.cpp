@@ -57,6 +57,8 @@ QByteArray baslik(const Rapor& rapor, const QString& dosya, const QDateTime& zam
     b[QStringLiteral("kod")] = rapor.RaporKodu();
     b[QStringLiteral("ad")] = rapor.RaporAdi();
     b[QStringLiteral("zaman")] = zaman.toUTC().toString(Qt::ISODate);
+    if (const std::optional<QString>& surum = rapor.VeritabaniSurumu())
+        b[QStringLiteral("surum")] = surum->isNull() ? QJsonValue() : QJsonValue(*surum);
     return kBicim + '\n' + QJsonDocument(b).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -82,6 +84,10 @@ bool basligiAyikla(const QByteArray& veri, Kayit* kayit) {
     kayit->kod = b.value(QStringLiteral("kod")).toInt();
     kayit->ad = b.value(QStringLiteral("ad")).toString();
     kayit->zaman = QDateTime::fromString(b.value(QStringLiteral("zaman")).toString(), Qt::ISODate);
+    const QJsonValue surum = b.value(QStringLiteral("surum"));
+    kayit->surum = surum.isUndefined() ? std::nullopt
+                   : surum.isString()  ? std::optional<QString>(surum.toString())
+                                       : std::optional<QString>(QString());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class Rapor;
 class Sayfa;
@@ -30,6 +31,9 @@ struct Kayit {
     qint32 kod = 0;
     QString ad;
     QDateTime zaman;
+    // The version of the database row the document was made from, if it knew one: a
+    // restored document is stored back only over that version.
+    std::optional<QString> surum;
 };
 
 // $XDG_STATE_HOME/dilekce/kurtarma (by default ~/.local/state/dilekce/kurtarma).

@@ -6,6 +6,7 @@
 #include "mainwindow/frmMain.h"
 #include "engine/HazirSablonlar.h"
 #include "storage/VeritabaniSablonlari.h"
+#include "storage/Kurtarma.h"
 #include "storage/frmDBDialog.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
@@ -13,6 +14,8 @@
 #include "tests/support/TestOrtami.h"
 
 #include <QAction>
+#include <QDir>
+#include <QUndoStack>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -119,6 +122,8 @@ private slots:
     void baskasiSildi();
     void kodBaskaSablonunOldu();
     void tarayiciDegisenSatiriSormadanSilmez();
+    void kurtarilanBelgeSurumunuBilir_data();
+    void kurtarilanBelgeSurumunuBilir();
 };
 
 void TstVeritabani::kodAyirma() {
@@ -591,6 +596,50 @@ void TstVeritabani::tarayiciDegisenSatiriSormadanSilmez() {
     o.p.messageAnswers << MesajSonucu::Evet;
     QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
     QVERIFY(ad(301).isEmpty());
+}
+
+void TstVeritabani::kurtarilanBelgeSurumunuBilir_data() {
+    QTest::addColumn<bool>("degisti");
+    QTest::newRow("satır aynı") << false;
+    QTest::newRow("başkası değiştirdi") << true;
+}
+
+void TstVeritabani::kurtarilanBelgeSurumunuBilir() {
+    // A designer with 305 open crashed. The work restored at the next start knows the row
+    // version it was made from: stored back as a plain Save while nobody changed the row,
+    // only with the question when someone did.
+    QFETCH(bool, degisti);
+    VERITABANI_HAZIRLA();
+    satirEkle(305, QStringLiteral("Ortak"));
+    QVERIFY(f.veritabanindanAc(305));
+    TestOrtami::degisiklikYap();
+    QDir().mkpath(Kurtarma::klasor());
+    QFile kalan(Kurtarma::klasor() + QStringLiteral("/1-1.kurtarma"));
+    QVERIFY(kalan.open(QIODevice::WriteOnly));
+    kalan.write(Kurtarma::icerik(*Genel().AktifRapor, QString(), QDateTime::currentDateTime()));
+    kalan.close();
+    Genel().AktifRapor->Gecmis().setClean(); // this window's own work is not the point
+    if (degisti)
+        meslektasDegistirir(305);
+    const QByteArray once = satirMetni(305);
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Evet;
+    f.KurtarmaSor();
+    QCOMPARE(Genel().AktifRapor->RaporKodu(), 305);
+    QVERIFY(Genel().Degisti());
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Iptal;
+    f.mnusave_Click();
+    if (!degisti) {
+        QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList{});
+        QCOMPARE(satirMetni(305), SablonBicimi::yaz(*Genel().AktifRapor));
+        return;
+    }
+    QVERIFY2(o.p.texts(QStringLiteral("message")).value(0).startsWith(
+                 QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
+                                "değiştirildi.")),
+             qPrintable(o.p.texts(QStringLiteral("message")).value(0)));
+    QCOMPARE(satirMetni(305), once);
 }
 
 QTEST_MAIN(TstVeritabani)
