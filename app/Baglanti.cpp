@@ -94,8 +94,9 @@ QtBaglantiTanimi qtBaglantisi(const QString& baglantiMetni, int zamanAsimi) {
     } else if (saglayici.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0) {
         t.surucu = QStringLiteral("QSQLITE");
         t.veritabani = kaynak;
-        // Another designer may be writing the same file: wait for its lock.
-        t.secenekler = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(zamanAsimi * 1000);
+        // Another designer may be writing the same file: wait a few seconds for its lock
+        // (the window waits meanwhile), then say so.
+        t.secenekler = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBeklemesi);
     } else if (saglayici.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0) {
         t.surucu = QStringLiteral("QPSQL");
         sunucuVePort(kaynak, &t.sunucu, &t.port);

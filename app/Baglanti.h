@@ -18,6 +18,9 @@ struct QtBaglantiTanimi {
 // "Key=Value;Key=Value;" -> map with lower-case keys; values may be quoted with " or '.
 QMap<QString, QString> baglantiParcalari(const QString& baglantiMetni);
 
+// How long a statement waits for another designer's lock on a shared SQLite file, in ms.
+inline constexpr int SqliteBeklemesi = 5000;
+
 // Translates the connection string: SQL Server through FreeTDS's ODBC driver, Access
 // through the MDBTools ODBC driver, SQLite and PostgreSQL through Qt's own drivers.
 // An unknown provider raises an error.

@@ -22,6 +22,11 @@ namespace {
     const QString kod = e.nativeErrorCode();
     if (kod == QLatin1String("13") || kod == QLatin1String("53100"))
         hataVer(HataNo::Veritabani, QStringLiteral("veritabanında yer kalmadı (disk dolu)"));
+    // SQLite's SQLITE_BUSY and SQLITE_LOCKED, after the connection's wait.
+    if (kod == QLatin1String("5") || kod == QLatin1String("6"))
+        hataVer(HataNo::Veritabani,
+                QStringLiteral("şablon veritabanını şu anda başka bir tasarımcı kullanıyor "
+                               "(kilitli); biraz sonra yeniden deneyiniz"));
     QString metin = e.text().trimmed();
     if (metin.isEmpty())
         metin = QStringLiteral("bağlantı kullanılamıyor");

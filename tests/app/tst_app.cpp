@@ -384,7 +384,10 @@ void TstApp::qtSurucusuneCeviri() {
     QCOMPARE(t.port, port);
     QCOMPARE(t.kullanici, kullanici);
     QCOMPARE(t.sifre, sifre);
-    QVERIFY(t.secenekler.contains(QLatin1String("60")));
+    // The connection time-out; an SQLite file waits a few seconds for another's lock.
+    QVERIFY(t.secenekler.contains(surucu == QLatin1String("QSQLITE")
+                                      ? QStringLiteral("BUSY_TIMEOUT=%1").arg(SqliteBeklemesi)
+                                      : QStringLiteral("60")));
 }
 
 void TstApp::ayarDosyasiYolu_data() {

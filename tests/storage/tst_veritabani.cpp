@@ -1,5 +1,6 @@
 // Templates in real databases: SQLite files and the test PostgreSQL server, same cases.
 
+#include "app/Baglanti.h"
 #include "app/Genel.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
@@ -14,6 +15,7 @@
 #include "tests/support/TestOrtami.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QUndoStack>
 #include <QLabel>
@@ -122,6 +124,7 @@ private slots:
     void baskasiSildi();
     void kodBaskaSablonunOldu();
     void tarayiciDegisenSatiriSormadanSilmez();
+    void sqliteKilitliyken();
     void kurtarilanBelgeSurumunuBilir_data();
     void kurtarilanBelgeSurumunuBilir();
 };
@@ -596,6 +599,40 @@ void TstVeritabani::tarayiciDegisenSatiriSormadanSilmez() {
     o.p.messageAnswers << MesajSonucu::Evet;
     QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
     QVERIFY(ad(301).isEmpty());
+}
+
+void TstVeritabani::sqliteKilitliyken() {
+    // Another designer holds the shared SQLite file's lock: Save waits a few seconds, then
+    // says so; the work stays unsaved, and a later Save stores it.
+    VERITABANI_HAZIRLA();
+    if (postgresql)
+        QSKIP("an SQLite file's lock");
+    satirEkle(305, QStringLiteral("Ortak"));
+    QVERIFY(f.veritabanindanAc(305));
+    TestOrtami::degisiklikYap();
+    {
+        QSqlDatabase baska = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                       QStringLiteral("baska"));
+        baska.setDatabaseName(vt().databaseName());
+        QVERIFY(baska.open());
+        QVERIFY(QSqlQuery(baska).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        o.p.clear();
+        QElapsedTimer sure;
+        sure.start();
+        f.mnusave_Click();
+        QVERIFY(sure.elapsed() >= SqliteBeklemesi - 500);
+        QCOMPARE(o.p.texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Veritabanı işlemi başarısız oldu: şablon "
+                                            "veritabanını şu anda başka bir tasarımcı kullanıyor "
+                                            "(kilitli); biraz sonra yeniden deneyiniz")});
+        QVERIFY(Genel().Degisti());
+        QVERIFY(QSqlQuery(baska).exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("baska"));
+    o.p.clear();
+    f.mnusave_Click();
+    QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList{});
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstVeritabani::kurtarilanBelgeSurumunuBilir_data() {
