@@ -1,8 +1,11 @@
 #include "app/Main.h"
 #include "app/Genel.h"
 #include "app/Uygulama.h"
+#include "mainwindow/frmMain.h"
+#include "storage/Kurtarma.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -27,6 +30,20 @@ bool secenekMi(const char* arguman, const char* kisa, const char* uzun) {
     return std::strcmp(arguman, kisa) == 0 || std::strcmp(arguman, uzun) == 0;
 }
 
+// Set once the event loop has ended as it should.
+bool olagandanBitti = false;
+
+// Qt ends the program with exit() when its display goes (the X connection broke: a session
+// ended, a remote desktop dropped). The unsaved work goes to its recovery file now, and the
+// program ends at once: the windows are not torn down over a display that is gone, and
+// nothing removes the recovery file, which the next start offers back.
+void ekranGidinceBitir() {
+    if (olagandanBitti || !genelDurumVar())
+        return;
+    Genel().AnaPencere().Kurtarma().acilYaz();
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,8 +61,11 @@ int main(int argc, char* argv[]) {
     QStringList argumanlar = QApplication::arguments();
     argumanlar.removeFirst();
     int sonuc = 1;
-    if (Main(argumanlar))
+    if (Main(argumanlar)) {
+        std::atexit(ekranGidinceBitir);
         sonuc = QApplication::exec();
+    }
+    olagandanBitti = true;
     // Windows and the connection go before the application object.
     genelDurumuBirak();
     return sonuc;

@@ -425,6 +425,8 @@ void frmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // The user has answered for the unsaved work: nothing is left to recover.
+    kurtarma_->bitir();
     e->accept();
 }
 

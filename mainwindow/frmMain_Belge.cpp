@@ -13,6 +13,7 @@
 #include "storage/frmDBDialog.h"
 
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,7 +284,11 @@ void frmMain::mnuDBSaveAs_Click() {
 
 void frmMain::KurtarmaSor() {
     try {
-        for (const Kurtarma::Kayit& k : Kurtarma::bulunanlar()) {
+        const Kurtarma::Bulunanlar bulunan = Kurtarma::bulunanlar();
+        for (const QString& yol : bulunan.kenardakiler)
+            Bildir(QStringLiteral("Bir kurtarma dosyası okunamadı; silinmedi, kenara alındı: ") +
+                   QDir::toNativeSeparators(yol));
+        for (const Kurtarma::Kayit& k : bulunan.kayitlar) {
             const int cevap = EvetHayirSor(QStringLiteral("Kaydedilmemiş çalışma bulundu: ") +
                                            Kurtarma::tanim(k) +
                                            QStringLiteral("\rGeri yüklemek istiyor musunuz?"));
@@ -298,8 +303,9 @@ void frmMain::KurtarmaSor() {
             try {
                 kurtarilan = Kurtarma::oku(k.yol);
             } catch (const std::exception&) {
-                Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil."));
-                Kurtarma::sil(k.yol);
+                Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil.\rKurtarma dosyası "
+                                      "silinmedi, kenara alındı: ") +
+                       QDir::toNativeSeparators(Kurtarma::kenaraAl(k.yol)));
                 continue;
             }
             // Stored back only over the row version it was made from.

@@ -2,6 +2,8 @@
 
 #include "app/Genel.h"
 #include "app/XdgKlasoru.h"
+#include "components/MesajKutusu.h"
+#include "engine/Dosyalar.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 
@@ -108,27 +110,40 @@ std::unique_ptr<Rapor> belgeyiAyikla(const QByteArray& veri) {
     return SablonBicimi::oku(veri.mid(govde));
 }
 
-QList<Kayit> bulunanlar() {
-    QList<Kayit> liste;
+Bulunanlar bulunanlar() {
+    Bulunanlar b;
     const QDir d(klasor());
     for (const QFileInfo& bilgi :
          d.entryInfoList({QStringLiteral("*") + kUzanti}, QDir::Files, QDir::Time)) {
-        // A lock that can be taken belongs to a designer that has ended.
-        QLockFile kilit(kilitYolu(bilgi.absoluteFilePath()));
-        kilit.setStaleLockTime(0);
-        if (!kilit.tryLock(0))
+        // A lock that can be taken belongs to a designer that has ended; it is kept while
+        // the file is offered, so that a designer starting meanwhile leaves it alone.
+        auto kilit = std::make_shared<QLockFile>(kilitYolu(bilgi.absoluteFilePath()));
+        kilit->setStaleLockTime(0);
+        if (!kilit->tryLock(0))
             continue;
-        kilit.unlock();
         Kayit k;
-        if (basligiOku(bilgi.absoluteFilePath(), &k))
-            liste.append(k);
+        if (!basligiOku(bilgi.absoluteFilePath(), &k)) {
+            b.kenardakiler << kenaraAl(bilgi.absoluteFilePath());
+            continue;
+        }
+        k.kilit = std::move(kilit);
+        b.kayitlar.append(k);
     }
-    return liste;
+    return b;
 }
 
 void sil(const QString& yol) {
     QFile::remove(yol);
     QFile::remove(kilitYolu(yol));
+}
+
+QString kenaraAl(const QString& yol) {
+    QString hedef = yol + QStringLiteral(".bozuk");
+    for (int i = 2; QFileInfo::exists(hedef); ++i)
+        hedef = yol + QStringLiteral(".%1.bozuk").arg(i);
+    QFile::rename(yol, hedef);
+    QFile::remove(kilitYolu(yol));
+    return hedef;
 }
 
 QString tanim(const Kayit& k) {
@@ -193,10 +208,28 @@ bool KurtarmaYazici::sayfaMetniHazirla() {
 }
 
 KurtarmaYazici::~KurtarmaYazici() {
-    // A normal end: nothing is left to recover.
+    // The file stays: only a normal close (bitir) or a save removes it. A program ended by
+    // exit() (its display gone) leaves it for the next start.
+    havuz_.waitForDone();
+    kilit_.unlock();
+}
+
+void KurtarmaYazici::bitir() {
+    zamanlayici_.stop();
     havuz_.waitForDone();
     QFile::remove(yol_);
-    kilit_.unlock();
+}
+
+void KurtarmaYazici::acilYaz() {
+    havuz_.waitForDone();
+    if (!genelDurumVar() || !Genel().AktifRapor || !Genel().Degisti())
+        return;
+    const GenelDurum& g = Genel();
+    QSaveFile f(yol_);
+    const QByteArray veri = Kurtarma::icerik(*g.AktifRapor, g.AktifDosya,
+                                             QDateTime::currentDateTime());
+    if (f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size())
+        f.commit();
 }
 
 void KurtarmaYazici::izle(Rapor& rapor) {
@@ -266,14 +299,24 @@ void KurtarmaYazici::yaz() {
         QSaveFile f(hedef);
         const bool basarili =
             f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size() && f.commit();
+        const QString neden = basarili ? QString() : Dosyalar::hataMetni(f);
         QMetaObject::invokeMethod(
-            this, [this, basarili] { yazimBitti(basarili); }, Qt::QueuedConnection);
+            this, [this, basarili, neden] { yazimBitti(basarili, neden); },
+            Qt::QueuedConnection);
     });
 }
 
-void KurtarmaYazici::yazimBitti(bool basarili) {
+void KurtarmaYazici::yazimBitti(bool basarili, const QString& neden) {
     yaziliyor_ = false;
     emit yazildi(basarili);
+    if (!basarili && !hataBildirildi_) {
+        // Told once: the user saves more often meanwhile.
+        hataBildirildi_ = true;
+        Bildir(QStringLiteral("Kaydedilmemiş çalışmanın yedeği yazılamıyor (%1: %2). Program "
+                              "beklenmedik biçimde kapanırsa son değişiklikler kaybolabilir; "
+                              "lütfen çalışmanızı sık sık kaydediniz.")
+                   .arg(QDir::toNativeSeparators(Kurtarma::klasor()), neden));
+    }
     if (yeniden_) {
         yeniden_ = false;
         degisti();

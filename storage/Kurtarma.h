@@ -24,7 +24,8 @@ class Sayfa;
 // when the designer that wrote it has ended.
 namespace Kurtarma {
 
-// One recovery file found at start.
+// One recovery file found at start. While it is held, its lock is this designer's: no
+// other designer starting meanwhile offers it too.
 struct Kayit {
     QString yol;   // the recovery file
     QString dosya; // the template file the document belongs to, or empty
@@ -34,6 +35,13 @@ struct Kayit {
     // The version of the database row the document was made from, if it knew one: a
     // restored document is stored back only over that version.
     std::optional<QString> surum;
+    std::shared_ptr<QLockFile> kilit;
+};
+
+// What the search for recovery files found.
+struct Bulunanlar {
+    QList<Kayit> kayitlar;  // newest first, each locked for this designer
+    QStringList kenardakiler; // files that could not be read, moved aside (".bozuk")
 };
 
 // $XDG_STATE_HOME/dilekce/kurtarma (by default ~/.local/state/dilekce/kurtarma).
@@ -52,11 +60,15 @@ std::unique_ptr<Rapor> oku(const QString& yol);
 bool basligiAyikla(const QByteArray& veri, Kayit* kayit);
 std::unique_ptr<Rapor> belgeyiAyikla(const QByteArray& veri);
 
-// The recovery files of designers that have ended, newest first.
-QList<Kayit> bulunanlar();
+// The recovery files of designers that have ended. A file whose header cannot be read is
+// moved aside, never offered and never removed.
+Bulunanlar bulunanlar();
 
 // Removes a recovery file and its lock.
 void sil(const QString& yol);
+// Moves a recovery file that cannot be read aside (".bozuk" added to its name), so that it
+// is kept for a person to look at but offered no more; gives where it went.
+QString kenaraAl(const QString& yol);
 
 // A text naming the recovered document for the question.
 QString tanim(const Kayit& k);
@@ -67,8 +79,9 @@ QString tanim(const Kayit& k);
 // The user-interface thread only brings the text of the pages that changed up to date
 // (each page's text is kept until its page changes, and made a page at a time while the
 // program is idle); putting the file together and writing it happen on a background
-// thread. The file goes when the document has no unsaved
-// changes any more (saved, undone, replaced) and when the designer closes normally.
+// thread. The file goes only when the document has no unsaved changes any more (saved,
+// undone, replaced) and when the designer closes normally (`bitir`); never because the
+// process ends some other way, so that the next start can offer it.
 class KurtarmaYazici : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +100,12 @@ public:
     void devral(const QString& eskiYol);
     // Writes now if there are unsaved changes, and waits until it is on disk.
     void simdiYaz();
+    // The same on this thread, without the event loop: for a program that is being ended
+    // (its display gone).
+    void acilYaz();
+    // The designer closes normally, the user having answered for the unsaved work: the
+    // file goes.
+    void bitir();
 
 signals:
     // A write finished (true) or failed (false); for the tests and the benchmark.
@@ -95,7 +114,7 @@ signals:
 private:
     void degisti();
     void yaz();
-    void yazimBitti(bool basarili);
+    void yazimBitti(bool basarili, const QString& neden);
     // Makes the text of one page that has none kept; true while pages are left.
     bool sayfaMetniHazirla();
     QByteArray sayfaMetni(int sira);
@@ -106,6 +125,7 @@ private:
     QTimer isinma_; // makes the pages' text while idle
     QThreadPool havuz_;
     bool yaziliyor_ = false;
+    bool hataBildirildi_ = false; // a failed write is told once
     bool yeniden_ = false; // a change came while a write was in flight
     QList<QMetaObject::Connection> baglantilar_;
     // The text of each page as last written, while the page has not changed since.

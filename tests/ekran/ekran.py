@@ -17,6 +17,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import zlib
 
 import pyatspi
 
@@ -199,6 +200,24 @@ class Oturum:
 
     def bitmesini_bekle(self, sure=10):
         return self.surec.wait(sure)
+
+    def ortak_veritabani(self, diger):
+        """Uses another session's template database, as a second designer of the office."""
+        shutil.copy(os.path.join(diger.win, "winh.stp"), os.path.join(self.win, "winh.stp"))
+        self.vt = diger.vt
+
+    def pencere_kimligi(self):
+        """The X window of the main window."""
+        kimlikler = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(self.surec.pid), "--name", "^Dilekçe Hazırlama"],
+                                   capture_output=True, text=True).stdout.split()
+        return kimlikler[0]
+
+    def one_getir(self):
+        """Brings the main window to the front with the keyboard focus, as a click on it."""
+        xdotool("windowactivate", "--sync", self.pencere_kimligi())
+        bekle(lambda: durumda(self.ana, pyatspi.STATE_ACTIVE), aciklama="etkin ana pencere")
+        self.bosta()
 
     # ------------------------------------------------------------ windows
 
@@ -425,6 +444,16 @@ class Oturum:
         with sqlite3.connect(self.vt) as b:
             return b.execute("select raporkodu, raporadi from tblrapor_sablon "
                              "order by raporkodu").fetchall()
+
+    def satirdaki_sablon(self, kod):
+        """The template a database row holds (zlib in Qt's form, or plain text)."""
+        with sqlite3.connect(self.vt) as b:
+            satir = b.execute("select sablon from tblrapor_sablon where raporkodu = ?",
+                              (kod,)).fetchone()
+        veri = bytes(satir[0])
+        if not veri.startswith(b"{"):
+            veri = zlib.decompress(veri[4:])
+        return json.loads(veri.decode("utf-8"))
 
     def kaydet_ve_oku(self, yol):
         """Saves with Ctrl+K and reads the template file back once it has been written."""

@@ -1,5 +1,6 @@
 """No edit is lost: undo after a drag, the save-changes question for a database template,
-Save As to a file with one overwrite question, and restoring after the process was killed."""
+Save As to a file with one overwrite question, restoring after the process was killed or its
+display connection broken, and two designers saving one database template."""
 
 import os
 import signal
@@ -8,7 +9,7 @@ import time
 
 import pyatspi
 
-from ekran import EkranTesti, Oturum, bekle
+from ekran import EkranTesti, Oturum, bekle, xdotool
 
 
 class GecmisTesti(EkranTesti):
@@ -111,3 +112,83 @@ class GecmisTesti(EkranTesti):
         # Saved: nothing is left to offer.
         bekle(lambda: not [a for a in os.listdir(kurtarma) if a.endswith(".kurtarma")],
               aciklama="kurtarma dosyasının silinmesi")
+
+    def test_ekran_baglantisi_kopunca_kurtarilir(self):
+        # The X server drops the program's connection (a session logout, a remote desktop
+        # gone): Qt ends it through exit(). It ends without a crash, with the change made a
+        # moment ago in its recovery file, which the next start offers.
+        o = Oturum(self)
+        yol = o.sablonla_baslat("kopuk.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
+        o.sayfada_tikla(150, 150)
+        o.tus("ctrl+Right", tekrar=3)
+        bekle(lambda: o.baslik().endswith("]*"), aciklama="değişiklik")
+        xdotool("windowkill", o.pencere_kimligi())
+        durum = o.bitmesini_bekle(20)
+        hata = o.surec.stderr.read().decode("utf-8", "replace")
+        self.assertEqual(durum, 1, hata)  # exit(1), not a signal
+        kurtarma = os.path.join(o.ev, ".local", "state", "dilekce", "kurtarma")
+        self.assertTrue([a for a in os.listdir(kurtarma) if a.endswith(".kurtarma")])
+        o.baslat()
+        _, metin, _ = o.mesaj()
+        self.assertTrue(metin.startswith(f"Kaydedilmemiş çalışma bulundu: {yol}, "), metin)
+        o.cevapla("Evet")
+        bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{yol}]*", aciklama="kurtarılan belge")
+        self.assertEqual(o.koseler(o.saha(o.kaydet_ve_oku(yol), "Dortgen1")), [103, 100, 203, 200])
+
+    def test_iki_tasarimci_ayni_sablon(self):
+        # Designers A and B of one office have "Haciz Talebi" open; A saves a change first.
+        # B's Ctrl+K does not undo it silently: Evet stores over it, Hayır as a new template.
+        b = Oturum(self)
+        b.baslat()
+        ilk = b.satirdaki_sablon(1)["Sayfalar"][0]["Sahalar"][0]
+        x, y = (ilk["X1"] + ilk["X2"]) // 2, (ilk["Y1"] + ilk["Y2"]) // 2
+
+        def ac_ve_kaydir(o, tus):
+            o.tus("ctrl+a")
+            o.pencere("Rapor Seçin")
+            o.tus("h")  # "Haciz Talebi"
+            o.tus("alt+a")
+            bekle(lambda: o.baslik() == "Dilekçe Hazırlama - [Haciz Talebi]", aciklama="açılış")
+            o.sayfada_tikla(x, y)
+            o.tus(tus)
+            bekle(lambda: o.baslik().endswith("]*"), aciklama="değişiklik")
+
+        def a_kaydeder():
+            a = Oturum(self, veritabani=None)
+            a.ortak_veritabani(b)
+            a.baslat()
+            ac_ve_kaydir(a, "ctrl+Down")
+            a.tus("ctrl+k")
+            bekle(lambda: a.baslik() == "Dilekçe Hazırlama - [Haciz Talebi]", aciklama="A'nın kaydı")
+            a.surec.send_signal(signal.SIGKILL)
+            a.bitmesini_bekle()
+            return b.satirdaki_sablon(1)
+
+        ac_ve_kaydir(b, "ctrl+Right")
+        a_kaydeder()
+        b.one_getir()
+        b.tus("ctrl+k")
+        _, metin, dugmeler = b.mesaj()
+        self.assertTrue(metin.startswith(
+            "Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi.\n"
+            "1 kodunda şimdi \"Haciz Talebi\" dilekçesi var, son değişiklik: "), metin)
+        self.assertEqual(sorted(dugmeler), ["Evet", "Hayır", "İptal"])
+        b.cevapla("Evet")
+        bekle(lambda: b.baslik() == "Dilekçe Hazırlama - [Haciz Talebi]", aciklama="B'nin kaydı")
+        # B's work, over A's: the field moved right, not down.
+        antet = b.satirdaki_sablon(1)["Sayfalar"][0]["Sahalar"][0]
+        self.assertEqual(b.koseler(antet), [ilk["X1"] + 1, ilk["Y1"], ilk["X2"] + 1, ilk["Y2"]])
+        # Again: A saves first, and B stores its work beside A's as a new template.
+        b.sayfada_tikla(x, y + 1)
+        b.tus("ctrl+Down")
+        a_kaydeder()
+        b.one_getir()
+        b.tus("ctrl+k")
+        b.cevapla("Hayır")
+        b.pencere("Yeni Dilekçe Olarak Kaydet")
+        b.tus("ctrl+a")
+        b.yaz("Haciz Talebi B")
+        b.tus("Return")
+        bekle(lambda: b.baslik() == "Dilekçe Hazırlama - [Haciz Talebi B]", aciklama="yeni dilekçe")
+        self.assertIn((301, "Haciz Talebi B"), b.satirlar())
+        self.assertIn((1, "Haciz Talebi"), b.satirlar())
