@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 const QColor kBantMavi(0, 0, 255);
@@ -280,7 +281,13 @@ void frmEdit::fareBirakildi(Qt::MouseButton dugme) {
         Rapor& r = *Genel().AktifRapor;
         if (Saha* s = r.AktifSaha()) {
             const bool tasima = pic->cursor().shape() == Qt::SizeAllCursor;
-            const qint16 x1 = YeniX1, y1 = YeniY1, x2 = YeniX2, y2 = YeniY2;
+            qint16 x1 = YeniX1, y1 = YeniY1, x2 = YeniX2, y2 = YeniY2;
+            // A line keeps its left end first, however far an end was dragged: the hit
+            // test and every other command take X1 <= X2.
+            if (s->SahaTipi() == SahaTipleri::Cizgi && x1 > x2) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
             // One step for the whole drag; the page shows it from what the document tells.
             r.SahayiDegistir(*s,
                              tasima ? QStringLiteral("Saha Taşı")

@@ -164,8 +164,14 @@ void frmPages::cmdTamam_Click() {
     Rapor& r = *Genel().AktifRapor;
     numarala();
     const int i = seciliSatir();
-    if (i >= 0 && &r.Sayfalar().Item(i + 1) != r.AktifSayfa())
-        r.SayfayiAktifYap(i + 1);
+    if (i >= 0 && &r.Sayfalar().Item(i + 1) != r.AktifSayfa()) {
+        // Going to another page is no change of the document: a step only as part of the
+        // dialog's changes, whose undo brings the page back as well.
+        if (r.birlesikDoldu())
+            r.SayfayiAktifYap(i + 1);
+        else
+            r.setAktifKonum(AktifKonum{i + 1, r.Sayfalar().Item(i + 1).Sahalar().Count() ? 1 : 0});
+    }
     accept();
 }
 

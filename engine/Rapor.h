@@ -83,6 +83,8 @@ public:
     void birlesikBaslat(const QString& metin);
     void birlesikBitir();
     bool birlesikSuruyor() const { return birlesik_ != nullptr; }
+    // Whether the combined step being built holds a change yet.
+    bool birlesikDoldu() const { return birlesik_ && birlesik_->childCount() > 0; }
     // The parent for a new step: the combined step being built, or none.
     QUndoCommand* ustKomut() const { return birlesik_.get(); }
     // Runs a new step: into the combined step being built, or onto the stack.

@@ -41,24 +41,21 @@ void frmMain::sayfayaGit(int no) {
     lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
 }
 
+// The buttons go by the pages' places in the document: their numbers may have gaps.
 void frmMain::cmdNext_Click() {
     const Rapor& r = *Genel().AktifRapor;
-    if (!r.AktifSayfa())
+    const int sira = r.aktifKonum().sayfa;
+    if (sira < 1 || sira >= r.Sayfalar().Count())
         return;
-    const int n = r.AktifSayfa()->SayfaNo();
-    if (r.Sayfalar().Count() <= n)
-        return;
-    sayfayaGit(n + 1);
+    sayfayaGit(sira + 1);
 }
 
 void frmMain::cmdPrev_Click() {
     const Rapor& r = *Genel().AktifRapor;
-    if (!r.AktifSayfa())
+    const int sira = r.aktifKonum().sayfa;
+    if (sira < 2)
         return;
-    const int n = r.AktifSayfa()->SayfaNo();
-    if (n < 2 || n - 1 > r.Sayfalar().Count())
-        return;
-    sayfayaGit(n - 1);
+    sayfayaGit(sira - 1);
 }
 
 void frmMain::cboZoom_Click() {

@@ -280,12 +280,20 @@ void TstFare::hareketsizBirakmaYazmaz() {
 }
 
 void TstFare::cizgiUcuTersineGecebilir() {
+    // The left end dragged past the right one: the ends change places, so that the line
+    // still has X1 <= X2 and can be picked with the mouse again.
     TestOrtami o;
     Tuval c(o);
     Saha& s = c.saha(3, 100, 50, 200, 10);
+    Saha& baska = c.saha(2, 500, 500, 600, 600, QStringLiteral("B"));
     c.sec(s);
     c.surukle(QPoint(101, 49), {QPoint(250, 80)});
-    QCOMPARE(koseler(s), (QList<int>{250, 80, 200, 10}));
+    QCOMPARE(koseler(s), (QList<int>{200, 10, 250, 80}));
+    c.sec(baska);
+    c.git(225, 45);
+    c.bas(225, 45);
+    QCOMPARE(Genel().AktifRapor->AktifSaha(), &s);
+    c.birak(225, 45);
 }
 
 void TstFare::bantTersinir() {

@@ -70,6 +70,7 @@ private slots:
     void yerlesimTekSaha();
     void yerlesimToplu();
     void sayfalarSeciliGirdiyeGore();
+    void sayfaSecmekDegisiklikDegil();
     void tazeAcilir();
 };
 
@@ -491,6 +492,24 @@ void TstDialogs::sayfalarSeciliGirdiyeGore() {
     QCOMPARE(r.Sayfalar().Item(2).Orientation(), 1);
     QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
     QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(1));
+}
+
+void TstDialogs::sayfaSecmekDegisiklikDegil() {
+    // Choosing another page and OK goes to that page; the document is not modified.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    r.Sayfalar().Add(2, 1, 794, 1123, QString());
+    r.Gecmis().setClean();
+    modalCevapla([](QWidget* w) {
+        auto* d = qobject_cast<frmPages*>(w);
+        QVERIFY(d);
+        satirSec(*d, 1);
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    f.mnuSayfalar_Click();
+    QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(2));
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstDialogs::tazeAcilir() {

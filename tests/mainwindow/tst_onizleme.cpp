@@ -24,6 +24,7 @@ class TstOnizleme : public QObject {
     Q_OBJECT
 private slots:
     void sayfalarArasinda();
+    void sayfaNumaralariBoslukluyken();
     void onizleme();
     void onizlemeCerceveAnahtari();
     void yaziciYok();
@@ -56,6 +57,24 @@ void dosyaYaz(const QString& yol, const QByteArray& veri) {
 }
 
 } // namespace
+
+void TstOnizleme::sayfaNumaralariBoslukluyken() {
+    // Pages numbered 1 and 3 (one was deleted): the buttons go by place, both are reached,
+    // and going to a page changes nothing of the document.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    r.Sayfalar().Add(3, 1, 794, 1123, QString());
+    r.Gecmis().setClean();
+    QTest::mouseClick(f.cmdNext, Qt::LeftButton);
+    QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(2));
+    QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("2 / 2"));
+    QTest::mouseClick(f.cmdNext, Qt::LeftButton); // the last: nothing
+    QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(2));
+    QTest::mouseClick(f.cmdPrev, Qt::LeftButton);
+    QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(1));
+    QVERIFY(!Genel().Degisti());
+}
 
 void TstOnizleme::sayfalarArasinda() {
     TestOrtami o;
@@ -135,20 +154,18 @@ void TstOnizleme::yaziciYok() {
 }
 
 void TstOnizleme::bozukSayfaNumarasiBildirilir() {
-    // A page whose stored number is negative: going on from it is an error, reported, and
-    // the program goes on with the document as it was.
+    // A page whose stored number is negative: the buttons go by place, so it neither stops
+    // the way on nor raises an error.
     TestOrtami o;
     frmMain& f = o.baslatVeYeniBelge();
     Rapor& r = *Genel().AktifRapor;
     r.Sayfalar().Add(2, 1, 794, 1123, QString());
     r.AktifSayfa()->setSayfaNo(-3);
     QTest::mouseClick(f.cmdNext, Qt::LeftButton);
-    QCOMPARE(o.p.texts(QStringLiteral("plain")),
-             QStringList{QStringLiteral("Hatanın oluştuğu yer : frmMain.cmdNext_Click\rHata : 9 -> "
-                                        "Alt simge aralık dışında")});
+    QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(2));
+    QTest::mouseClick(f.cmdPrev, Qt::LeftButton);
     QCOMPARE(r.AktifSayfa(), &r.Sayfalar().Item(1));
-    QTest::mouseClick(f.cmdPrev, Qt::LeftButton); // -3 < 2: nothing to go back to
-    QCOMPARE(o.p.texts(QStringLiteral("plain")).size(), 1);
+    QCOMPARE(o.p.texts(QStringLiteral("plain")), QStringList{});
 }
 
 void TstOnizleme::veriDosyasiyla() {
