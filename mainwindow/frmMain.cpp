@@ -689,7 +689,7 @@ void frmMain::belgeyeBaglan() {
         o, &RaporOlaylari::aktifSahaDegisti, this, yer,
         [this](Saha*, Saha* yeni) { ArrangeControlsForParam(yeni); });
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer, [this](Saha* s) {
-        if (s == Genel().AktifRapor->AktifSaha() && !stilKutusuBasili_)
+        if (s == Genel().AktifRapor->AktifSaha())
             ArrangeControlsForParam(s);
     });
     const auto etiket = [this] { sayfaEtiketiniGoster(); };

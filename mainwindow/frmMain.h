@@ -262,13 +262,12 @@ private:
     // Runs a change on the active field as one step named `metin`.
     template <class F> void aktifSahada(const QString& metin, F&& islem);
     // Bold, italic or underline from a tool bar box, by the box's state at the press.
-    void yaziBicimiKutusu(QToolButton* kutu);
+    void yaziBicimiKutusu(QToolButton* kutu, bool yeni);
     // The field tool boxes act as a group when a mouse button is released over one.
     void sahaDugmesiBirakildi(int i);
     bool sahaDugmesiFareyle_ = false;
     bool boyutListesiOlayi(QObject* nesne, QEvent* olay);
     bool boyutListedenSecildi_ = false;
-    bool stilKutusuBasili_ = false;
     bool bicimOlayi(QObject* nesne, QEvent* olay);
     // Shows text with carriage-return line breaks in a label.
     static void etiketeYaz(QLabel* etiket, const QString& metin);

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QAbstractItemView>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
@@ -55,8 +54,12 @@ void frmMain::bicimKomutlariniBagla() {
     // A size typed into the box applies nothing: only choosing an entry of the list does.
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
     cboFontSize->setCompleter(nullptr);
+    // A style box changes the field when it is toggled (a click completed over it, or Space),
+    // so that box and field never part.
     for (QToolButton* kutu : {chkBold, chkItalic, chkUnderline})
-        kutu->installEventFilter(this);
+        korumaliBagla(kutu, &QToolButton::clicked, this,
+                      QStringLiteral("frmMain.") + kutu->objectName() + QStringLiteral("_Click"),
+                      [this, kutu](bool isaretli) { yaziBicimiKutusu(kutu, isaretli); });
     for (int i = 1; i <= 4; ++i) {
         chkSahalar[i]->installEventFilter(this);
         korumaliBagla(chkSahalar[i], &QToolButton::clicked, this,
@@ -104,15 +107,6 @@ bool frmMain::boyutListesiOlayi(QObject* nesne, QEvent* olay) {
 bool frmMain::bicimOlayi(QObject* nesne, QEvent* olay) {
     boyutListesiOlayi(nesne, olay);
     const QEvent::Type tur = olay->type();
-    // The second press of a double click toggles the box as well: it acts like a press.
-    if ((tur == QEvent::MouseButtonPress || tur == QEvent::MouseButtonDblClick) &&
-        static_cast<QMouseEvent*>(olay)->button() == Qt::LeftButton) {
-        for (QToolButton* kutu : {chkBold, chkItalic, chkUnderline})
-            if (nesne == kutu && kutu->isEnabled())
-                korumali(QStringLiteral("frmMain.") + kutu->objectName() +
-                             QStringLiteral("_MouseDown"),
-                         [this, kutu] { yaziBicimiKutusu(kutu); });
-    }
     for (int i = 1; i <= 4; ++i) {
         if (nesne != chkSahalar[i])
             continue;
@@ -187,11 +181,7 @@ void frmMain::chkBorder_Click() {
     tuval_->SahalarinEtrafinaCerceveCiz(!chkBorder->isChecked());
 }
 
-void frmMain::yaziBicimiKutusu(QToolButton* kutu) {
-    // The box has not changed yet: an unticked box makes the style true.
-    const bool yeni = !kutu->isChecked();
-    // The box turns itself as the click completes; meanwhile the tool bar leaves it alone.
-    const QScopedValueRollback<bool> basili(stilKutusuBasili_, true);
+void frmMain::yaziBicimiKutusu(QToolButton* kutu, bool yeni) {
     aktifSahada(kutu->toolTip(), [kutu, yeni, this](Saha& s) {
         if (kutu == chkBold)
             s.setFontBold(yeni);

@@ -125,12 +125,17 @@ void TstKomutlar::kalinKutusu() {
     QTest::mouseClick(b.f.chkBold, Qt::LeftButton);
     QVERIFY(!s.FontBold());
     QVERIFY(!b.f.chkBold->isChecked());
-    // The keyboard changes only the box.
+    // Space on the box toggles box and field together.
     b.f.chkItalic->setFocus();
     QTest::keyClick(b.f.chkItalic, Qt::Key_Space);
     QVERIFY(b.f.chkItalic->isChecked());
-    QVERIFY(!s.FontItalic());
+    QVERIFY(s.FontItalic());
     QTest::mouseClick(b.f.chkUnderline, Qt::LeftButton);
+    QVERIFY(s.FontUnderline());
+    // A press released off the box is no click: neither box nor field changes.
+    QTest::mousePress(b.f.chkUnderline, Qt::LeftButton);
+    QTest::mouseRelease(b.f.chkUnderline, Qt::LeftButton, {}, QPoint(-20, -20));
+    QVERIFY(b.f.chkUnderline->isChecked());
     QVERIFY(s.FontUnderline());
 }
 
