@@ -392,18 +392,23 @@ void frmContent::cmdSil_Click() {
     if (!satir || hazir_)
         return;
     const QString ad = satir->text();
-    SahayiDuzenle();
     Rapor& r = *Genel().AktifRapor;
+    // In use: by the text being edited (not confirmed, so not written to its field), or by
+    // any other field.
+    bool kullaniliyor = false;
+    for (const Jetonlar::Referans& ref : Jetonlar::sakla(metin()).referanslar)
+        kullaniliyor = kullaniliyor || ref.adi == ad;
     for (const Sayfa& sayfa : r.Sayfalar())
         for (const Saha& saha : sayfa.Sahalar())
-            if (const SahaParametreleri* sp = saha.SahaParametreleriVarsa())
+            if (const SahaParametreleri* sp = saha.SahaParametreleriVarsa();
+                sp && &saha != r.AktifSaha())
                 for (const SahaParametresi& ref : *sp)
-                    if (ref.Adi() == ad) {
-                        Bildir(
-                            QStringLiteral("Bu parametre kullanılmaktadır. İlk önce kullanıldığı "
-                                           "sahalardan siliniz."));
-                        return;
-                    }
+                    kullaniliyor = kullaniliyor || ref.Adi() == ad;
+    if (kullaniliyor) {
+        Bildir(QStringLiteral("Bu parametre kullanılmaktadır. İlk önce kullanıldığı "
+                              "sahalardan siliniz."));
+        return;
+    }
     // By the name the list shows: a parameter's key may differ from its name in a
     // template made elsewhere.
     r.ParametreSil(parametreSirasi(r.Parametreler(), ad));
@@ -515,6 +520,10 @@ void frmContent::SahayiDuzenle() {
         const Jetonlar::Saklanan s = Jetonlar::sakla(yazi);
         // The references are built aside first: a failure leaves the field as it was.
         std::unique_ptr<SahaParametreleri> referanslar = Jetonlar::sahaParametreleri(s);
+        // No references stay none: a field without tokens is not changed by a confirmation
+        // that changes nothing.
+        if (referanslar->Count() == 0 && !r.AktifSaha()->SahaParametreleriVarsa())
+            referanslar.reset();
         r.SahayiDegistir(*r.AktifSaha(), QStringLiteral("İçerik"), [&](Saha& saha) {
             saha.setSahaParametreleri(std::move(referanslar));
             saha.setSablonMetin(s.sablonMetin);

@@ -126,6 +126,13 @@ void Rapor::birlesikBitir() {
         gecmis_->push(komut.release());
 }
 
+void Rapor::birlesikVazgec() {
+    // Its children ran as they were added: they are taken back, last first.
+    std::unique_ptr<QUndoCommand> komut = std::move(birlesik_);
+    if (komut)
+        komut->undo();
+}
+
 bool Rapor::SahayiDegistir(Saha& saha, const QString& metin,
                            const std::function<void(Saha&)>& islem, int kimlik, int alt) {
     const SahaDurumu once = SahaDurumu::al(saha);

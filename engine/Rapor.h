@@ -82,6 +82,8 @@ public:
     // `metin`, if anything changed. Combined steps do not nest.
     void birlesikBaslat(const QString& metin);
     void birlesikBitir();
+    // Takes back the changes made since the combined step began; nothing goes on the stack.
+    void birlesikVazgec();
     bool birlesikSuruyor() const { return birlesik_ != nullptr; }
     // Whether the combined step being built holds a change yet.
     bool birlesikDoldu() const { return birlesik_ && birlesik_->childCount() > 0; }
@@ -165,6 +167,8 @@ public:
         rapor_.birlesikBaslat(metin);
     }
     ~BirlesikAdim() { rapor_.birlesikBitir(); }
+    // Everything done in the step is taken back (a dialog cancelled).
+    void vazgec() { rapor_.birlesikVazgec(); }
     BirlesikAdim(const BirlesikAdim&) = delete;
     BirlesikAdim& operator=(const BirlesikAdim&) = delete;
 

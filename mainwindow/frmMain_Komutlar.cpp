@@ -222,10 +222,15 @@ void frmMain::mnuPicName_Click() {
 }
 
 void frmMain::mnuEdit_Click() {
-    if (!Genel().AktifRapor->AktifSaha())
+    Rapor& r = *Genel().AktifRapor;
+    if (!r.AktifSaha())
         return;
+    // What the editor does (parameters added or removed, the text) is one step on OK, and
+    // nothing on Cancel.
+    BirlesikAdim adim(r, QStringLiteral("İçerik"));
     frmContent editor(this);
-    editor.exec();
+    if (editor.exec() != QDialog::Accepted)
+        adim.vazgec();
 }
 
 void frmMain::sahaDugmesiBirakildi(int i) {

@@ -5,6 +5,7 @@
 #include "content/frmContent.h"
 #include "engine/RunTimeError.h"
 #include "mainwindow/frmMain.h"
+#include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
 
 #include <QClipboard>
@@ -91,6 +92,9 @@ private slots:
     void ozelSahaDongusu_data();
     void ozelSahaDongusu();
     void parametreCikarma();
+    void menudenIptalVeTamam_data();
+    void menudenIptalVeTamam();
+    void tokensizTamamDegistirmez();
     void hazirSablon();
     void sirasizReferansMetniKorur();
     void digerYollarJetonuKorur_data();
@@ -396,16 +400,71 @@ void TstIcerik::parametreCikarma() {
     d.lstParametreler->setCurrentRow(0);
     QTest::mouseClick(d.cmdSil, Qt::LeftButton);
     QCOMPARE(r.Parametreler().Count(), 2);
-    // Deleted from the text first: the text is written back and the removal goes through.
+    // Deleted from the text first: the removal goes through; the field keeps its text until
+    // the text is confirmed.
     caretKoy(d, 4);
     QTest::mouseClick(d.cmdMetindenCikar, Qt::LeftButton);
     d.lstParametreler->setCurrentRow(0);
     QTest::mouseClick(d.cmdSil, Qt::LeftButton);
     QCOMPARE(r.Parametreler().Count(), 1);
     QCOMPARE(d.lstParametreler->count(), 1);
-    QCOMPARE(e.saha->Icerik(), QStringLiteral("x "));
+    QCOMPARE(e.saha->Icerik(), QStringLiteral("x {Föy No}"));
     QVERIFY(!d.cmdSil->isEnabled());
     QCOMPARE(d.MaxParametreUzunlugu, enUzun);
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QCOMPARE(e.saha->Icerik(), QStringLiteral("x "));
+}
+
+void TstIcerik::menudenIptalVeTamam_data() {
+    QTest::addColumn<bool>("tamam");
+    QTest::newRow("İptal") << false;
+    QTest::newRow("Tamam") << true;
+}
+
+void TstIcerik::menudenIptalVeTamam() {
+    // From the menu: a parameter added and one removed in the editor; Cancel takes both
+    // back and leaves the document unmodified, OK keeps both as one step.
+    TestOrtami o;
+    Ortam e(o);
+    e.parametre(10, QStringLiteral("Föy No"));
+    Rapor& r = *Genel().AktifRapor;
+    r.Gecmis().setClean();
+    QFETCH(bool, tamam);
+    modalCevapla([tamam](QWidget* w) {
+        auto* d = qobject_cast<frmContent*>(w);
+        QVERIFY(d);
+        d->lstParametreler->setCurrentRow(0);
+        QTest::mouseClick(d->cmdSil, Qt::LeftButton);
+        tikla(*d, dugum(*d, QStringLiteral("K00022")));
+        QTest::mouseClick(d->cmdEkle, Qt::LeftButton);
+        QTest::mouseClick(tamam ? d->cmdTamam : d->cmdIptal, Qt::LeftButton);
+    });
+    e.f.mnuEdit_Click();
+    QStringList adlar;
+    for (const Parametre& p : r.Parametreler())
+        adlar << p.Adi();
+    if (!tamam) {
+        QCOMPARE(adlar, QStringList{QStringLiteral("Föy No")});
+        QVERIFY(!Genel().Degisti());
+        return;
+    }
+    QCOMPARE(adlar, QStringList{QStringLiteral("İcra Dosya No")});
+    QCOMPARE(r.Gecmis().count(), 1);
+    r.Gecmis().undo();
+    QCOMPARE(r.Parametreler().Count(), 1);
+    QCOMPARE(r.Parametreler().Item(1).Adi(), QStringLiteral("Föy No"));
+}
+
+void TstIcerik::tokensizTamamDegistirmez() {
+    // OK without a change changes nothing, a field without tokens included.
+    TestOrtami o;
+    Ortam e(o);
+    e.icerik(QStringLiteral("Sayın Müdürlüğe"));
+    Genel().AktifRapor->Gecmis().setClean();
+    frmContent d;
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    QVERIFY(!Genel().Degisti());
+    QVERIFY(!e.saha->SahaParametreleriVarsa());
 }
 
 void TstIcerik::hazirSablon() {
