@@ -60,7 +60,11 @@ void frmResimSec::cmdBrowse_Click() {
                                               : bilgi.absolutePath();
     const std::optional<QString> secilen = platform().openFileName(
         {QStringLiteral("Lütfen Bir Resim Dosyası Seçiniz"), Suzgec, klasor, QString()});
-    FileName = secilen.value_or(QString());
+    // A cancelled file dialog leaves the path as it was: Cancel here then keeps the
+    // field's picture.
+    if (!secilen)
+        return;
+    FileName = *secilen;
     txtFilename->setText(FileName);
 }
 

@@ -127,10 +127,11 @@ void TstDiyaloglar::resimDiyalogu_data() {
                                   << "  yok/olan dosya.gif ";
     QTest::newRow("gözat, sonra İptal") << "gozat-iptal"
                                         << "/yeni/b.png";
+    // A cancelled file dialog changes nothing: the path stays.
     QTest::newRow("gözat vazgeç, Tamam") << "vazgec-tamam"
-                                         << "";
+                                         << "/eski/a.jpg";
     QTest::newRow("gözat vazgeç, İptal") << "vazgec-iptal"
-                                         << "";
+                                         << "/eski/a.jpg";
 }
 
 void TstDiyaloglar::resimDiyalogu() {
