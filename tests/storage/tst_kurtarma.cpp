@@ -2,6 +2,7 @@
 
 #include "app/Genel.h"
 #include "app/Main.h"
+#include "components/Platform.h"
 #include "engine/SablonBicimi.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Kurtarma.h"
@@ -46,6 +47,9 @@ private slots:
     void calisanTasarimcininDosyasiSorulmaz();
     void normalKapanistaSilinir();
     void herDegisiklikDosyadaGorunur();
+    void sorulurkenBaskasinaSorulmaz();
+    void okunamayanKenaraAlinir();
+    void yazilamazsaBirKezSoylenir();
 };
 
 void TstKurtarma::degisiklikteYazilirKayittaSilinir() {
@@ -141,14 +145,26 @@ void TstKurtarma::calisanTasarimcininDosyasiSorulmaz() {
 }
 
 void TstKurtarma::normalKapanistaSilinir() {
+    // Closed by the user, who answered for the unsaved work: nothing is left. A program that
+    // ends without that (exit(), its windows torn down) leaves the file for the next start.
     TestOrtami o;
     frmMain& f = o.baslatVeYeniBelge();
     const QString yol = f.Kurtarma().yol();
     TestOrtami::degisiklikYap();
     f.Kurtarma().simdiYaz();
     QVERIFY(QFile::exists(yol));
-    genelDurumuBirak(); // the windows go as the program ends
-    QVERIFY(!QFile::exists(yol));
+    genelDurumuBirak();
+    QVERIFY(QFile::exists(yol));
+
+    TestOrtami o2;
+    frmMain& f2 = o2.baslatVeYeniBelge();
+    const QString yol2 = f2.Kurtarma().yol();
+    TestOrtami::degisiklikYap();
+    f2.Kurtarma().simdiYaz();
+    QVERIFY(QFile::exists(yol2));
+    o2.p.messageAnswers << MesajSonucu::Hayir << MesajSonucu::Evet; // not saved; exit
+    QVERIFY(f2.close());
+    QVERIFY(!QFile::exists(yol2));
 }
 
 void TstKurtarma::herDegisiklikDosyadaGorunur() {
@@ -185,6 +201,55 @@ void TstKurtarma::herDegisiklikDosyadaGorunur() {
         f.Kurtarma().simdiYaz();
         QCOMPARE(SablonBicimi::yaz(*Kurtarma::oku(f.Kurtarma().yol())), SablonBicimi::yaz(r));
     }
+}
+
+void TstKurtarma::sorulurkenBaskasinaSorulmaz() {
+    // While one designer asks about an orphaned file, another starting meanwhile does not
+    // offer it too (its "Hayır" would delete it under the first).
+    TestOrtami o;
+    o.sqliteAyari();
+    kalanDosya(o, QStringLiteral("Ortak"), QString(), 0);
+    const Kurtarma::Bulunanlar birinci = Kurtarma::bulunanlar();
+    QCOMPARE(birinci.kayitlar.size(), 1);
+    QCOMPARE(Kurtarma::bulunanlar().kayitlar.size(), 0);
+}
+
+void TstKurtarma::okunamayanKenaraAlinir() {
+    // A file whose header cannot be read is neither offered nor lost: it is moved aside
+    // and named.
+    TestOrtami o;
+    o.sqliteAyari();
+    QDir().mkpath(Kurtarma::klasor());
+    const QString bozuk = Kurtarma::klasor() + QStringLiteral("/1-1.kurtarma");
+    QFile f(bozuk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("DilekceKurtarma 1\n{bozuk");
+    f.close();
+    QVERIFY(Main({}));
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Bir kurtarma dosyası okunamadı; silinmedi, kenara alındı: ") +
+                         QDir::toNativeSeparators(bozuk + QStringLiteral(".bozuk"))});
+    QVERIFY(!QFile::exists(bozuk));
+    QVERIFY(QFile::exists(bozuk + QStringLiteral(".bozuk")));
+    QCOMPARE(Kurtarma::bulunanlar().kenardakiler, QStringList{});
+}
+
+void TstKurtarma::yazilamazsaBirKezSoylenir() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    // A folder where the file should go: every write fails.
+    QVERIFY(QDir().mkpath(f.Kurtarma().yol()));
+    TestOrtami::degisiklikYap();
+    f.Kurtarma().simdiYaz();
+    const QStringList iletiler = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(iletiler.size(), 1);
+    QVERIFY2(iletiler.first().startsWith(QStringLiteral("Kaydedilmemiş çalışmanın yedeği "
+                                                        "yazılamıyor (")),
+             qPrintable(iletiler.first()));
+    TestOrtami::degisiklikYap();
+    f.Kurtarma().simdiYaz();
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 1);
+    QDir(f.Kurtarma().yol()).removeRecursively();
 }
 
 QTEST_MAIN(TstKurtarma)
