@@ -118,9 +118,10 @@ void frmPages::OrientationAyarla() {
     GenelDurum& g = Genel();
     const Sayfa& s = g.AktifRapor->Sayfalar().Item(i + 1);
     const bool dikey = optPortrait->isChecked();
-    g.AktifRapor->SayfayiDegistir(i + 1, SayfaBilgisi{s.SayfaNo(), dikey ? 1 : 2,
-                                                      dikey ? g.SayfaGenisligi : g.SayfaYuksekligi,
-                                                      dikey ? g.SayfaYuksekligi : g.SayfaGenisligi});
+    g.AktifRapor->SayfayiDegistir(i + 1,
+                                  SayfaBilgisi{s.SayfaNo(), dikey ? 1 : 2,
+                                               dikey ? g.SayfaGenisligi : g.SayfaYuksekligi,
+                                               dikey ? g.SayfaYuksekligi : g.SayfaGenisligi});
 }
 
 void frmPages::cmdEkle_Click() {

@@ -234,8 +234,8 @@ QString surumOku(QSqlDatabase db, qint32 kod) {
         db, QStringLiteral("SELECT %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(kSurum),
         {kod});
     if (!q.next())
-        hataVer(HataNo::Veritabani, QStringLiteral("%1 kodlu satır yazıldıktan sonra okunamadı")
-                                        .arg(kod));
+        hataVer(HataNo::Veritabani,
+                QStringLiteral("%1 kodlu satır yazıldıktan sonra okunamadı").arg(kod));
     return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 

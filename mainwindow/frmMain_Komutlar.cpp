@@ -12,13 +12,13 @@
 #include "engine/Numeric.h"
 #include "mainwindow/frmMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QAbstractItemView>
 #include <QTimer>
 #include <QToolButton>
 

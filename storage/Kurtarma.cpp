@@ -226,8 +226,8 @@ void KurtarmaYazici::acilYaz() {
         return;
     const GenelDurum& g = Genel();
     QSaveFile f(yol_);
-    const QByteArray veri = Kurtarma::icerik(*g.AktifRapor, g.AktifDosya,
-                                             QDateTime::currentDateTime());
+    const QByteArray veri =
+        Kurtarma::icerik(*g.AktifRapor, g.AktifDosya, QDateTime::currentDateTime());
     if (f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size())
         f.commit();
 }
@@ -301,8 +301,7 @@ void KurtarmaYazici::yaz() {
             f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size() && f.commit();
         const QString neden = basarili ? QString() : Dosyalar::hataMetni(f);
         QMetaObject::invokeMethod(
-            this, [this, basarili, neden] { yazimBitti(basarili, neden); },
-            Qt::QueuedConnection);
+            this, [this, basarili, neden] { yazimBitti(basarili, neden); }, Qt::QueuedConnection);
     });
 }
 

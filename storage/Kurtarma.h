@@ -40,7 +40,7 @@ struct Kayit {
 
 // What the search for recovery files found.
 struct Bulunanlar {
-    QList<Kayit> kayitlar;  // newest first, each locked for this designer
+    QList<Kayit> kayitlar;    // newest first, each locked for this designer
     QStringList kenardakiler; // files that could not be read, moved aside (".bozuk")
 };
 
@@ -126,7 +126,7 @@ private:
     QThreadPool havuz_;
     bool yaziliyor_ = false;
     bool hataBildirildi_ = false; // a failed write is told once
-    bool yeniden_ = false; // a change came while a write was in flight
+    bool yeniden_ = false;        // a change came while a write was in flight
     QList<QMetaObject::Connection> baglantilar_;
     // The text of each page as last written, while the page has not changed since.
     QHash<const Sayfa*, QByteArray> sayfaMetinleri_;

@@ -7,9 +7,9 @@
 #include "engine/SablonDeposu.h"
 #include "storage/Belge.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QDateTime>
 #include <QUndoStack>
 #include <QVariant>
 
@@ -56,8 +56,9 @@ bool yeniSablonOlarakKaydet(const QString& oneri) {
 enum class Cozum { Ustune, Yeni, Vazgec };
 Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, const QString& ad) {
     if (!satir.var)
-        return EvetHayirSor(hataAciklamasi(HataNo::SablonSilindi) +
-                            QStringLiteral("\rYeni bir dilekçe olarak kaydetmek istiyor musunuz?")) ==
+        return EvetHayirSor(
+                   hataAciklamasi(HataNo::SablonSilindi) +
+                   QStringLiteral("\rYeni bir dilekçe olarak kaydetmek istiyor musunuz?")) ==
                        MesajSonucu::Evet
                    ? Cozum::Yeni
                    : Cozum::Vazgec;
@@ -146,9 +147,8 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
                         continue; // and asked again if it changed once more meanwhile
                     case Cozum::Yeni:
                         geriAl();
-                        return yeniSablonOlarakKaydet(satir.var && satir.ad == ad
-                                                          ? ad + QStringLiteral(" (kopya)")
-                                                          : ad);
+                        return yeniSablonOlarakKaydet(
+                            satir.var && satir.ad == ad ? ad + QStringLiteral(" (kopya)") : ad);
                     case Cozum::Vazgec:
                         return geriAl();
                     }

@@ -205,8 +205,7 @@ void frmDBDialog::surumuyleSil(qint32 kod, QString surum) {
         if (EvetHayirSor(QStringLiteral("\"%1\" dilekçesi listelendikten sonra başka bir "
                                         "kullanıcı tarafından değiştirildi (son değişiklik: %2)."
                                         "\rYine de silmek istiyor musunuz?")
-                             .arg(satir.ad, degismeMetni(satir.zaman))) !=
-            MesajSonucu::Evet)
+                             .arg(satir.ad, degismeMetni(satir.zaman))) != MesajSonucu::Evet)
             return;
         surum = satir.surum;
     }

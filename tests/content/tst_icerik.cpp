@@ -1,8 +1,8 @@
 // The content editor and the parameter tokens in a text field's wording.
 
 #include "app/Genel.h"
-#include "engine/Jetonlar.h"
 #include "content/frmContent.h"
+#include "engine/Jetonlar.h"
 #include "engine/RunTimeError.h"
 #include "mainwindow/frmMain.h"
 #include "tests/support/ModalYardimcisi.h"

@@ -1,6 +1,7 @@
 """Questions, saving and opening with real input: the save-changes and exit questions,
 Save As in the database, the template browser's typing search, an error in a handler."""
 
+import json
 import os
 
 import pyatspi
@@ -65,16 +66,28 @@ class BelgeTesti(EkranTesti):
               aciklama="açılan şablonun adı")
 
     def test_islem_hatasi_programi_bitirmez(self):
-        # A page whose stored number is negative: going on from it is reported as an error
-        # and the program, with its document, goes on.
+        # A field whose stored references are out of order: opening its content editor is
+        # reported as an error, and the program, with its document, goes on.
         o = Oturum(self)
-        yol = o.sablonla_baslat("bozuk.vyx", [{"ad": "Metin1", "tip": 4, "k": (10, 10, 100, 40)}],
-                               sayfalar=[(-2, 794, 1123), (2, 794, 1123)])
-        o.tikla(o.bul(">", pyatspi.ROLE_PUSH_BUTTON))
-        _, metin, dugmeler = o.mesaj()
-        self.assertEqual(metin, "Hatanın oluştuğu yer : frmMain.cmdNext_Click\n"
-                                "Hata : 9 -> Alt simge aralık dışında")
+        yol = o.sablon_dosyasi(os.path.join(o.klasor, "bozuk.vyx"),
+                               [{"ad": "Metin1", "tip": 4, "k": (10, 10, 300, 60),
+                                 "icerik": "{A} ve {B}"}],
+                               parametreler=[(5001, "A"), (5002, "B")])
+        belge = o.sablon_oku(yol)
+        referanslar = belge["Sayfalar"][0]["Sahalar"][0]["SahaParametreleri"]
+        referanslar.reverse()
+        with open(yol, "w", encoding="utf-8") as f:
+            json.dump(belge, f, ensure_ascii=False)
+        o.baslat(yol)
+        o.sayfada_tikla(100, 30, cift=True)
+        _, metin, _ = o.mesaj()
+        self.assertEqual(metin, "Hatanın oluştuğu yer : ParametreleriYerlestir.SahayiDuzenle\n"
+                                "Hata : 5 -> Geçersiz yordam çağrısı veya bağımsız değişken: "
+                                "\"A\" parametresinin yeri sırası dışında")
         o.tus("Return")
-        o.mesaj_yok()
+        # The editor opens on the stored text all the same; closing it changes nothing.
+        o.pencere("Lütfen Sahanın İçeriğini Yazınız")
+        o.tus("Escape")
+        o.pencere_yok("Lütfen Sahanın İçeriğini Yazınız")
         self.assertTrue(o.canli())
         self.assertEqual(o.baslik(), f"Dilekçe Hazırlama - [{yol}]")

@@ -64,9 +64,10 @@ QString fark(const Rapor& a, const Rapor& b) {
             SAHA(Y1)
             SAHA(X2)
             SAHA(Y2)
-            SAHA(FontName) SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic) SAHA(FontUnderline)
-                SAHA(Alignment) SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi) SAHA(Icerik)
-                    SAHA(SablonMetin) SAHA(Etiket) SAHA(Gorunur)
+            SAHA(FontName)
+            SAHA(FontSize) SAHA(FontBold) SAHA(FontItalic) SAHA(FontUnderline) SAHA(Alignment)
+                SAHA(DrawWidth) SAHA(Renk) SAHA(ResimAdi) SAHA(Icerik) SAHA(SablonMetin)
+                    SAHA(Etiket) SAHA(Gorunur)
 #undef SAHA
                         const SahaParametreleri* pa =
                             a.Sayfalar().Item(i).Sahalar().Item(k).SahaParametreleriVarsa();

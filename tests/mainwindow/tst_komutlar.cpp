@@ -212,7 +212,7 @@ void TstKomutlar::sil() {
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
     QCOMPARE(sahalar.Count(), 2);
     QCOMPARE(Genel().AktifRapor->AktifSaha(), &a);
-    QVERIFY(Genel().Degisti()); // a change of the template, to be saved or undone
+    QVERIFY(Genel().Degisti());   // a change of the template, to be saved or undone
     QVERIFY(o.p.calls.isEmpty()); // no question
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);

@@ -25,8 +25,8 @@ int main(int argc, char* argv[]) {
     const bool sqlite = a.value(1) == QLatin1String("sqlite");
     if (a.size() < (sqlite ? 6 : 8))
         return 2;
-    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE")
-                                                       : QStringLiteral("QPSQL"));
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"));
     int i = 2;
     if (sqlite) {
         db.setDatabaseName(a[i++]);

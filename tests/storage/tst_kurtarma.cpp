@@ -226,9 +226,10 @@ void TstKurtarma::okunamayanKenaraAlinir() {
     f.write("DilekceKurtarma 1\n{bozuk");
     f.close();
     QVERIFY(Main({}));
-    QCOMPARE(o.p.texts(QStringLiteral("message")),
-             QStringList{QStringLiteral("Bir kurtarma dosyası okunamadı; silinmedi, kenara alındı: ") +
-                         QDir::toNativeSeparators(bozuk + QStringLiteral(".bozuk"))});
+    QCOMPARE(
+        o.p.texts(QStringLiteral("message")),
+        QStringList{QStringLiteral("Bir kurtarma dosyası okunamadı; silinmedi, kenara alındı: ") +
+                    QDir::toNativeSeparators(bozuk + QStringLiteral(".bozuk"))});
     QVERIFY(!QFile::exists(bozuk));
     QVERIFY(QFile::exists(bozuk + QStringLiteral(".bozuk")));
     QCOMPARE(Kurtarma::bulunanlar().kenardakiler, QStringList{});

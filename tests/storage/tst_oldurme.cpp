@@ -146,8 +146,7 @@ void TstOldurme::oldurulenKayit() {
     if (db.isValid()) {
         r->setVeritabaniSurumu(SablonDeposu::satirBilgisi(db, 301).surum);
         SablonDeposu::kaydet(db, *r, false);
-    }
-    else
+    } else
         SablonBicimi::dosyayaYaz(*r, argumanlar[1]);
     QCOMPARE(yukle()->RaporAdi(), QStringLiteral("Sonra"));
     qInfo("%d kills, %d caught the next version already complete", oldurmeler, yarimKalan);

@@ -2,22 +2,21 @@
 
 #include "app/Baglanti.h"
 #include "app/Genel.h"
+#include "components/Platform.h"
+#include "engine/HazirSablonlar.h"
+#include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
 #include "mainwindow/frmMain.h"
-#include "engine/HazirSablonlar.h"
-#include "storage/VeritabaniSablonlari.h"
 #include "storage/Kurtarma.h"
+#include "storage/VeritabaniSablonlari.h"
 #include "storage/frmDBDialog.h"
-#include "components/Platform.h"
-#include "engine/RunTimeError.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QDir>
-#include <QUndoStack>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -25,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -611,8 +611,8 @@ void TstVeritabani::sqliteKilitliyken() {
     QVERIFY(f.veritabanindanAc(305));
     TestOrtami::degisiklikYap();
     {
-        QSqlDatabase baska = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                       QStringLiteral("baska"));
+        QSqlDatabase baska =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baska"));
         baska.setDatabaseName(vt().databaseName());
         QVERIFY(baska.open());
         QVERIFY(QSqlQuery(baska).exec(QStringLiteral("BEGIN EXCLUSIVE")));
@@ -672,9 +672,11 @@ void TstVeritabani::kurtarilanBelgeSurumunuBilir() {
         QCOMPARE(satirMetni(305), SablonBicimi::yaz(*Genel().AktifRapor));
         return;
     }
-    QVERIFY2(o.p.texts(QStringLiteral("message")).value(0).startsWith(
-                 QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
-                                "değiştirildi.")),
+    QVERIFY2(o.p.texts(QStringLiteral("message"))
+                 .value(0)
+                 .startsWith(
+                     QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
+                                    "değiştirildi.")),
              qPrintable(o.p.texts(QStringLiteral("message")).value(0)));
     QCOMPARE(satirMetni(305), once);
 }

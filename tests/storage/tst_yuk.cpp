@@ -8,12 +8,12 @@
 #include "engine/SablonDeposu.h"
 
 #include <QCoreApplication>
-#include <functional>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -44,8 +44,7 @@ struct Sonunda {
 
 // A connection to the test server's own database, for making and dropping others.
 QSqlDatabase anaBaglanti() {
-    QSqlDatabase ana =
-        QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("ana"));
+    QSqlDatabase ana = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("ana"));
     ana.setHostName(QStringLiteral("127.0.0.1"));
     ana.setPort(qEnvironmentVariableIntValue("DILEKCE_TEST_PG_PORT"));
     ana.setDatabaseName(qEnvironmentVariable("DILEKCE_TEST_PG_DB"));
@@ -188,10 +187,10 @@ void TstYuk::birBuroDoluTasarimci() {
     }
     // A conflict was told only for a version someone had replaced meanwhile.
     for (const auto& [kod, surum] : cakismalar)
-        QVERIFY2(sonraki[kod].contains(surum),
-                 qPrintable(QStringLiteral("%1: a conflict over the current version %2")
-                                .arg(kod)
-                                .arg(surum)));
+        QVERIFY2(
+            sonraki[kod].contains(surum),
+            qPrintable(
+                QStringLiteral("%1: a conflict over the current version %2").arg(kod).arg(surum)));
     qInfo("%d saves landed, %d conflicts told", kayit, int(cakismalar.size()));
     QVERIFY(kayit > tasarimci);
     QVERIFY(!cakismalar.isEmpty());
