@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -60,6 +61,7 @@ private slots:
     void acIptalVeBozukDosya();
     void acBasarili();
     void farkliKaydetVarOlanDosya();
+    void farkliKaydetGecmisiKorur();
     void kaydetSormadanYazar();
     void kodluBelgeKaydet();
     void kaydetHatasi();
@@ -374,6 +376,23 @@ void TstMainWindow::farkliKaydetVarOlanDosya() {
                                         "için 'Hayır' a basın.")});
     QCOMPARE(icerik(var), onceki);
     QVERIFY(Genel().Degisti());
+}
+
+void TstMainWindow::farkliKaydetGecmisiKorur() {
+    // Save As keeps the undo history: the saved point becomes its clean state.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    f.txtBaslik->setText(QStringLiteral("Yeni"));
+    TestOrtami::degisiklikYap();
+    o.p.fileAnswers << o.yol(QStringLiteral("yeni.vyx"));
+    f.mnuSaveAs_Click();
+    QVERIFY(!Genel().Degisti());
+    QUndoStack& gecmis = Genel().AktifRapor->Gecmis();
+    QVERIFY(gecmis.canUndo());
+    gecmis.undo();
+    QVERIFY(Genel().Degisti());
+    gecmis.redo();
+    QVERIFY(!Genel().Degisti());
 }
 
 void TstMainWindow::kaydetSormadanYazar() {
