@@ -64,8 +64,12 @@ void BM_VTKaydet(benchmark::State& state) {
     }
     QSqlDatabase db = baglanti(pg);
     auto r = yirmiSayfa();
+    // Each save replaces the version the one before it left, as a designer's saves do.
+    const SablonDeposu::SatirBilgisi satir = SablonDeposu::satirBilgisi(db, r->RaporKodu());
+    if (satir.var)
+        r->setVeritabaniSurumu(satir.surum);
     for (auto _ : state)
-        SablonDeposu::kaydet(db, *r, false);
+        r->setVeritabaniSurumu(SablonDeposu::kaydet(db, *r, false));
 }
 BENCHMARK(BM_VTKaydet)->Arg(0)->Arg(1)->ArgName("postgresql")->Unit(benchmark::kMillisecond);
 
@@ -76,7 +80,11 @@ void BM_VTYukle(benchmark::State& state) {
         return;
     }
     QSqlDatabase db = baglanti(pg);
-    SablonDeposu::kaydet(db, *yirmiSayfa(), false);
+    auto r = yirmiSayfa();
+    const SablonDeposu::SatirBilgisi satir = SablonDeposu::satirBilgisi(db, r->RaporKodu());
+    if (satir.var)
+        r->setVeritabaniSurumu(satir.surum);
+    SablonDeposu::kaydet(db, *r, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(SablonDeposu::yukle(db, 301));
 }

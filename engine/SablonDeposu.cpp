@@ -22,8 +22,11 @@ namespace {
     const QString kod = e.nativeErrorCode();
     if (kod == QLatin1String("13") || kod == QLatin1String("53100"))
         hataVer(HataNo::Veritabani, QStringLiteral("veritabanında yer kalmadı (disk dolu)"));
-    // SQLite's SQLITE_BUSY and SQLITE_LOCKED, after the connection's wait.
-    if (kod == QLatin1String("5") || kod == QLatin1String("6"))
+    // SQLite's SQLITE_BUSY and SQLITE_LOCKED (extended codes too), after the connection's
+    // wait; a commit refused for a lock carries only the text.
+    const int sqliteKodu = kod.toInt() & 0xff;
+    const QString metinKucuk = e.databaseText().toLower();
+    if (sqliteKodu == 5 || sqliteKodu == 6 || metinKucuk.contains(QLatin1String("database is locked")))
         hataVer(HataNo::Veritabani,
                 QStringLiteral("şablon veritabanını şu anda başka bir tasarımcı kullanıyor "
                                "(kilitli); biraz sonra yeniden deneyiniz"));
@@ -207,31 +210,31 @@ void tabloyuDenetle(QSqlDatabase db) {
 
 namespace {
 
-// The version column as text: what a version is compared as.
-const QString kSurum = QStringLiteral("CAST(degisme AS VARCHAR(40))");
-
 // The condition that the row is at a version (a null version: a row without a time).
-QString surumKosulu(const QString& surum) {
-    return surum.isNull() ? QStringLiteral("degisme IS NULL") : kSurum + QStringLiteral(" = ?");
+QString surumKosulu(const QSqlDatabase& db, const QString& surum) {
+    return surum.isNull() ? QStringLiteral("degisme IS NULL")
+                          : surumSutunu(db) + QStringLiteral(" = ?");
 }
 
 QVariantList surumDegeri(const QString& surum) {
     return surum.isNull() ? QVariantList{} : QVariantList{surum};
 }
 
-// The time a save writes: now, and past the version it replaces by at least a millisecond,
-// however the clocks of the designers' machines stand.
+// The time a save writes: now, and past the version it replaces, however the clocks of
+// the designers' machines stand: by 10 ms (a step every time column keeps), or by a second
+// where the column keeps no fractions.
 QString yeniZaman(const std::optional<QString>& eski) {
     QDateTime zaman = QDateTime::currentDateTimeUtc();
     const QDateTime onceki = eski ? surumZamani(*eski) : QDateTime();
-    if (onceki.isValid() && zaman <= onceki)
-        zaman = onceki.addMSecs(1);
+    if (onceki.isValid() && zaman <= onceki.addMSecs(9))
+        zaman = onceki.addMSecs(eski->contains(QLatin1Char('.')) ? 10 : 1000);
     return zaman.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
 QString surumOku(QSqlDatabase db, qint32 kod) {
     QSqlQuery q = calistir(
-        db, QStringLiteral("SELECT %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(kSurum),
+        db,
+        QStringLiteral("SELECT %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(surumSutunu(db)),
         {kod});
     if (!q.next())
         hataVer(HataNo::Veritabani,
@@ -240,6 +243,30 @@ QString surumOku(QSqlDatabase db, qint32 kod) {
 }
 
 } // namespace
+
+QString surumSutunu(const QSqlDatabase& db) {
+    const QString surucu = db.driverName();
+    if (surucu == QLatin1String("QSQLITE") || surucu == QLatin1String("QPSQL"))
+        return QStringLiteral("CAST(degisme AS VARCHAR(40))");
+    // SQL Server's own text of a time stops at the minute: style 121 keeps the
+    // milliseconds. An Access file (read only) gives the time as its driver does.
+    if (db.databaseName().contains(QLatin1String("MDBTools"), Qt::CaseInsensitive))
+        return QStringLiteral("degisme");
+    return QStringLiteral("CONVERT(VARCHAR(40), degisme, 121)");
+}
+
+void islemBaslat(QSqlDatabase db) {
+    // SQLite: the write lock is taken at once (waiting for another designer's), so that a
+    // read followed by a write never meets a lock it cannot wait for.
+    if (sqliteMi(db)) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            vtHatasi(q.lastError());
+        return;
+    }
+    if (!db.transaction())
+        vtHatasi(db.lastError());
+}
 
 QDateTime surumZamani(const QString& surum) {
     if (surum.isEmpty())
@@ -264,8 +291,7 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
     const QByteArray sablon = satirVerisi(SablonBicimi::yaz(rapor));
     const std::optional<QString>& surum = rapor.VeritabaniSurumu();
     const QString zaman = yeniZaman(yeniKayit ? std::nullopt : surum);
-    if (!db.transaction())
-        vtHatasi(db.lastError());
+    islemBaslat(db);
     try {
         bool ekle = yeniKayit;
         if (!yeniKayit && surum) {
@@ -274,7 +300,7 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
                 db,
                 QStringLiteral("UPDATE tblrapor_sablon SET raporadi = ?, sablon = ?, degisme = ? "
                                "WHERE raporkodu = ? AND %1")
-                    .arg(surumKosulu(*surum)),
+                    .arg(surumKosulu(db, *surum)),
                 QVariantList{rapor.RaporAdi(), sablon, zaman, rapor.RaporKodu()} +
                     surumDegeri(*surum));
             if (guncelle.numRowsAffected() != 1) {
@@ -312,6 +338,16 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
             }
         }
         const QString yeni = surumOku(db, rapor.RaporKodu());
+        // A time column too coarse to tell this save from the last could not guard the next
+        // one: the save is refused rather than made unguarded.
+        if (surum && yeni == *surum) {
+            db.rollback();
+            hataVer(HataNo::Veritabani,
+                    QStringLiteral("tblrapor_sablon tablosunun degisme sütunu iki kaydı "
+                                   "birbirinden ayıramıyor (\"%1\"); sütunun türü saniyenin "
+                                   "kesirlerini tutan bir zaman olmalı")
+                        .arg(yeni));
+        }
         if (!db.commit())
             vtHatasi(db.lastError());
         return yeni;
@@ -325,7 +361,8 @@ std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
     QSqlQuery q = calistir(
         db,
-        QStringLiteral("SELECT sablon, %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(kSurum),
+        QStringLiteral("SELECT sablon, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
+            .arg(surumSutunu(db)),
         {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
@@ -340,7 +377,8 @@ SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
     QSqlQuery q = calistir(
         db,
-        QStringLiteral("SELECT raporadi, %1 FROM tblrapor_sablon WHERE raporkodu = ?").arg(kSurum),
+        QStringLiteral("SELECT raporadi, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
+            .arg(surumSutunu(db)),
         {kod});
     SatirBilgisi b;
     if (!q.next())
@@ -356,7 +394,7 @@ bool sil(QSqlDatabase db, qint32 kod, const QString& surum) {
     acikOlmali(db);
     QSqlQuery q = calistir(db,
                            QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = ? AND %1")
-                               .arg(surumKosulu(surum)),
+                               .arg(surumKosulu(db, surum)),
                            QVariantList{kod} + surumDegeri(surum));
     return q.numRowsAffected() == 1;
 }

@@ -74,6 +74,12 @@ struct SatirBilgisi {
 };
 SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod);
 
+// The SQL of a row's version as text for the database's driver.
+QString surumSutunu(const QSqlDatabase& db);
+
+// Begins a transaction that will write: on SQLite the file's write lock is taken at once.
+void islemBaslat(QSqlDatabase db);
+
 // The time of a version text, UTC; invalid for a null or unreadable one.
 QDateTime surumZamani(const QString& surum);
 

@@ -38,9 +38,14 @@ bool olagandanBitti = false;
 // program ends at once: the windows are not torn down over a display that is gone, and
 // nothing removes the recovery file, which the next start offers back.
 void ekranGidinceBitir() {
-    if (olagandanBitti || !genelDurumVar())
+    if (olagandanBitti)
         return;
-    Genel().AnaPencere().Kurtarma().acilYaz();
+    try {
+        if (genelDurumVar() && Genel().anaPencereVar())
+            Genel().AnaPencere().Kurtarma().acilYaz();
+    } catch (...) {
+        // Ending is all that is left to do.
+    }
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -60,6 +65,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(DILEKCE_SURUM));
     QStringList argumanlar = QApplication::arguments();
     argumanlar.removeFirst();
+    // From here on (the start-up questions included) a lost display ends the program so.
+    // exit() destroys the static objects built after a handler's registration before it
+    // calls the handler: the global state's holder is built first, and the handler is
+    // registered once more after start-up, when everything the windows use is built.
+    genelDurumVar();
+    std::atexit(ekranGidinceBitir);
     int sonuc = 1;
     if (Main(argumanlar)) {
         std::atexit(ekranGidinceBitir);

@@ -303,9 +303,12 @@ void frmMain::KurtarmaSor() {
             try {
                 kurtarilan = Kurtarma::oku(k.yol);
             } catch (const std::exception&) {
+                const QString yer = Kurtarma::kenaraAl(k.yol);
                 Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil.\rKurtarma dosyası "
-                                      "silinmedi, kenara alındı: ") +
-                       QDir::toNativeSeparators(Kurtarma::kenaraAl(k.yol)));
+                                      "silinmedi") +
+                       (yer.isEmpty() ? QStringLiteral(": ") + QDir::toNativeSeparators(k.yol)
+                                      : QStringLiteral(", kenara alındı: ") +
+                                            QDir::toNativeSeparators(yer)));
                 continue;
             }
             // Stored back only over the row version it was made from.

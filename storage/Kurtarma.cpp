@@ -123,7 +123,10 @@ Bulunanlar bulunanlar() {
             continue;
         Kayit k;
         if (!basligiOku(bilgi.absoluteFilePath(), &k)) {
-            b.kenardakiler << kenaraAl(bilgi.absoluteFilePath());
+            // Gone meanwhile (its designer finished with it) is not unreadable.
+            if (QFileInfo::exists(bilgi.absoluteFilePath()))
+                if (const QString yer = kenaraAl(bilgi.absoluteFilePath()); !yer.isEmpty())
+                    b.kenardakiler << yer;
             continue;
         }
         k.kilit = std::move(kilit);
@@ -141,7 +144,8 @@ QString kenaraAl(const QString& yol) {
     QString hedef = yol + QStringLiteral(".bozuk");
     for (int i = 2; QFileInfo::exists(hedef); ++i)
         hedef = yol + QStringLiteral(".%1.bozuk").arg(i);
-    QFile::rename(yol, hedef);
+    if (!QFile::rename(yol, hedef))
+        return QString();
     QFile::remove(kilitYolu(yol));
     return hedef;
 }
@@ -258,13 +262,15 @@ void KurtarmaYazici::izle(Rapor& rapor) {
 void KurtarmaYazici::devral(const QString& eskiYol) {
     havuz_.waitForDone();
     QFile::remove(yol_);
-    if (!QFile::rename(eskiYol, yol_))
-        QFile::copy(eskiYol, yol_);
-    Kurtarma::sil(eskiYol);
+    // The old file goes only once its content is this designer's.
+    if (QFile::rename(eskiYol, yol_) || QFile::copy(eskiYol, yol_))
+        Kurtarma::sil(eskiYol);
 }
 
 void KurtarmaYazici::degisti() {
-    if (!genelDurumVar() || !Genel().Degisti()) {
+    if (!genelDurumVar())
+        return; // the program is ending: the file stays for the next start
+    if (!Genel().Degisti()) {
         // Stored, undone to what is stored, or replaced: nothing to recover.
         zamanlayici_.stop();
         yeniden_ = false;

@@ -51,31 +51,37 @@ bool yeniSablonOlarakKaydet(const QString& oneri) {
     return VeritabaninaKaydet(kod, true, ad, true);
 }
 
-// The row changed or went since the document was loaded: the user chooses. True when
-// the document was stored (over the row, or as a new template).
+// The row changed or went since the document was loaded (or the document never came
+// from it): the user chooses. Over the row only while it is still this template, by the
+// name the document had or has: a deleted template's code is given to new ones, and
+// another template is never overwritten.
 enum class Cozum { Ustune, Yeni, Vazgec };
-Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, const QString& ad) {
+Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, bool surumBiliniyor,
+                 const QStringList& adlar) {
+    const QString yeniMi = QStringLiteral("\rYeni bir dilekçe olarak kaydetmek istiyor musunuz?");
+    const auto evetYeni = [](const QString& soru) {
+        return EvetHayirSor(soru) == MesajSonucu::Evet ? Cozum::Yeni : Cozum::Vazgec;
+    };
     if (!satir.var)
-        return EvetHayirSor(
-                   hataAciklamasi(HataNo::SablonSilindi) +
-                   QStringLiteral("\rYeni bir dilekçe olarak kaydetmek istiyor musunuz?")) ==
-                       MesajSonucu::Evet
-                   ? Cozum::Yeni
-                   : Cozum::Vazgec;
-    const QString durum = QStringLiteral("\r%1 kodunda şimdi \"%2\" dilekçesi var, son değişiklik: "
-                                         "%3.")
+        return evetYeni(hataAciklamasi(HataNo::SablonSilindi) + yeniMi);
+    const QString neOldu = surumBiliniyor
+                               ? hataAciklamasi(HataNo::SablonDegisti) + QStringLiteral("\r")
+                               : QStringLiteral("Bu belge %1 kodlu dilekçenin veritabanındaki "
+                                                "hâlinden açılmadı.\r")
+                                     .arg(kod);
+    if (!adlar.contains(satir.ad))
+        return evetYeni((surumBiliniyor ? hataAciklamasi(HataNo::SablonSilindi) +
+                                              QStringLiteral("\r")
+                                        : neOldu) +
+                        QStringLiteral("%1 kodunu şimdi \"%2\" dilekçesi kullanıyor.")
+                            .arg(kod)
+                            .arg(satir.ad) +
+                        yeniMi);
+    const QString durum = QStringLiteral("%1 kodlu kayıtta şu anda \"%2\" dilekçesi bulunuyor, "
+                                         "son değişiklik: %3.")
                               .arg(kod)
                               .arg(satir.ad, degismeMetni(satir.zaman));
-    // Over it only when it is still this template: a deleted template's code is given to
-    // new ones, and another template is never overwritten.
-    if (satir.ad != ad)
-        return EvetHayirSor(hataAciklamasi(HataNo::SablonDegisti) + durum +
-                            QStringLiteral("\rBu bir başka dilekçe. Sizinkini yeni bir dilekçe "
-                                           "olarak kaydetmek istiyor musunuz?")) ==
-                       MesajSonucu::Evet
-                   ? Cozum::Yeni
-                   : Cozum::Vazgec;
-    switch (EvetHayirIptalSor(hataAciklamasi(HataNo::SablonDegisti) + durum +
+    switch (EvetHayirIptalSor(neOldu + durum +
                               QStringLiteral("\rÜzerine kaydetmek için 'Evet' e, yeni bir dilekçe "
                                              "olarak kaydetmek için 'Hayır' a basın."))) {
     case MesajSonucu::Evet:
@@ -141,7 +147,7 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
                     // Another designer stored or deleted this template since it was loaded.
                     const SablonDeposu::SatirBilgisi satir =
                         SablonDeposu::satirBilgisi(g.VTBaglanti.db(), kod);
-                    switch (cakismaSor(satir, kod, ad)) {
+                    switch (cakismaSor(satir, kod, eskiSurum.has_value(), {eskiAd, ad})) {
                     case Cozum::Ustune:
                         r.setVeritabaniSurumu(satir.surum);
                         continue; // and asked again if it changed once more meanwhile

@@ -98,12 +98,13 @@ void frmDBDialog::RaporIsimleriniYukle(int sira) {
     grd->setUpdatesEnabled(false);
     grd->setRowCount(0);
     try {
+        const QSqlDatabase db = Genel().VTBaglanti.db();
         const QString sql = QStringLiteral(
-            "select raporkodu, raporadi, CAST(degisme AS VARCHAR(40)) from tblrapor_sablon "
-            "where rtfmi = 0 and (raporkodu<>9) and (raporkodu<>10) order by %1");
+            "select raporkodu, raporadi, %1 from tblrapor_sablon "
+            "where rtfmi = 0 and (raporkodu<>9) and (raporkodu<>10) order by %2");
         QSqlQuery q = SablonDeposu::calistir(
-            Genel().VTBaglanti.db(),
-            sql.arg(sira == 1 ? QStringLiteral("raporkodu") : QStringLiteral("raporadi")));
+            db, sql.arg(SablonDeposu::surumSutunu(db),
+                        sira == 1 ? QStringLiteral("raporkodu") : QStringLiteral("raporadi")));
         struct Satir {
             qint32 kod;
             QString ad, surum;
@@ -183,7 +184,8 @@ void frmDBDialog::cmdDelete_Click() {
                         grd->item(satir, 0)->text() +
                         QStringLiteral(" isimli dilekçeyi silmek istediğinizden emin misiniz?")) ==
                     MesajSonucu::Evet) {
-                    surumuyleSil(kod, grd->item(satir, 0)->data(kSurumRolu).toString());
+                    surumuyleSil(kod, grd->item(satir, 0)->text(),
+                                 grd->item(satir, 0)->data(kSurumRolu).toString());
                     RaporIsimleriniYukle(1);
                 }
             }
@@ -194,14 +196,22 @@ void frmDBDialog::cmdDelete_Click() {
     cmdDelete->setEnabled(true);
 }
 
-void frmDBDialog::surumuyleSil(qint32 kod, QString surum) {
+void frmDBDialog::surumuyleSil(qint32 kod, const QString& ad, QString surum) {
     // Deleted only as it was listed: a template another designer changed since is shown
-    // again before it goes.
+    // again before it goes; another template that took its code meanwhile never goes.
     const QSqlDatabase db = Genel().VTBaglanti.db();
     while (!SablonDeposu::sil(db, kod, surum)) {
         const SablonDeposu::SatirBilgisi satir = SablonDeposu::satirBilgisi(db, kod);
         if (!satir.var)
             return; // gone already
+        if (satir.ad != ad) {
+            Bildir(QStringLiteral("\"%1\" dilekçesi listelendikten sonra silinmiş; %2 kodunu "
+                                  "şimdi \"%3\" dilekçesi kullanıyor. O silinmedi.")
+                       .arg(ad)
+                       .arg(kod)
+                       .arg(satir.ad));
+            return;
+        }
         if (EvetHayirSor(QStringLiteral("\"%1\" dilekçesi listelendikten sonra başka bir "
                                         "kullanıcı tarafından değiştirildi (son değişiklik: %2)."
                                         "\rYine de silmek istiyor musunuz?")

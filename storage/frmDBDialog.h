@@ -44,7 +44,7 @@ protected:
 private:
     void grd_RowColChange();
     // Deletes the row while it is at the listed version, asking again when it changed.
-    void surumuyleSil(qint32 kod, QString surum);
+    void surumuyleSil(qint32 kod, const QString& ad, QString surum);
     // A printable character typed without Ctrl or Alt, which the search takes.
     static bool aramaTusu(const QKeyEvent* tus, QChar* karakter);
     bool yuklendi_ = false;

@@ -121,19 +121,23 @@ class GecmisTesti(EkranTesti):
         yol = o.sablonla_baslat("kopuk.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         o.sayfada_tikla(150, 150)
         o.tus("ctrl+Right", tekrar=3)
-        bekle(lambda: o.baslik().endswith("]*"), aciklama="değişiklik")
+        kurtarma = os.path.join(o.ev, ".local", "state", "dilekce", "kurtarma")
+        bekle(lambda: any(a.endswith(".kurtarma") for a in os.listdir(kurtarma)), sure=10,
+              aciklama="kurtarma dosyası")
+        # One more change, and the connection goes before the file could be written again:
+        # only the program's own last write at its end keeps it.
+        o.tus("ctrl+Down")
         xdotool("windowkill", o.pencere_kimligi())
         durum = o.bitmesini_bekle(20)
         hata = o.surec.stderr.read().decode("utf-8", "replace")
         self.assertEqual(durum, 1, hata)  # exit(1), not a signal
-        kurtarma = os.path.join(o.ev, ".local", "state", "dilekce", "kurtarma")
         self.assertTrue([a for a in os.listdir(kurtarma) if a.endswith(".kurtarma")])
         o.baslat()
         _, metin, _ = o.mesaj()
         self.assertTrue(metin.startswith(f"Kaydedilmemiş çalışma bulundu: {yol}, "), metin)
         o.cevapla("Evet")
         bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{yol}]*", aciklama="kurtarılan belge")
-        self.assertEqual(o.koseler(o.saha(o.kaydet_ve_oku(yol), "Dortgen1")), [103, 100, 203, 200])
+        self.assertEqual(o.koseler(o.saha(o.kaydet_ve_oku(yol), "Dortgen1")), [103, 101, 203, 201])
 
     def test_iki_tasarimci_ayni_sablon(self):
         # Designers A and B of one office have "Haciz Talebi" open; A saves a change first.
@@ -171,7 +175,8 @@ class GecmisTesti(EkranTesti):
         _, metin, dugmeler = b.mesaj()
         self.assertTrue(metin.startswith(
             "Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi.\n"
-            "1 kodunda şimdi \"Haciz Talebi\" dilekçesi var, son değişiklik: "), metin)
+            "1 kodlu kayıtta şu anda \"Haciz Talebi\" dilekçesi bulunuyor, son değişiklik: "),
+            metin)
         self.assertEqual(sorted(dugmeler), ["Evet", "Hayır", "İptal"])
         b.cevapla("Evet")
         bekle(lambda: b.baslik() == "Dilekçe Hazırlama - [Haciz Talebi]", aciklama="B'nin kaydı")

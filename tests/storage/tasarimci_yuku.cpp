@@ -1,7 +1,7 @@
 // One designer of an office, without windows: for a number of seconds it opens one of the
 // shared templates 301-303 at random, changes it after a pause, and saves it, as a designer
 // does all day. It keeps a journal of what happened, a line each, fields between tabs:
-//   kaydetti KOD YUKLENEN YENI     a save landed over the version it had loaded
+//   kaydetti KOD YUKLENEN YENI METIN   a save landed over the version it had loaded
 //   cakisma KOD YUKLENEN           the row had changed (or gone): told, nothing written
 //   hata METIN                     anything else (the test fails on it)
 //   tasarimci_yuku sqlite VERITABANI SANIYE GUNLUK ADI
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
         gunluk.write(satir.toUtf8() + '\n');
         gunluk.flush();
     };
-    QRandomGenerator rastgele(quint32(QCoreApplication::applicationPid()));
+    QRandomGenerator rastgele{quint32(QCoreApplication::applicationPid())};
     QElapsedTimer sure;
     sure.start();
     for (int n = 1; sure.elapsed() < saniye * 1000; ++n) {
@@ -58,9 +58,10 @@ int main(int argc, char* argv[]) {
             QThread::msleep(rastgele.bounded(30));
             // The change: the template's one field says who saved it last.
             Saha& saha = r->Sayfalar().Item(1).Sahalar().Item(1);
-            saha.setIcerik(QStringLiteral("%1, %2. kayıt").arg(ad).arg(n));
+            const QString metin = QStringLiteral("%1, %2. kayıt").arg(ad).arg(n);
+            saha.setIcerik(metin);
             const QString yeni = SablonDeposu::kaydet(db, *r, false);
-            yaz(QStringLiteral("kaydetti\t%1\t%2\t%3").arg(kod).arg(*yuklenen, yeni));
+            yaz(QStringLiteral("kaydetti\t%1\t%2\t%3\t%4").arg(kod).arg(*yuklenen, yeni, metin));
         } catch (const RunTimeError& e) {
             if (e.number() == HataNo::SablonDegisti || e.number() == HataNo::SablonSilindi)
                 yaz(QStringLiteral("cakisma\t%1\t%2").arg(kod).arg(yuklenen.value_or(QString())));

@@ -223,10 +223,13 @@ void TstVeritabani::bozukSatirBelgeyiKorur() {
     modalCevapla([](QWidget* w) {
         QTest::mouseClick(qobject_cast<frmDBDialog*>(w)->cmdTamam, Qt::LeftButton);
     });
+    // The open document is a file document: it stays one, with its name.
+    Genel().AktifDosya = o.yol(QStringLiteral("acik.vyx"));
     f.mnuDBOpen->trigger();
     QCOMPARE(o.p.texts(QStringLiteral("message")),
              QStringList{QStringLiteral("Bu geçerli bir rapor dosyası değil.")});
     QCOMPARE(Genel().AktifRapor.get(), once);
+    QCOMPARE(Genel().AktifDosya, o.yol(QStringLiteral("acik.vyx")));
     QVERIFY(f.lblSayfaNo->text().isEmpty());
     // Compressed rows that lie about their size or do not unpack are refused too.
     satirEkle(321, QStringLiteral("Dev"), 0, QByteArray("\x7f\xff\xff\xffxxxx", 8));
@@ -492,9 +495,9 @@ void TstVeritabani::baskasininDegisikligi() {
     const SablonDeposu::SatirBilgisi satir = SablonDeposu::satirBilgisi(vt(), 305);
     QCOMPARE(o.p.texts(QStringLiteral("message")).first(),
              QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
-                            "değiştirildi.\r305 kodunda şimdi \"Ortak\" dilekçesi var, son "
-                            "değişiklik: %1.\rÜzerine kaydetmek için 'Evet' e, yeni bir dilekçe "
-                            "olarak kaydetmek için 'Hayır' a basın.")
+                            "değiştirildi.\r305 kodlu kayıtta şu anda \"Ortak\" dilekçesi "
+                            "bulunuyor, son değişiklik: %1.\rÜzerine kaydetmek için 'Evet' e, "
+                            "yeni bir dilekçe olarak kaydetmek için 'Hayır' a basın.")
                  .arg(degismeMetni(satir.zaman)));
     Rapor& r = *Genel().AktifRapor;
     if (cevap == MesajSonucu::Evet) {
@@ -563,14 +566,11 @@ void TstVeritabani::kodBaskaSablonunOldu() {
     o.p.clear();
     o.p.messageAnswers << MesajSonucu::Hayir;
     f.mnusave_Click();
-    const QStringList sorular = o.p.texts(QStringLiteral("message"));
-    QCOMPARE(sorular.size(), 1);
-    QVERIFY2(sorular.first().contains(QStringLiteral("305 kodunda şimdi \"Başkası\" dilekçesi "
-                                                     "var")) &&
-                 sorular.first().endsWith(QStringLiteral("Bu bir başka dilekçe. Sizinkini yeni "
-                                                         "bir dilekçe olarak kaydetmek istiyor "
-                                                         "musunuz?")),
-             qPrintable(sorular.first()));
+    QCOMPARE(o.p.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı "
+                                        "tarafından silindi.\r305 kodunu şimdi \"Başkası\" "
+                                        "dilekçesi kullanıyor.\rYeni bir dilekçe olarak "
+                                        "kaydetmek istiyor musunuz?")});
     QCOMPARE(o.p.calls.first().form, int(MesajTipi::EvetHayir));
     QCOMPARE(ad(305), QStringLiteral("Başkası"));
     QVERIFY(Genel().Degisti());
@@ -599,6 +599,23 @@ void TstVeritabani::tarayiciDegisenSatiriSormadanSilmez() {
     o.p.messageAnswers << MesajSonucu::Evet;
     QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
     QVERIFY(ad(301).isEmpty());
+    // Listed, then deleted by another who stored a new template under the freed code: the
+    // new one is never deleted in its place.
+    satirEkle(301, QStringLiteral("Eski"));
+    d.RaporIsimleriniYukle(1);
+    d.grd->setCurrentCell(0, 0);
+    QSqlQuery(vt()).exec(QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = 301"));
+    Rapor yeni;
+    yeni.setRaporKodu(301);
+    yeni.setRaporAdi(QStringLiteral("Yeni"));
+    SablonDeposu::kaydet(vt(), yeni, true);
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Evet;
+    QTest::mouseClick(d.cmdDelete, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("message")).last(),
+             QStringLiteral("\"Eski\" dilekçesi listelendikten sonra silinmiş; 301 kodunu şimdi "
+                            "\"Yeni\" dilekçesi kullanıyor. O silinmedi."));
+    QCOMPARE(ad(301), QStringLiteral("Yeni"));
 }
 
 void TstVeritabani::sqliteKilitliyken() {
@@ -626,6 +643,14 @@ void TstVeritabani::sqliteKilitliyken() {
                                             "veritabanını şu anda başka bir tasarımcı kullanıyor "
                                             "(kilitli); biraz sonra yeniden deneyiniz")});
         QVERIFY(Genel().Degisti());
+        // A Save As that fails the same way leaves the code: the next Save must not go to a
+        // code this document never took.
+        o.p.clear();
+        f.txtBaslik->setText(QStringLiteral("Ortak 2"));
+        f.mnuDBSaveAs->trigger();
+        QCOMPARE(Genel().AktifRapor->RaporKodu(), 305);
+        QCOMPARE(Genel().AktifRapor->RaporAdi(), QStringLiteral("Ortak"));
+        f.txtBaslik->setText(QStringLiteral("Ortak"));
         QVERIFY(QSqlQuery(baska).exec(QStringLiteral("ROLLBACK")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("baska"));

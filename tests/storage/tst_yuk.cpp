@@ -146,6 +146,7 @@ void TstYuk::birBuroDoluTasarimci() {
     // versions form one chain from the first to the row's version now, each version
     // replaced at most once.
     QHash<qint32, QHash<QString, QString>> sonraki; // template -> loaded -> saved
+    QHash<QString, QString> metinler;               // saved version -> the text it holds
     QList<QPair<qint32, QString>> cakismalar;
     int kayit = 0;
     for (int i = 1; i <= tasarimci; ++i) {
@@ -167,6 +168,7 @@ void TstYuk::birBuroDoluTasarimci() {
                                     .arg(kod)
                                     .arg(alan[2])));
             sonraki[kod].insert(alan[2], alan[3]);
+            metinler.insert(alan[3], alan.value(4));
             ++kayit;
         }
     }
@@ -181,9 +183,8 @@ void TstYuk::birBuroDoluTasarimci() {
         // The row reads whole, at the last version, with the last saver's text.
         std::unique_ptr<Rapor> r = SablonDeposu::yukle(db, kod);
         QCOMPARE(*r->VeritabaniSurumu(), surum);
-        QVERIFY(r->Sayfalar().Item(1).Sahalar().Item(1).Icerik().startsWith(
-                    QStringLiteral("tasarımcı ")) ||
-                zincir == 0);
+        QCOMPARE(r->Sayfalar().Item(1).Sahalar().Item(1).Icerik(),
+                 zincir == 0 ? QStringLiteral("ilk") : metinler.value(surum));
     }
     // A conflict was told only for a version someone had replaced meanwhile.
     for (const auto& [kod, surum] : cakismalar)
