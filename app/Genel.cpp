@@ -1,7 +1,5 @@
 #include "app/Genel.h"
 
-#include "mainwindow/frmMain.h"
-
 #include <QtGlobal>
 
 namespace {
@@ -14,14 +12,8 @@ std::unique_ptr<GenelDurum>& ornek() {
 GenelDurum::GenelDurum() = default;
 
 GenelDurum::~GenelDurum() {
-    // Windows go first: they observe the document.
-    anaPencere_.reset();
-}
-
-frmMain& GenelDurum::AnaPencere() {
-    if (!anaPencere_)
-        anaPencere_ = std::make_unique<frmMain>();
-    return *anaPencere_;
+    // Observers go first: they point into the document.
+    emit bitiyor();
 }
 
 void GenelDurum::raporuDegistir(std::unique_ptr<Rapor> yeni) {
@@ -29,8 +21,7 @@ void GenelDurum::raporuDegistir(std::unique_ptr<Rapor> yeni) {
     // pointing at it.
     std::unique_ptr<Rapor> eski = std::move(AktifRapor);
     AktifRapor = std::move(yeni);
-    if (anaPencere_)
-        anaPencere_->belgeyeBaglan();
+    emit belgeDegisti();
     eski.reset();
 }
 

@@ -2,21 +2,22 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
-#include "content/DBFields.h"
+#include "app/DBFields.h"
+#include "app/Varsayilanlar.h"
 #include "engine/Rapor.h"
-#include "settings/Varsayilanlar.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
-class frmMain;
-
-// The program's global state: one instance, built by Main (or by a test fixture) and
-// alive until the process ends.
-class GenelDurum {
+// The program's global state, without any window: the open document, the connection, the
+// configuration and defaults records, the catalogue, the active file. One instance, built
+// by Main (or by a test fixture) and alive until the process ends.
+class GenelDurum : public QObject {
+    Q_OBJECT
 public:
     GenelDurum();
-    ~GenelDurum();
+    ~GenelDurum() override;
 
     std::unique_ptr<Rapor> AktifRapor;
     VeritabaniBaglantisi VTBaglanti;
@@ -30,17 +31,17 @@ public:
     qint16 OzelSahaID = 0;
     YapilandirmaKaydi AyarKaydi;
 
-    // The main window, a single shared instance created on first use.
-    frmMain& AnaPencere();
-    bool anaPencereVar() const { return anaPencere_ != nullptr; }
-
     // Replaces the open document, releasing the previous one; the windows follow the new one.
     void raporuDegistir(std::unique_ptr<Rapor> yeni);
     // The open document has changes not yet stored.
     bool Degisti() const { return AktifRapor && AktifRapor->Degisti(); }
 
-private:
-    std::unique_ptr<frmMain> anaPencere_;
+signals:
+    // The open document was replaced; the old one still exists while this is told.
+    void belgeDegisti();
+    // The state ends: whoever observes it (the windows) lets go of it now, while the
+    // document still exists.
+    void bitiyor();
 };
 
 // The global state; it must have been created.

@@ -1,8 +1,12 @@
 // Petitions in quantity.
 //   BM_Birlestir1000   1000 records of the ready-made "Haciz Talebi" merged into one PDF by
-//                      the engine, as dilekce-bas does it (with and without the check).
-//   BM_DuzPdf1000      a plain QPdfWriter + QPainter routine drawing the same texts, already
-//                      filled, with drawText word wrap, and the same boxes and lines.
+//                      the engine, as dilekce-bas does it (with and without the check):
+//                      each record filled and its page painted, inside the timed loop.
+//   BM_DuzPdf1000      a plain QPdfWriter + QPainter routine doing the same work in the
+//                      timed loop: it fills each text with the record's values and draws it
+//                      with drawText and the engine's text flags and fonts; the fixed
+//                      wording, the same in every record, it lays out once and keeps, as the
+//                      engine does. Both start with the fonts loaded (warm).
 //   BM_AracBellegi     the peak memory (resident set) of the dilekce-bas process for 100
 //                      and 10,000 records.
 //   BM_Klasor1000      1000 records of "Haciz Talebi" to 1000 PDF files, one thread, as
@@ -11,8 +15,8 @@
 //                      in place.
 //   BM_DuzPdfDosya1000 a plain routine doing the same work: it fills the same texts itself
 //                      by replacing each "{name}" with the record's value, and draws them
-//                      with QPainter::drawText (word wrap, tabs expanded) with the same
-//                      boxes and lines into 1000 QPdfWriter files. Both sides fill inside
+//                      with QPainter::drawText (the engine's text flags and fonts) with the
+//                      same boxes and lines into 1000 QPdfWriter files. Both sides fill inside
 //                      the timed loop; both start with the fonts already loaded (warm) and
 //                      write into a fresh folder at each iteration.
 //   BM_AracKlasor      wall time of the dilekce-bas process for 1000 files, --is 1 and 2.
@@ -35,7 +39,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,17 +114,24 @@ void BM_Birlestir1000Denetimli(benchmark::State& state) {
 }
 BENCHMARK(BM_Birlestir1000Denetimli)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the plain routine draws on a page: the texts already filled. The plain routine
-// stands for a program without this engine, so it uses nothing of the engine's painting.
+// The plain routine stands for a program without this engine: it uses nothing of the
+// engine's painting. What it keeps is what is the same for every record: each field's box,
+// font and text option, and the fixed wording (a text without tokens) laid out once, as the
+// engine keeps that layout across records.
 struct DuzSaha {
-    int tip;
-    QRectF kutu; // page pixels
+    int tip = 0;
+    QRectF kutu; // device pixels at 300 dpi
     QFont yazi;
-    int hiza;
-    QString metin;
+    QTextOption secenek;
+    QString metin; // the wording, its tokens "{name}" filled for each record
+    QLineF cizgi;  // a line's ends, device pixels
+    QPen kalem;
+    bool sabit = false;
+    std::unique_ptr<QTextLayout> dizgi; // the fixed wording, laid out at its first page
+    bool kirp = false;                  // it runs below its box: clipped as drawText does
 };
 
-int qtHizasi(int hiza) {
+Qt::Alignment qtHizasi(int hiza) {
     switch (hiza) {
     case 2:
         return Qt::AlignHCenter;
@@ -131,50 +144,133 @@ int qtHizasi(int hiza) {
     }
 }
 
+// The fonts and text flags the engine lays its texts out with (engine/Boyama.cpp): the
+// field's face, size and style, unhinted; the field's alignment, word wrap (within a word
+// when a word is wider than the box), tabs expanded to stops every 80 page pixels.
+QFont duzYazi(const Saha& s) {
+    QFont f(s.FontName());
+    f.setPointSizeF(s.FontSize() > 0 ? s.FontSize() : 1);
+    f.setBold(s.FontBold());
+    f.setItalic(s.FontItalic());
+    f.setUnderline(s.FontUnderline());
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Tab stops are given at 96 dots per inch; Qt scales them to the device.
+QTextOption duzSecenek(const Saha& s) {
+    QTextOption o(qtHizasi(s.Alignment()) | Qt::AlignTop);
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    o.setTabStopDistance(80);
+    return o;
+}
+
+// A record's values put in place of the tokens, as a simple program does it.
+QString duzDoldur(QString metin, const VeriKaydi& k) {
+    for (auto it = k.degerler.cbegin(); it != k.degerler.cend(); ++it)
+        metin.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
+    return metin;
+}
+
+// A fixed text laid out once on the device, lines one under the other.
+void duzYerlestir(DuzSaha& s, QPaintDevice* aygit) {
+    QString metin = s.metin;
+    metin.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    auto d = std::make_unique<QTextLayout>(metin, s.yazi, aygit);
+    d->setTextOption(s.secenek);
+    d->setCacheEnabled(true);
+    d->beginLayout();
+    double y = 0;
+    for (QTextLine l = d->createLine(); l.isValid(); l = d->createLine()) {
+        l.setLineWidth(s.kutu.width());
+        l.setPosition(QPointF(0, y));
+        y += l.height();
+    }
+    d->endLayout();
+    s.kirp = y > s.kutu.height();
+    s.dizgi = std::move(d);
+}
+
+// Both sides timed alike: the PDF writer made, each of the 1000 records filled and its
+// page drawn, the file finished. The plain side fills each text with the record's values
+// and draws it with QPainter::drawText (the engine's text option: alignment, word wrap,
+// tabs expanded), and draws the fixed wording from its layout kept since the first page;
+// the engine fills through the merge and paints from its layouts, which it keeps for the
+// fixed wording and, briefly, for filled texts met again. Fonts are loaded before (warm).
 void BM_DuzPdf1000(benchmark::State& state) {
     QTemporaryDir d;
     const std::unique_ptr<Rapor> sablon = hazirSablon(1);
     const std::vector<VeriKaydi> v = kayitlar(1000);
-    // Filled beforehand: the plain routine only draws.
-    std::vector<std::vector<DuzSaha>> sayfalar;
-    Birlestirme b(*sablon);
-    for (const VeriKaydi& k : v) {
-        b.setKayit(k);
-        std::vector<DuzSaha> sahalar;
-        for (const Saha& s : sablon->Sayfalar().Item(1).Sahalar()) {
-            QFont f(s.FontName());
-            f.setPointSizeF(s.FontSize() > 0 ? s.FontSize() : 1);
-            f.setBold(s.FontBold());
-            sahalar.push_back(
-                {s.SahaTipi(),
-                 QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized(), f,
-                 s.Alignment(), b.doluMetin(s)});
+    const Sayfa& sayfa = sablon->Sayfalar().Item(1);
+    const double o = 300.0 / 96.0;
+    std::vector<DuzSaha> sahalar;
+    for (const Saha& s : sayfa.Sahalar()) {
+        const QRectF r = QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
+        DuzSaha ds;
+        ds.tip = s.SahaTipi();
+        ds.kutu = QRectF(r.x() * o, r.y() * o, r.width() * o, r.height() * o);
+        ds.yazi = duzYazi(s);
+        ds.secenek = duzSecenek(s);
+        ds.metin = s.Icerik();
+        ds.cizgi = QLineF(s.X1() * o, s.Y1() * o, s.X2() * o, s.Y2() * o);
+        ds.kalem = QPen(Qt::black, qMax<qint16>(1, s.DrawWidth()) * o, Qt::SolidLine, Qt::FlatCap,
+                        Qt::MiterJoin);
+        if (ds.tip == 4) {
+            ds.kutu.adjust(2 * o, 0, -2 * o, 0);
+            ds.sabit = !ds.metin.contains(QLatin1Char('{'));
         }
-        sayfalar.push_back(std::move(sahalar));
+        sahalar.push_back(std::move(ds));
+    }
+    // The same texts as the engine's.
+    {
+        Birlestirme b(*sablon);
+        b.setKayit(v.front());
+        auto s = sayfa.Sahalar().begin();
+        for (const DuzSaha& ds : sahalar) {
+            if (ds.tip == 4 && duzDoldur(ds.metin, v.front()) != b.doluMetin(*s)) {
+                state.SkipWithError("düz doldurma motorunkinden farklı");
+                return;
+            }
+            ++s;
+        }
     }
     for (auto _ : state) {
         QPdfWriter pdf(d.filePath(QStringLiteral("duz.pdf")));
         pdf.setResolution(300);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setTitle(sablon->RaporAdi());
+        pdf.setPageSize(
+            QPageSize(QSizeF(sayfa.Genislik() / 96.0, sayfa.Yukseklik() / 96.0), QPageSize::Inch));
         pdf.setPageMargins(QMarginsF());
         QPainter p(&pdf);
-        const double o = 300.0 / 96.0;
         bool ilk = true;
-        for (const std::vector<DuzSaha>& sayfa : sayfalar) {
+        for (const VeriKaydi& k : v) {
             if (!ilk)
                 pdf.newPage();
             ilk = false;
-            for (const DuzSaha& s : sayfa) {
-                const QRectF r(s.kutu.x() * o, s.kutu.y() * o, s.kutu.width() * o,
-                               s.kutu.height() * o);
+            for (DuzSaha& s : sahalar) {
                 if (s.tip == 4) {
                     p.setFont(s.yazi);
-                    p.drawText(r.adjusted(2 * o, 0, -2 * o, 0),
-                               qtHizasi(s.hiza) | Qt::AlignTop | Qt::TextWordWrap, s.metin);
+                    if (s.sabit) {
+                        if (!s.dizgi)
+                            duzYerlestir(s, &pdf);
+                        if (s.kirp) {
+                            p.save();
+                            p.setClipRect(s.kutu, Qt::IntersectClip);
+                        }
+                        s.dizgi->draw(&p, s.kutu.topLeft());
+                        if (s.kirp)
+                            p.restore();
+                    } else {
+                        p.drawText(s.kutu, duzDoldur(s.metin, k), s.secenek);
+                    }
                 } else if (s.tip == 3) {
-                    p.drawLine(r.topLeft(), r.bottomRight());
+                    p.setPen(s.kalem);
+                    p.drawLine(s.cizgi);
+                    p.setPen(Qt::black);
                 } else if (s.tip == 2) {
-                    p.drawRect(r);
+                    p.setPen(s.kalem);
+                    p.drawRect(s.kutu);
+                    p.setPen(Qt::black);
                 }
             }
         }
@@ -323,24 +419,18 @@ void BM_DuzPdfDosya1000(benchmark::State& state) {
                                       QPageSize::Inch));
             pdf.setPageMargins(QMarginsF());
             QPainter p(&pdf);
-            p.scale(300.0 / 96.0, 300.0 / 96.0);
+            // Device pixels: fonts in points come out at their size on the 300 dpi device.
+            const double o = 300.0 / 96.0;
             for (const Saha& s : sayfa.Sahalar()) {
-                const QRectF r =
+                const QRectF kutu =
                     QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
+                const QRectF r(kutu.x() * o, kutu.y() * o, kutu.width() * o, kutu.height() * o);
                 if (s.SahaTipi() == 4) {
-                    QString metin = s.Icerik();
-                    for (auto it = k.degerler.cbegin(); it != k.degerler.cend(); ++it)
-                        metin.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
-                    QFont f(s.FontName());
-                    f.setPointSizeF(s.FontSize() > 0 ? s.FontSize() : 1);
-                    f.setBold(s.FontBold());
-                    p.setFont(f);
-                    p.drawText(r.adjusted(2, 0, -2, 0),
-                               qtHizasi(s.Alignment()) | Qt::AlignTop | Qt::TextWordWrap |
-                                   Qt::TextExpandTabs,
-                               metin);
+                    p.setFont(duzYazi(s));
+                    p.drawText(r.adjusted(2 * o, 0, -2 * o, 0), duzDoldur(s.Icerik(), k),
+                               duzSecenek(s));
                 } else if (s.SahaTipi() == 3) {
-                    p.drawLine(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()));
+                    p.drawLine(QPointF(s.X1() * o, s.Y1() * o), QPointF(s.X2() * o, s.Y2() * o));
                 } else if (s.SahaTipi() == 2) {
                     p.drawRect(r);
                 }

@@ -3,9 +3,9 @@
 //   BM_SahayiDuzenle writing the text back to the field (SahayiDuzenle)
 
 #include "app/Genel.h"
-#include "engine/Jetonlar.h"
+#include "app/Varsayilanlar.h"
 #include "content/frmContent.h"
-#include "settings/Varsayilanlar.h"
+#include "engine/Jetonlar.h"
 
 #include "bench/BenchAna.h"
 #include <QApplication>
@@ -39,7 +39,7 @@ frmContent& editor() {
     saha.setSablonMetin(saklanan.sablonMetin);
     saha.setSahaParametreleri(Jetonlar::sahaParametreleri(saklanan));
     g.AktifRapor->setAktifSaha(&saha);
-    d = new frmContent;
+    d = new frmContent(*Genel().AktifRapor);
     return *d;
 }
 

@@ -1,43 +1,160 @@
-// Drawing a busy page on the canvas: 200 fields (100 text fields of several lines, 40
-// rectangles, 40 lines, 20 pictures).
-//   BM_SayfaCiz     the canvas's full redraw (clear, frames, mark, engine painting)
-//   BM_DuzCizim     the same fields painted straight onto an image with QPainter, as a baseline
-//   BM_SecimDegisti a selection change: the old and the new mark with what they cover
-//   BM_SurukleAdimi one step of dragging a field
-//   BM_KlavyeAdimi  one keyboard nudge of a field
+// Drawing a busy page on the canvas: 200 fields, as on a real form: 100 text fields, each
+// with its own wording, width, size and alignment (some with tabs, some of several
+// paragraphs); 40 rectangles and 40 lines around and under them; 20 pictures, each its own
+// file, of five real pixel sizes, scaled into their boxes.
+//   BM_SayfaCiz      the canvas's full redraw (clear, frames, mark, engine painting), warm:
+//                    the engine's caches filled by a first paint, as a user meets them after
+//                    opening the page (texts drawn from kept layouts, pictures from kept
+//                    scaled copies)
+//   BM_SayfaCizSoguk the same redraw, cold, as on the first paint of a page: the engine's
+//                    caches (text layouts, pictures) emptied before each redraw, untimed, so
+//                    the timed redraw lays out every text and reads and scales every picture
+//   BM_DuzCizim      the same page painted straight onto an image with QPainter, as a plain
+//                    program does at every paint: clear, the same frames and mark, each text
+//                    laid out and drawn by drawText with the engine's text flags and fonts,
+//                    each picture (held decoded in memory) scaled into its box by drawImage,
+//                    the same rectangles and lines; the baseline of both redraws
+//   BM_DuzCizimIlk   the plain program's first paint of the page: its pictures read from their
+//                    files, then the paint of BM_DuzCizim; the same work as BM_SayfaCizSoguk
+//   BM_SecimDegisti  a selection change: the old and the new mark with what they cover (warm)
+//   BM_SurukleAdimi  one step of dragging a field
+//   BM_KlavyeAdimi   one keyboard nudge of a field
 
 #include "app/Genel.h"
+#include "app/Varsayilanlar.h"
 #include "canvas/frmEdit.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
-#include "settings/Varsayilanlar.h"
 
 #include "bench/BenchAna.h"
+#include "engine/Boyama.h"
 #include <QApplication>
+#include <QHash>
+#include <QImageReader>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextOption>
 #include <QToolButton>
+#include <algorithm>
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QTemporaryDir* klasor = nullptr;
-QImage* resim = nullptr;
+// The pictures of the page as the plain routine holds them: decoded, at their real size.
+QHash<QString, QImage>* duzResimler = nullptr;
 
-const QString kMetin = QStringLiteral(
-    "Müdürlüğünüzün {İcra Dosya No} sayılı dosyasında borçlu {Borçlu Adı Soyadı (Yanyana)} "
-    "hakkında haciz işleminin yapılmasını ve sonucunun bildirilmesini arz ederim.");
+// Wordings of a petition form; each field puts its own number in, so no two texts match.
+const char* const Kaliplar[] = {
+    "Dosya No: 2026/%1 Esas",
+    "Müdürlüğünüzün {İcra Dosya No} sayılı dosyasında borçlu hakkında %1 sayılı haciz "
+    "işleminin yapılmasını arz ederim.",
+    "ALACAKLI\t: {Alacaklı Adı}\nVEKİLİ\t: Av. {Avukat Adı Soyadı} (%1)",
+    "Cumhuriyet Mah. %1. Sokak No: 4\nKeçiören / ANKARA",
+    "06 ABC %1 plakalı araca yakalama şerhi konulmasını talep ederim.",
+    "Tebligat gideri: %1,00 TL",
+    "KONU\t: %1 sayılı kararın yerine getirilmesi",
+    "Takip kesinleşmiş, %1 günlük süre dolmuştur.\nGereğini arz ederim.",
+    "T.C. Kimlik No: 1%1",
+    "EK-%1: Vekaletname örneği ve hesap dökümü",
+};
 
+// Real picture sizes: letterhead, stamp, banner, signature, photograph.
+const QSize ResimBoylari[] = {{600, 200}, {400, 400}, {1200, 300}, {480, 160}, {800, 600}};
+
+const char* const Yuzler[] = {"DejaVu Serif", "DejaVu Sans", "Liberation Serif", "Liberation Sans"};
+
+// A picture with some drawing in it, saved as a PNG or a JPEG as a scanner or a designer
+// gives it.
+QString resimYaz(int n) {
+    const QSize boy = ResimBoylari[n % 5];
+    QImage r(boy, QImage::Format_RGB32);
+    QPainter p(&r);
+    QLinearGradient g(0, 0, boy.width(), boy.height());
+    g.setColorAt(0, QColor::fromHsv((n * 37) % 360, 120, 230));
+    g.setColorAt(1, QColor::fromHsv((n * 37 + 90) % 360, 200, 120));
+    p.fillRect(r.rect(), g);
+    p.setPen(QPen(Qt::black, 3));
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < 12; ++k)
+        p.drawEllipse(QPointF(boy.width() * (k + 1) / 13.0, boy.height() / 2.0),
+                      boy.height() / 4.0 + k, boy.height() / 3.0);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(boy.height() / 5);
+    p.setFont(f);
+    p.drawText(r.rect(), Qt::AlignCenter, QStringLiteral("Hukuk Bürosu %1").arg(n));
+    p.end();
+    const QString yol =
+        klasor->filePath(QStringLiteral("resim%1.%2")
+                             .arg(n)
+                             .arg(n % 5 == 4 ? QStringLiteral("jpg") : QStringLiteral("png")));
+    r.save(yol);
+    return yol;
+}
+
+// A picture read as the engine reads it: turned as its file says.
+QImage resimOku(const QString& yol) {
+    QImageReader okuyucu(yol);
+    okuyucu.setAutoTransform(true);
+    return okuyucu.read();
+}
+
+// 120 boxes (100 texts, 20 pictures) flow down four columns, each into the shortest one;
+// texts get the height their lines need; rectangles frame 40 of the texts and lines
+// underline 40 others.
 void sayfayiDoldur(Sayfa& sayfa) {
-    const QString resimYolu = klasor->filePath(QStringLiteral("antet.png"));
-    for (int i = 0; i < 200; ++i) {
-        const int x = 20 + (i % 4) * 190, y = 20 + (i / 4) * 21;
-        const int tip = i < 100 ? 4 : (i < 140 ? 2 : (i < 180 ? 3 : 1));
-        Saha& s = sayfa.Sahalar().Add(
-            tip, 0, x, y, x + 180, y + 60, QStringLiteral("DejaVu Serif"), tip == 4 ? 10 : i % 3,
-            false, false, false, 1, 1 + i % 4, tip == 4 ? kMetin : QString(), QString(), 0,
-            QStringLiteral("Saha%1").arg(i), tip == 1 ? resimYolu : QString(), true);
-        (void)s;
+    Sahalar& sahalar = sayfa.Sahalar();
+    int sutunY[4] = {16, 16, 16, 16};
+    QList<QRect> metinKutulari;
+    int metinNo = 0, resimNo = 0;
+    for (int i = 0; i < 120; ++i) {
+        const int sutun = int(std::min_element(sutunY, sutunY + 4) - sutunY);
+        const int x = 20 + sutun * 190, y = sutunY[sutun];
+        if (i % 6 == 5) {
+            const QSize boy = ResimBoylari[resimNo % 5];
+            // Boxes keep the picture's proportions.
+            const int yuk = qMin(44, (90 + (resimNo * 29) % 70) * boy.height() / boy.width());
+            const int gen = yuk * boy.width() / boy.height();
+            sahalar.Add(1, 0, x, y, x + gen - 1, y + yuk - 1, QString(), 0, false, false, false, 1,
+                        1, QString(), QString(), 0, QStringLiteral("Resim%1").arg(resimNo),
+                        resimYaz(resimNo), true);
+            sutunY[sutun] += yuk + 2;
+            ++resimNo;
+            continue;
+        }
+        const int n = metinNo++;
+        const QString metin = QString::fromUtf8(Kaliplar[n % 10]).arg(100 + n * 7);
+        const QString yuz = QString::fromLatin1(Yuzler[n % 4]);
+        const int boy = 6 + n % 4;
+        const bool kalin = n % 7 == 0;
+        const int gen = 140 + (n * 23) % 46;
+        // As many lines as the text needs at this width, a little room to spare.
+        QFont f(yuz);
+        f.setPointSize(boy);
+        f.setBold(kalin);
+        const QFontMetrics fm(f);
+        const int yuk = fm.boundingRect(QRect(0, 0, gen - 4, 1000),
+                                        Qt::TextWordWrap | Qt::TextExpandTabs, metin)
+                            .height() +
+                        4;
+        sahalar.Add(4, 0, x, y, x + gen, y + yuk, yuz, boy, kalin, false, false, 1, 1 + n % 4,
+                    metin, QString(), 0, QStringLiteral("Metin%1").arg(n), QString(), true);
+        metinKutulari << QRect(QPoint(x, y), QPoint(x + gen, y + yuk));
+        sutunY[sutun] += yuk + 2;
+    }
+    for (int n = 0; n < 80; ++n) {
+        const QRect k = metinKutulari[n % 2 == 0 ? n / 2 : 50 + n / 2];
+        if (n % 2 == 0)
+            sahalar.Add(2, 0, k.left() - 2, k.top() - 2, k.right() + 2, k.bottom() + 2, QString(),
+                        n % 3, false, false, false, 1 + n % 2, 1, QString(), QString(), 0,
+                        QStringLiteral("Dortgen%1").arg(n / 2), QString(), true);
+        else
+            sahalar.Add(3, 0, k.left(), k.bottom() + 2, k.right(), k.bottom() + 2, QString(), n % 3,
+                        false, false, false, 1, 1, QString(), QString(), 0,
+                        QStringLiteral("Cizgi%1").arg(n / 2), QString(), true);
     }
 }
 
@@ -46,66 +163,149 @@ frmMain& hazirla() {
     if (f)
         return *f;
     klasor = new QTemporaryDir;
-    resim = new QImage(200, 100, QImage::Format_RGB32);
-    resim->fill(QColor(30, 90, 160));
-    resim->save(klasor->filePath(QStringLiteral("antet.png")));
     GenelDurum& g = genelDurumuKur();
     VarsayilanlariYukle();
     g.AktifRapor = std::make_unique<Rapor>();
-    f = &g.AnaPencere();
+    f = &AnaPencere();
     f->Goster();
     f->mnuNew_Click();
     f->chkBorder->setChecked(true);
     sayfayiDoldur(*g.AktifRapor->AktifSayfa());
+    duzResimler = new QHash<QString, QImage>;
+    for (const Saha& s : g.AktifRapor->AktifSayfa()->Sahalar())
+        if (s.SahaTipi() == 1)
+            duzResimler->insert(s.ResimAdi(), resimOku(s.ResimAdi()));
     g.AktifRapor->setAktifSaha(&g.AktifRapor->AktifSayfa()->Sahalar().Item(1));
     f->Tuval().SayfaCiz(true, false);
     return *f;
 }
 
+// Warm: a first paint fills the engine's caches, then each redraw draws from them.
 void BM_SayfaCiz(benchmark::State& state) {
     frmMain& f = hazirla();
+    f.Tuval().SayfaCiz(false, false);
     for (auto _ : state)
         f.Tuval().SayfaCiz(false, false);
 }
 BENCHMARK(BM_SayfaCiz)->Unit(benchmark::kMillisecond);
 
-void BM_DuzCizim(benchmark::State& state) {
-    hazirla();
-    const Sayfa& sayfa = *Genel().AktifRapor->AktifSayfa();
-    QImage img(794, 1123, QImage::Format_RGB32);
-    const Qt::Alignment hizalar[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
-                                     Qt::AlignJustify};
+// Cold: the engine's caches (text layouts, pictures and their scaled copies) are emptied
+// before each redraw, outside the timing (emptying only frees memory); the timed redraw is
+// the page's first paint: every text laid out, every picture read from its file and scaled.
+void BM_SayfaCizSoguk(benchmark::State& state) {
+    frmMain& f = hazirla();
     for (auto _ : state) {
-        img.fill(Qt::white);
-        QPainter p(&img);
-        for (const Saha& s : sayfa.Sahalar()) {
-            const QRect r(QPoint(s.X1(), s.Y1()), QPoint(s.X2(), s.Y2()));
-            switch (s.SahaTipi()) {
-            case 4: {
-                QFont yazi(s.FontName());
-                yazi.setPointSize(s.FontSize());
-                p.setFont(yazi);
-                p.setPen(Qt::black);
-                p.drawText(r.adjusted(2, 0, -2, 0), Qt::TextWordWrap | hizalar[s.Alignment() - 1],
-                           s.Icerik());
-                break;
-            }
-            case 2:
-                p.setPen(QPen(Qt::black, 1, Qt::PenStyle(Qt::SolidLine + s.FontSize())));
+        state.PauseTiming();
+        Boyama::dizgiOnbelleginiBosalt();
+        Boyama::resimOnbeleginiBosalt();
+        state.ResumeTiming();
+        f.Tuval().SayfaCiz(false, false);
+    }
+    // The next benchmarks start warm, as they did before this one.
+    f.Tuval().SayfaCiz(false, false);
+}
+BENCHMARK(BM_SayfaCizSoguk)->Unit(benchmark::kMillisecond);
+
+int duzHiza(int hiza) {
+    switch (hiza) {
+    case 2:
+        return Qt::AlignHCenter;
+    case 3:
+        return Qt::AlignRight;
+    case 4:
+        return Qt::AlignJustify;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// The page painted by a plain routine, as a program without the engine paints it: nothing
+// kept from one paint to the next but the pictures it is given; every text laid out and
+// drawn by drawText, every picture scaled into its box by drawImage. Fonts, text options,
+// pens and hints are the engine's (engine/Boyama.cpp); frames and mark are the canvas's.
+void duzCiz(QImage& img, const Sayfa& sayfa, const Saha& aktif,
+            const QHash<QString, QImage>& resimler) {
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(0, 0, 255), 1));
+    for (const Saha& s : sayfa.Sahalar())
+        if (s.SahaTipi() == 4)
+            p.drawRect(QRect(QPoint(s.X1(), s.Y1()), QPoint(s.X2() - 1, s.Y2() - 1)));
+    p.fillRect(QRect(QPoint(aktif.X1(), aktif.Y1()), QPoint(aktif.X2(), aktif.Y2())),
+               QColor(192, 255, 255));
+    p.drawRect(QRect(QPoint(aktif.X1(), aktif.Y1()), QPoint(aktif.X2() - 1, aktif.Y2() - 1)));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const Saha& s : sayfa.Sahalar()) {
+        const QRectF r = QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
+        switch (s.SahaTipi()) {
+        case 4: {
+            QFont yazi(s.FontName());
+            yazi.setPointSizeF(s.FontSize());
+            yazi.setBold(s.FontBold());
+            yazi.setItalic(s.FontItalic());
+            yazi.setUnderline(s.FontUnderline());
+            yazi.setHintingPreference(QFont::PreferNoHinting);
+            QTextOption secenek(Qt::Alignment(duzHiza(s.Alignment())) | Qt::AlignTop);
+            secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            secenek.setTabStopDistance(80);
+            p.setFont(yazi);
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(2, 0, -2, 0), s.Icerik(), secenek);
+            break;
+        }
+        case 2:
+        case 3: {
+            QPen kalem(Qt::black, qMax<qint16>(1, s.DrawWidth()),
+                       Qt::PenStyle(Qt::SolidLine + s.FontSize()));
+            kalem.setCapStyle(Qt::FlatCap);
+            kalem.setJoinStyle(Qt::MiterJoin);
+            p.setPen(kalem);
+            if (s.SahaTipi() == 2)
                 p.drawRect(r);
-                break;
-            case 3:
-                p.setPen(QPen(Qt::black, 1, Qt::PenStyle(Qt::SolidLine + s.FontSize())));
-                p.drawLine(r.topLeft(), r.bottomRight());
-                break;
-            default:
-                p.drawImage(r, *resim);
-            }
+            else
+                p.drawLine(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()));
+            break;
+        }
+        default:
+            p.drawImage(r, resimler.value(s.ResimAdi()));
         }
     }
 }
+
+// Every paint of the plain routine, the pictures held decoded since the page was opened.
+void BM_DuzCizim(benchmark::State& state) {
+    frmMain& f = hazirla();
+    const Rapor& r = *Genel().AktifRapor;
+    QImage img(f.Tuval().pic->goruntu().size(), QImage::Format_RGB32);
+    for (auto _ : state)
+        duzCiz(img, *r.AktifSayfa(), *r.AktifSaha(), *duzResimler);
+}
 BENCHMARK(BM_DuzCizim)->Unit(benchmark::kMillisecond);
 
+// The plain routine's first paint of the page, the same work as the engine's cold redraw:
+// each picture read from its file (turned as its file says, as the engine reads it), then
+// the paint as above. The pictures of the previous paint are dropped untimed, as the
+// engine's caches are.
+void BM_DuzCizimIlk(benchmark::State& state) {
+    frmMain& f = hazirla();
+    const Rapor& r = *Genel().AktifRapor;
+    QImage img(f.Tuval().pic->goruntu().size(), QImage::Format_RGB32);
+    QHash<QString, QImage> okunan;
+    for (auto _ : state) {
+        state.PauseTiming();
+        okunan.clear();
+        state.ResumeTiming();
+        for (const Saha& s : r.AktifSayfa()->Sahalar())
+            if (s.SahaTipi() == 1)
+                okunan.insert(s.ResimAdi(), resimOku(s.ResimAdi()));
+        duzCiz(img, *r.AktifSayfa(), *r.AktifSaha(), okunan);
+    }
+}
+BENCHMARK(BM_DuzCizimIlk)->Unit(benchmark::kMillisecond);
+
+// Warm, as the caches are after the redraws above.
 void BM_SecimDegisti(benchmark::State& state) {
     frmMain& f = hazirla();
     Rapor& r = *Genel().AktifRapor;
@@ -152,5 +352,14 @@ BENCHMARK(BM_KlavyeAdimi)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return benchAna<QApplication>(argc, argv, genelDurumuBirak);
+    // Memory freed between iterations stays with the allocator, to be reused: otherwise
+    // whether a side pays the system's page faults for its pictures again at each iteration
+    // depends on where the allocator happened to place them, not on the side's work.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    return benchAna<QApplication>(argc, argv, [] {
+        genelDurumuBirak();
+        delete duzResimler;
+        delete klasor; // the pictures' folder goes with it
+    });
 }

@@ -9,6 +9,7 @@
 #include "storage/frmDBDialog.h"
 
 #include "bench/BenchAna.h"
+#include "tests/support/TestVeritabani.h"
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -42,11 +43,8 @@ QSqlDatabase baglanti(bool postgresql) {
         return QSqlDatabase::database(ad);
     QSqlDatabase db;
     if (postgresql) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ad);
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(qEnvironmentVariableIntValue("DILEKCE_TEST_PG_PORT"));
-        db.setDatabaseName(qEnvironmentVariable("DILEKCE_TEST_PG_DB"));
-        db.setUserName(qEnvironmentVariable("DILEKCE_TEST_PG_USER"));
+        // A database of its own on the test server, as the test programs have.
+        db = pgTestBaglantisi(ad, pgTestVeritabani());
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
         db.setDatabaseName(klasor->filePath(QStringLiteral("olcum.db")));

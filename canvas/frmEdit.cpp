@@ -98,13 +98,14 @@ frmEdit::frmEdit(QWidget* parent) : QWidget(parent) {
 void frmEdit::belgeyeBaglan(Rapor& rapor) {
     for (QMetaObject::Connection& b : baglantilar_)
         disconnect(b);
+    rapor_ = &rapor;
     gosterilen_ = nullptr;
     const RaporOlaylari* o = &rapor.Olaylar();
     const QString yer = QStringLiteral("frmedit.SayfaCiz");
     baglantilar_[0] = korumaliBagla(
         o, &RaporOlaylari::aktifSahaDegisti, this, yer, [this](Saha* eski, Saha* yeni) {
             // The old mark goes and the new one comes.
-            const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
+            const Sayfa* sayfa = rapor_->AktifSayfa();
             for (Saha* s : {eski, yeni})
                 if (s && sayfa && Rapor::sahaSirasi(*sayfa, s))
                     sayfaKutusunuYenidenCiz(
@@ -116,7 +117,7 @@ void frmEdit::belgeyeBaglan(Rapor& rapor) {
     });
     baglantilar_[2] =
         korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer, [this](Saha* s, QRect eski) {
-            const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
+            const Sayfa* sayfa = rapor_->AktifSayfa();
             if (!sayfa || !Rapor::sahaSirasi(*sayfa, s))
                 return;
             const QRect yeni =
@@ -141,8 +142,7 @@ void frmEdit::belgeyeBaglan(Rapor& rapor) {
 
 void frmEdit::sayfaKutusunuYenidenCiz(const Sayfa* sayfa, const QRect& kutu) {
     // Only the page on screen, and not while a dialog works on it.
-    if (ertele_ || isHidden() || !sayfa || sayfa != gosterilen_ ||
-        sayfa != Genel().AktifRapor->AktifSayfa())
+    if (ertele_ || isHidden() || !sayfa || sayfa != gosterilen_ || sayfa != rapor_->AktifSayfa())
         return;
     const float z = Genel().ZoomOrani;
     // Room for the widest pen and the picture frame around the box.
@@ -161,6 +161,8 @@ QRect frmEdit::kapsayanKutu(int x1, int y1, int x2, int y2) {
 }
 
 void frmEdit::SayfaCiz(bool Boyutlandir, bool IsaretleriCiz) {
+    if (!rapor_)
+        return;
     try {
         sayfaCiz(Boyutlandir, IsaretleriCiz);
     } catch (const std::exception& e) {
@@ -175,7 +177,7 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
     // canvas stays shown (and keeps the keyboard focus) while it is drawn again.
     GenelDurum& g = Genel();
     pic->goruntu().fill(pic->arkaPlanRengi());
-    Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    Sayfa* sayfa = rapor_->AktifSayfa();
     if (sayfa) {
         if (boyutlandir)
             yerlestir();
@@ -185,7 +187,7 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
                 cerceveleriCiz(p, *sayfa, QRect());
             aktifIsaretiCiz(p);
         }
-        g.AktifRapor->SayfayiCiz(*sayfa, p, g.ZoomOrani, metinKaynagi_);
+        rapor_->SayfayiCiz(*sayfa, p, g.ZoomOrani, metinKaynagi_);
     }
     gosterilen_ = sayfa;
     pic->update();
@@ -194,7 +196,7 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
 
 QRect frmEdit::yerHesapla() const {
     GenelDurum& g = Genel();
-    const Sayfa& sayfa = *g.AktifRapor->AktifSayfa();
+    const Sayfa& sayfa = *rapor_->AktifSayfa();
     const double tppX = Birimler::twipsPerPixelX();
     const double tppY = Birimler::twipsPerPixelY();
     const Birimler::TuvalYeri y = Birimler::tuvalYeri(
@@ -212,8 +214,10 @@ void frmEdit::yerlestir() {
 }
 
 void frmEdit::YenidenYerlestir() {
+    if (!rapor_)
+        return;
     try {
-        if (isHidden() || !Genel().AktifRapor->AktifSayfa())
+        if (isHidden() || !rapor_->AktifSayfa())
             return;
         const QRect yer = yerHesapla();
         if (yer.size() != size()) {
@@ -252,9 +256,11 @@ void frmEdit::cerceveleriCiz(QPainter& p, const Sayfa& sayfa, const QRect& bolge
 }
 
 void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
+    if (!rapor_)
+        return;
     try {
         GenelDurum& g = Genel();
-        const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+        const Sayfa* sayfa = rapor_->AktifSayfa();
         if (!sayfa)
             return;
         QPainter p(&pic->goruntu());
@@ -273,6 +279,8 @@ void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
 }
 
 void frmEdit::AktifSahaIcinArkaPlanAyarla() {
+    if (!rapor_)
+        return;
     QPainter p(&pic->goruntu());
     aktifIsaretiCiz(p);
     pic->update();
@@ -280,7 +288,7 @@ void frmEdit::AktifSahaIcinArkaPlanAyarla() {
 
 void frmEdit::aktifIsaretiCiz(QPainter& p) {
     GenelDurum& g = Genel();
-    const Saha* s = g.AktifRapor->AktifSaha();
+    const Saha* s = rapor_->AktifSaha();
     if (!s)
         return;
     const float z = g.ZoomOrani;
@@ -317,7 +325,7 @@ void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
     // field's mark, then every field that reaches into it, clipped to it. Selecting a
     // field this way leaves no neighbour blanked by an erased or a new mark.
     GenelDurum& g = Genel();
-    const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    const Sayfa* sayfa = rapor_->AktifSayfa();
     const QRect alan = bolge.intersected(pic->goruntu().rect());
     if (!sayfa || alan.isEmpty())
         return;
@@ -334,16 +342,18 @@ void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
         }
         for (const Saha& s : sayfa->Sahalar())
             if (alan.intersects(boyaAlani(s, z)))
-                g.AktifRapor->SahayiCiz(s, p, z, metinKaynagi_);
+                rapor_->SahayiCiz(s, p, z, metinKaynagi_);
     }
     pic->update(alan);
 }
 
 void frmEdit::SahaDegisti(Saha* YeniSaha) {
+    if (!rapor_)
+        return;
     // The document tells its observers: the marks are redrawn and the tool bar shows the
     // new active field.
     try {
-        Genel().AktifRapor->setAktifSaha(YeniSaha);
+        rapor_->setAktifSaha(YeniSaha);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.SahaDegisti"), e);
     }

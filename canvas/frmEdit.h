@@ -156,6 +156,8 @@ private:
     QRect yerHesapla() const;
     void cerceveCiz(QPainter& p, const Saha& s, float zoom);
 
+    // The document shown (belgeyeBaglan); until there is one, input and redraws do nothing.
+    Rapor* rapor_ = nullptr;
     const Sayfa* gosterilen_ = nullptr; // the page the picture shows
     bool ertele_ = false;
     const Boyama::MetinKaynagi* metinKaynagi_ = nullptr;

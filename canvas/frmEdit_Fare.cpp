@@ -66,6 +66,8 @@ void frmEdit::bilgiGoster(const QString& metin) {
 // ---------------------------------------------------------------- press
 
 void frmEdit::pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers, float X, float Y) {
+    if (!rapor_)
+        return;
     try {
         if (dugme == Qt::LeftButton)
             fareBasildi(X, Y);
@@ -77,7 +79,6 @@ void frmEdit::pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers, float 
 }
 
 void frmEdit::fareBasildi(float X, float Y) {
-    GenelDurum& g = Genel();
     const Qt::CursorShape imlec = pic->cursor().shape();
     if (imlec == Qt::ArrowCursor) {
         if (basiliOlusturmaDugmesi()) {
@@ -86,7 +87,7 @@ void frmEdit::fareBasildi(float X, float Y) {
             BaslangicY = BantY = roundedInt16(Y);
             return;
         }
-        Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+        Sayfa* sayfa = rapor_->AktifSayfa();
         if (!sayfa)
             return;
         for (Saha& s : sayfa->Sahalar()) {
@@ -99,7 +100,7 @@ void frmEdit::fareBasildi(float X, float Y) {
         }
         return;
     }
-    const Saha* aktif = g.AktifRapor->AktifSaha();
+    const Saha* aktif = rapor_->AktifSaha();
     if (imlec == Qt::SizeAllCursor && aktif) {
         FarkX = roundedInt16(aktif->X1() - double(X));
         FarkY = roundedInt16(aktif->Y1() - double(Y));
@@ -110,7 +111,7 @@ void frmEdit::fareBasildi(float X, float Y) {
 }
 
 void frmEdit::digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi) {
-    const Saha* s = Genel().AktifRapor->AktifSaha();
+    const Saha* s = rapor_->AktifSaha();
     if (Suruklaniyor || !s || !kutuIcinde(*s, X, Y))
         return;
     if (s->SahaTipi() == SahaTipleri::Resim || s->SahaTipi() == SahaTipleri::Metin)
@@ -120,6 +121,8 @@ void frmEdit::digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi) {
 // ---------------------------------------------------------------- motion
 
 void frmEdit::pic_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
+    if (!rapor_)
+        return;
     try {
         fareOynadi(X, Y);
     } catch (const std::exception& e) {
@@ -135,7 +138,7 @@ void frmEdit::fareOynadi(float X, float Y) {
         bantCiz(X, Y);
         return;
     }
-    const Saha* s = Genel().AktifRapor->AktifSaha();
+    const Saha* s = rapor_->AktifSaha();
     if (!s || YerlesimKilitli) {
         pic->setCursor(Qt::ArrowCursor);
         return;
@@ -198,7 +201,7 @@ void frmEdit::surukle(float X, float Y, const Saha& s) {
     const qint16 dR = roundedInt16((double(X) - R) * SagKenar);
     const qint16 dT = roundedInt16((double(Y) - T + FarkY) * UstKenar);
     const qint16 dB = roundedInt16((double(Y) - B) * AltKenar);
-    const Sayfa& sayfa = *Genel().AktifRapor->AktifSayfa();
+    const Sayfa& sayfa = *rapor_->AktifSayfa();
     const qint16 W = sayfa.Genislik(), H = sayfa.Yukseklik();
     const Qt::CursorShape imlec = pic->cursor().shape();
     const bool cizgi = s.SahaTipi() == SahaTipleri::Cizgi;
@@ -243,8 +246,7 @@ void frmEdit::surukle(float X, float Y, const Saha& s) {
 }
 
 void frmEdit::bantCiz(float X, float Y) {
-    GenelDurum& g = Genel();
-    const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    const Sayfa* sayfa = rapor_->AktifSayfa();
     if (!sayfa || X < 0 || X > sayfa->Genislik() || Y < 0 || Y > sayfa->Yukseklik())
         return;
     const int tip = basiliOlusturmaDugmesi();
@@ -257,7 +259,7 @@ void frmEdit::bantCiz(float X, float Y) {
     tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, x, y);
     BantX = x;
     BantY = y;
-    const Saha* aktif = g.AktifRapor->AktifSaha();
+    const Saha* aktif = rapor_->AktifSaha();
     bilgiGoster(InfoOlustur(qMin(x, BaslangicX), qMin(y, BaslangicY), qMax(x, BaslangicX),
                             qMax(y, BaslangicY), aktif ? aktif->SahaAdi() : QString()));
 }
@@ -265,6 +267,8 @@ void frmEdit::bantCiz(float X, float Y) {
 // ---------------------------------------------------------------- release
 
 void frmEdit::pic_MouseUp(Qt::MouseButton dugme, Qt::KeyboardModifiers, float, float) {
+    if (!rapor_)
+        return;
     try {
         fareBirakildi(dugme);
     } catch (const std::exception& e) {
@@ -278,7 +282,7 @@ void frmEdit::fareBirakildi(Qt::MouseButton dugme) {
         return;
     }
     if (dugme == Qt::LeftButton && KonumDegisti) {
-        Rapor& r = *Genel().AktifRapor;
+        Rapor& r = *rapor_;
         if (Saha* s = r.AktifSaha()) {
             const bool tasima = pic->cursor().shape() == Qt::SizeAllCursor;
             qint16 x1 = YeniX1, y1 = YeniY1, x2 = YeniX2, y2 = YeniY2;
@@ -335,8 +339,8 @@ void frmEdit::yeniSahaBitti() {
         tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, BantX, BantY);
         emit olusturmaBitti();
     } else if (tip) {
-        const QString ad = SahaAdiAl(tip);
-        Rapor& r = *g.AktifRapor;
+        const QString ad = SahaAdiAl(tip, window());
+        Rapor& r = *rapor_;
         const VarsayilanDegerler& v = g.Varsayilanlar;
         const bool metin = tip == SahaTipleri::Metin;
         SahaDurumu d;
@@ -359,7 +363,7 @@ void frmEdit::yeniSahaBitti() {
             BirlesikAdim adim(r, QStringLiteral("Saha Ekle"));
             Saha& yeni = r.SahaEkle(*r.AktifSayfa(), d);
             if (tip == SahaTipleri::Resim) {
-                const QString resim = ResimSec(yeni.ResimAdi());
+                const QString resim = ResimSec(yeni.ResimAdi(), window());
                 r.SahayiDegistir(yeni, QStringLiteral("Resim Seç"),
                                  [&resim](Saha& s) { s.setResimAdi(resim); });
             }
@@ -377,11 +381,12 @@ void frmEdit::yeniSahaBitti() {
 // ---------------------------------------------------------------- keyboard
 
 void frmEdit::pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar) {
+    if (!rapor_)
+        return;
     ShiftBasili = tuslar & Qt::ShiftModifier;
     CtrlBasili = tuslar & Qt::ControlModifier;
-    GenelDurum& g = Genel();
-    Saha* s = g.AktifRapor->AktifSaha();
-    const Sayfa* sayfa = g.AktifRapor->AktifSayfa();
+    Saha* s = rapor_->AktifSaha();
+    const Sayfa* sayfa = rapor_->AktifSayfa();
     if ((ShiftBasili && CtrlBasili) || !s || !sayfa || Suruklaniyor || YeniSahaCiziliyor)
         return;
     const qint16 W = sayfa->Genislik(), H = sayfa->Yukseklik();
@@ -400,7 +405,7 @@ void frmEdit::pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar) {
     try {
         // Each press moves by one pixel; a run of presses of the same kind is one step.
         if (izin)
-            g.AktifRapor->SahayiDegistir(
+            rapor_->SahayiDegistir(
                 *s, boyut ? QStringLiteral("Saha Boyutlandır") : QStringLiteral("Saha Taşı"),
                 [dx, dy, boyut](Saha& f) {
                     if (!boyut) {
@@ -425,7 +430,9 @@ void frmEdit::pic_KeyUp(int, Qt::KeyboardModifiers tuslar) {
 }
 
 void frmEdit::pic_DblClick() {
-    const Saha* s = Genel().AktifRapor->AktifSaha();
+    if (!rapor_)
+        return;
+    const Saha* s = rapor_->AktifSaha();
     if (s && s->SahaTipi() == SahaTipleri::Metin && s->X1() <= SonFareX && SonFareX < s->X2() &&
         s->Y1() <= SonFareY && SonFareY < s->Y2())
         emit icerikDuzenlemeIstendi();

@@ -15,6 +15,14 @@ install(CODE [[
   file(INSTALL "${dilekce_ayar_dosyasi}" DESTINATION "${xdg}/ulvDinamikRapor_VAV")
 ]])
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian's copyright file and the changelog (compressed as Debian installs it).
+install(FILES paket/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/paket/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/paket
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/paket/changelog > ${CMAKE_BINARY_DIR}/paket/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/paket/changelog VERBATIM)
+add_custom_target(paket_degisiklikleri ALL DEPENDS ${CMAKE_BINARY_DIR}/paket/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/paket/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dilekce)
@@ -23,10 +31,11 @@ set(CPACK_PACKAGE_VENDOR "Dilekçe Tasarımcısı")
 set(CPACK_PACKAGE_CONTACT "Dilekçe Tasarımcısı <destek@dilekce.com.tr>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Dilekçe şablonu tasarımcısı (petition template designer)")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Designer for the petition templates of law and enforcement offices: pages with text\n\
-fields that mix free text with case-data tokens, pictures, rectangles and lines; templates\n\
-kept as *.vyx files or in a shared template database; preview, printing, PDF, and petitions\n\
-filled with case data from CSV or JSON files (dilekce-bas).")
+    "Designer for the petition templates of law and enforcement offices: pages\n\
+with text fields that mix free text with case-data tokens, pictures, rectangles\n\
+and lines; templates kept as *.vyx files or in a shared template database;\n\
+preview, printing, PDF, and petitions filled with case data from CSV or JSON\n\
+files (dilekce-bas).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)

@@ -5,15 +5,8 @@
 #include "content/frmResimSec.h"
 #include "content/frmSahaAdiAl.h"
 #include "engine/RunTimeError.h"
-#include "mainwindow/frmMain.h"
 
 #include <QApplication>
-
-namespace {
-QWidget* sahip() {
-    return genelDurumVar() && Genel().anaPencereVar() ? &Genel().AnaPencere() : nullptr;
-}
-} // namespace
 
 bool ExistInActivePage(const QString& ad) {
     const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa();
@@ -26,9 +19,9 @@ bool ExistInActivePage(const QString& ad) {
     return false;
 }
 
-QString SahaAdiAl(qint32 tip) {
+QString SahaAdiAl(qint32 tip, QWidget* sahip) {
     try {
-        frmSahaAdiAl d(sahip());
+        frmSahaAdiAl d(sahip);
         d.Aktif_SahaTipi = tip;
         d.exec();
         return d.SahaAdi();
@@ -38,9 +31,9 @@ QString SahaAdiAl(qint32 tip) {
     }
 }
 
-QString ResimSec(const QString& dosyaAdi) {
+QString ResimSec(const QString& dosyaAdi, QWidget* sahip) {
     try {
-        frmResimSec d(sahip());
+        frmResimSec d(sahip);
         d.FileName = dosyaAdi;
         d.exec();
         return d.FileName;

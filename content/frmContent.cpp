@@ -136,7 +136,7 @@ void MetinKutusu::focusOutEvent(QFocusEvent* e) {
 
 // ---------------------------------------------------------------- dialog
 
-frmContent::frmContent(QWidget* parent) : QDialog(parent) {
+frmContent::frmContent(Rapor& rapor, QWidget* parent) : QDialog(parent), rapor_(rapor) {
     setObjectName(QStringLiteral("frmContent"));
     setWindowTitle(QStringLiteral("Lütfen Sahanın İçeriğini Yazınız"));
     kontrolleriOlustur();
@@ -264,7 +264,7 @@ void frmContent::kontrolleriOlustur() {
 void frmContent::Form_Load() {
     for (QPushButton* d : {cmdEkle, cmdSil, cmdMetneEkle, cmdMetindenCikar})
         d->setEnabled(false);
-    const qint32 kod = Genel().AktifRapor->RaporKodu();
+    const qint32 kod = rapor_.RaporKodu();
     // The restrictions of a ready-made template hold from the start.
     hazir_ = kod != 0 && kod <= 300;
     LoadParameters();
@@ -295,7 +295,7 @@ void frmContent::metniAyarla(const QString& yeni, int caret) {
 
 void frmContent::LoadParameters() {
     lstParametreler->clear();
-    for (const Parametre& p : Genel().AktifRapor->Parametreler())
+    for (const Parametre& p : rapor_.Parametreler())
         lstParametreler->addItem(p.Adi());
     if (lstParametreler->count() > 0)
         lstParametreler->setCurrentRow(0);
@@ -303,14 +303,14 @@ void frmContent::LoadParameters() {
 
 bool frmContent::ParametreExisits(const QString& ad) const {
     const QString aranan = ad.trimmed().toUpper();
-    for (const Parametre& p : Genel().AktifRapor->Parametreler())
+    for (const Parametre& p : rapor_.Parametreler())
         if (p.Adi().toUpper() == aranan)
             return true;
     return false;
 }
 
 bool frmContent::ParametreWithSameIDExists(int id) const {
-    for (const Parametre& p : Genel().AktifRapor->Parametreler())
+    for (const Parametre& p : rapor_.Parametreler())
         if (p.ID() == id)
             return true;
     return false;
@@ -343,7 +343,7 @@ void frmContent::katalogSahasiEkle(QTreeWidgetItem* dugum) {
         return;
     }
     const int id = dugumAnahtari(dugum).mid(1, 5).toInt();
-    Genel().AktifRapor->ParametreEkle(id, ad.trimmed(), ad.trimmed());
+    rapor_.ParametreEkle(id, ad.trimmed(), ad.trimmed());
     parametreListeyeEkle(ad.trimmed());
     MaxParametreUzunluguBul();
 }
@@ -382,7 +382,7 @@ void frmContent::cmdOzelSahaEkle_Click() {
             break;
         }
     }
-    g.AktifRapor->ParametreEkle(g.OzelSahaID, cevap.trimmed(), cevap.trimmed());
+    rapor_.ParametreEkle(g.OzelSahaID, cevap.trimmed(), cevap.trimmed());
     parametreListeyeEkle(cevap.trimmed());
     MaxParametreUzunluguBul();
 }
@@ -392,7 +392,7 @@ void frmContent::cmdSil_Click() {
     if (!satir || hazir_)
         return;
     const QString ad = satir->text();
-    Rapor& r = *Genel().AktifRapor;
+    Rapor& r = rapor_;
     // In use: by the text being edited (not confirmed, so not written to its field), or by
     // any other field.
     bool kullaniliyor = false;
@@ -498,7 +498,7 @@ bool frmContent::eventFilter(QObject* nesne, QEvent* olay) {
 // ---------------------------------------------------------------- tokens
 
 void frmContent::ParametreleriYerlestir() {
-    const Saha& saha = *Genel().AktifRapor->AktifSaha();
+    const Saha& saha = *rapor_.AktifSaha();
     QList<Jetonlar::Referans> referanslar;
     if (const SahaParametreleri* sp = saha.SahaParametreleriVarsa())
         for (const SahaParametresi& r : *sp)
@@ -515,7 +515,7 @@ void frmContent::ParametreleriYerlestir() {
 
 void frmContent::SahayiDuzenle() {
     try {
-        Rapor& r = *Genel().AktifRapor;
+        Rapor& r = rapor_;
         const QString yazi = metin();
         const Jetonlar::Saklanan s = Jetonlar::sakla(yazi);
         // The references are built aside first: a failure leaves the field as it was.

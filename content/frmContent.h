@@ -35,10 +35,12 @@ private:
 // The content editor of the active text field: the data field catalogue as a tree, the
 // document's parameters, and the field's text in which parameters stand as red tokens
 // that typing cannot break.
+class Rapor;
 class frmContent : public QDialog {
     Q_OBJECT
 public:
-    explicit frmContent(QWidget* parent = nullptr);
+    // Works on `rapor`, which must outlive the dialog.
+    explicit frmContent(Rapor& rapor, QWidget* parent = nullptr);
 
     bool TamamaBasildi() const { return tamamaBasildi_; }
 
@@ -91,6 +93,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    Rapor& rapor_;
     void kontrolleriOlustur();
     void Form_Load();
     void TV_NodeClick(QTreeWidgetItem* dugum);

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-frmPages::frmPages(QWidget* parent) : QDialog(parent) {
+frmPages::frmPages(Rapor& rapor, QWidget* parent) : QDialog(parent), rapor_(rapor) {
     setObjectName(QStringLiteral("frmPages"));
     setWindowTitle(QStringLiteral("Sayfalar"));
     auto dugme = [this](const QString& yazi, const char* ad) {
@@ -81,7 +81,7 @@ void frmPages::yonuGoster(qint32 orientation) {
 }
 
 void frmPages::SayfalariYukle() {
-    const Rapor& r = *Genel().AktifRapor;
+    const Rapor& r = rapor_;
     {
         const QSignalBlocker sessiz(lstSayfalar);
         lstSayfalar->clear();
@@ -103,8 +103,8 @@ int frmPages::seciliSatir() const {
 
 void frmPages::lstSayfalar_Click() {
     const int i = seciliSatir();
-    if (i >= 0 && i < Genel().AktifRapor->Sayfalar().Count()) {
-        yonuGoster(Genel().AktifRapor->Sayfalar().Item(i + 1).Orientation());
+    if (i >= 0 && i < rapor_.Sayfalar().Count()) {
+        yonuGoster(rapor_.Sayfalar().Item(i + 1).Orientation());
         cmdSil->setEnabled(true);
     } else {
         cmdSil->setEnabled(false);
@@ -116,10 +116,9 @@ void frmPages::OrientationAyarla() {
     if (i < 0)
         return;
     GenelDurum& g = Genel();
-    const Sayfa& s = g.AktifRapor->Sayfalar().Item(i + 1);
+    const Sayfa& s = rapor_.Sayfalar().Item(i + 1);
     const bool dikey = optPortrait->isChecked();
-    g.AktifRapor->SayfayiDegistir(i + 1,
-                                  SayfaBilgisi{s.SayfaNo(), dikey ? 1 : 2,
+    rapor_.SayfayiDegistir(i + 1, SayfaBilgisi{s.SayfaNo(), dikey ? 1 : 2,
                                                dikey ? g.SayfaGenisligi : g.SayfaYuksekligi,
                                                dikey ? g.SayfaYuksekligi : g.SayfaGenisligi});
 }
@@ -128,14 +127,14 @@ void frmPages::cmdEkle_Click() {
     GenelDurum& g = Genel();
     const int n = lstSayfalar->count();
     const bool yatay = optLandscape->isChecked();
-    g.AktifRapor->SayfaEkle(n + 1, yatay ? 2 : 1, yatay ? g.SayfaYuksekligi : g.SayfaGenisligi,
-                            yatay ? g.SayfaGenisligi : g.SayfaYuksekligi);
+    rapor_.SayfaEkle(n + 1, yatay ? 2 : 1, yatay ? g.SayfaYuksekligi : g.SayfaGenisligi,
+                     yatay ? g.SayfaGenisligi : g.SayfaYuksekligi);
     lstSayfalar->addItem(QString::number(n + 1));
     lstSayfalar->setCurrentRow(lstSayfalar->count() - 1);
 }
 
 void frmPages::numarala() {
-    Rapor& r = *Genel().AktifRapor;
+    Rapor& r = rapor_;
     for (int i = 1; i <= r.Sayfalar().Count(); ++i) {
         const Sayfa& s = r.Sayfalar().Item(i);
         r.SayfayiDegistir(i, SayfaBilgisi{qint16(i), s.Orientation(), s.Genislik(), s.Yukseklik()});
@@ -145,7 +144,7 @@ void frmPages::numarala() {
 void frmPages::listeyiYenidenKur() {
     const QSignalBlocker sessiz(lstSayfalar);
     lstSayfalar->clear();
-    for (int i = 1; i <= Genel().AktifRapor->Sayfalar().Count(); ++i)
+    for (int i = 1; i <= rapor_.Sayfalar().Count(); ++i)
         lstSayfalar->addItem(QString::number(i));
     numarala();
 }
@@ -154,7 +153,7 @@ void frmPages::cmdSil_Click() {
     const int k = seciliSatir();
     if (k < 0 || lstSayfalar->count() <= 1)
         return;
-    Genel().AktifRapor->SayfaSil(k + 1);
+    rapor_.SayfaSil(k + 1);
     listeyiYenidenKur();
     lstSayfalar->setCurrentRow(k < lstSayfalar->count() ? k : lstSayfalar->count() - 1);
     lstSayfalar_Click();
@@ -162,7 +161,7 @@ void frmPages::cmdSil_Click() {
 
 void frmPages::cmdTamam_Click() {
     // The page label and the tool bar follow the document's changes by themselves.
-    Rapor& r = *Genel().AktifRapor;
+    Rapor& r = rapor_;
     numarala();
     const int i = seciliSatir();
     if (i >= 0 && &r.Sayfalar().Item(i + 1) != r.AktifSayfa()) {
@@ -183,7 +182,7 @@ void frmPages::cmdIptal_Click() {
 void frmPages::reject() {
     // The active page may have been deleted here: then the page OK would have chosen
     // becomes active, so that the document never shows a page it no longer has.
-    Rapor& r = *Genel().AktifRapor;
+    Rapor& r = rapor_;
     if (!r.AktifSayfa() && r.Sayfalar().Count() > 0)
         r.SayfayiAktifYap(qMin(qMax(0, seciliSatir()) + 1, r.Sayfalar().Count()));
     QDialog::reject();

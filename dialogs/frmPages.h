@@ -12,10 +12,12 @@ class QRadioButton;
 // The pages dialog: lists the pages, adds a page at the end, deletes a page (never the
 // last one) and sets a page's orientation, which sets its size at once. OK renumbers the
 // pages and makes the selected page the active one.
+class Rapor;
 class frmPages : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPages(QWidget* parent = nullptr);
+    // Works on `rapor`, which must outlive the dialog.
+    explicit frmPages(Rapor& rapor, QWidget* parent = nullptr);
 
     // Builds the list anew and shows it modally.
     int exec() override;
@@ -44,6 +46,7 @@ protected:
     void reject() override;
 
 private:
+    Rapor& rapor_;
     void yonuGoster(qint32 orientation);
     int seciliSatir() const;
     void listeyiYenidenKur();

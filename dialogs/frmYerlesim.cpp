@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-frmYerlesim::frmYerlesim(QWidget* parent) : QDialog(parent) {
+frmYerlesim::frmYerlesim(Rapor& rapor, QWidget* parent) : QDialog(parent), rapor_(rapor) {
     setObjectName(QStringLiteral("frmYerlesim"));
     setWindowTitle(QStringLiteral("Sahaların Yerleşimi"));
     const char* const yazilar[] = {
@@ -115,7 +115,7 @@ void frmYerlesim::SahalariListeyeYukle() {
     {
         const QSignalBlocker sessiz(lstSahalar);
         lstSahalar->clear();
-        if (const Sayfa* sayfa = Genel().AktifRapor->AktifSayfa())
+        if (const Sayfa* sayfa = rapor_.AktifSayfa())
             for (const Saha& s : sayfa->Sahalar()) {
                 if (s.SahaTipi() == SahaTipleri::Cizgi)
                     continue;
@@ -164,7 +164,7 @@ void frmYerlesim::lstSahalar_ItemClick() {
 
 void frmYerlesim::SahaDegerleriniAta(const QString& ad) {
     yukleniyor_ = true;
-    const Saha& s = Genel().AktifRapor->AktifSayfa()->Sahalar().Item(ad);
+    const Saha& s = rapor_.AktifSayfa()->Sahalar().Item(ad);
     oceProp[0]->setValue(s.X1());
     oceProp[1]->setValue(s.Y1());
     oceProp[2]->setValue(s.X2() - s.X1() + 1);
@@ -181,7 +181,7 @@ QString frmYerlesim::cmMetni(int ozellik, double piksel) {
 void frmYerlesim::degerYaz(Saha& s, int ozellik, double v) {
     static const char* const adlar[] = {"Sol", "Üst", "Genişlik", "Yükseklik"};
     try {
-        Genel().AktifRapor->SahayiDegistir(
+        rapor_.SahayiDegistir(
             s, QStringLiteral("Yerleşim: ") + QString::fromUtf8(adlar[ozellik]),
             [ozellik, v](Saha& saha) {
                 // Both results are computed before either is written.
@@ -222,8 +222,7 @@ void frmYerlesim::oceProp_Change(int i) {
     const QList<QTreeWidgetItem*> secili = lstSahalar->selectedItems();
     if (secili.size() != 1)
         return;
-    degerYaz(Genel().AktifRapor->AktifSayfa()->Sahalar().Item(secili.first()->text(0)), i,
-             oceProp[i]->Value());
+    degerYaz(rapor_.AktifSayfa()->Sahalar().Item(secili.first()->text(0)), i, oceProp[i]->Value());
 }
 
 void frmYerlesim::oceToplu_Change() {
@@ -237,7 +236,7 @@ void frmYerlesim::cmdAta_Click() {
     const int ozellik = cboOzellik->currentIndex();
     if (ozellik < 0)
         return;
-    Rapor& r = *Genel().AktifRapor;
+    Rapor& r = rapor_;
     Sahalar& sahalar = r.AktifSayfa()->Sahalar();
     // Applied to all selected fields as one step.
     BirlesikAdim adim(r, QStringLiteral("Seçili Sahalara Uygula"));

@@ -14,10 +14,12 @@ class ulvCurrencyEdit;
 // width and height as numbers; one field edited at a time, or one value applied to
 // several selected fields. Changes go into the document at once; the page shows them on
 // "Uygula" or when the dialog closes.
+class Rapor;
 class frmYerlesim : public QDialog {
     Q_OBJECT
 public:
-    explicit frmYerlesim(QWidget* parent = nullptr);
+    // Works on `rapor`, which must outlive the dialog.
+    explicit frmYerlesim(Rapor& rapor, QWidget* parent = nullptr);
 
     // Builds the dialog's lists anew and shows it modally.
     int exec() override;
@@ -50,6 +52,7 @@ signals:
     void sayfaCizilmeli();
 
 private:
+    Rapor& rapor_;
     // Writes one of the four values (0 left, 1 top, 2 width, 3 height) into a field, as a
     // step; the edits of one box of one field in a row are one step. A result outside the
     // 16-bit range is refused with a notice; the field stays as it was.

@@ -177,9 +177,19 @@ void metinBoya(const Saha& s, const GosterilenMetin& metin, QPainter& p) {
     }
 }
 
+// What tells that a picture file was replaced without reading it: its modification time,
+// its size, and the time the system last changed the file's entry (set on every write and
+// replacement, also by copies that keep the old modification time).
+struct DosyaDamgasi {
+    QDateTime degisme;
+    QDateTime durumDegisme;
+    qint64 boyut = -1;
+    bool operator==(const DosyaDamgasi&) const = default;
+};
+
 struct ResimKaydi {
     QImage resim;
-    QDateTime degisme;
+    DosyaDamgasi damga;
     QImage olcekli; // the picture at the size last drawn without scaling by the painter
 };
 
@@ -195,12 +205,12 @@ ResimKaydi* resimYukle(const QString& yol) {
     const QFileInfo bilgi(yol);
     if (!bilgi.isFile())
         return nullptr;
-    const QDateTime degisme = bilgi.lastModified();
-    if (ResimKaydi* k = resimler().object(yol); k && k->degisme == degisme)
+    const DosyaDamgasi damga{bilgi.lastModified(), bilgi.metadataChangeTime(), bilgi.size()};
+    if (ResimKaydi* k = resimler().object(yol); k && k->damga == damga)
         return k->resim.isNull() ? nullptr : k;
     QImageReader okuyucu(yol);
     okuyucu.setAutoTransform(true);
-    auto k = std::make_unique<ResimKaydi>(ResimKaydi{okuyucu.read(), degisme, QImage()});
+    auto k = std::make_unique<ResimKaydi>(ResimKaydi{okuyucu.read(), damga, QImage()});
     if (k->resim.isNull())
         return nullptr;
     // Twice the picture: room for a scaled copy. One too large to keep is held only until

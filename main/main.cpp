@@ -1,6 +1,7 @@
-#include "app/Main.h"
+#include "main/Main.h"
 #include "app/Genel.h"
 #include "app/Uygulama.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Kurtarma.h"
 
@@ -41,8 +42,8 @@ void ekranGidinceBitir() {
     if (olagandanBitti)
         return;
     try {
-        if (genelDurumVar() && Genel().anaPencereVar())
-            Genel().AnaPencere().Kurtarma().acilYaz();
+        if (genelDurumVar() && anaPencereVar())
+            AnaPencere().Kurtarma().acilYaz();
     } catch (...) {
         // Ending is all that is left to do.
     }

@@ -7,6 +7,8 @@
 #include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
+#include "dialogs/frmPages.h"
+#include "dialogs/frmYerlesim.h"
 #include "mainwindow/VeriOnizleme.h"
 #include "storage/Kurtarma.h"
 
@@ -72,8 +74,12 @@ frmMain::frmMain() {
     kurtarma_ = new KurtarmaYazici(this);
     komutlariBagla();
     tuvalleBagla();
-    if (genelDurumVar() && Genel().AktifRapor)
-        belgeyeBaglan();
+    if (genelDurumVar()) {
+        // A replaced document is followed at once, before the old one goes.
+        connect(&Genel(), &GenelDurum::belgeDegisti, this, [this] { belgeyeBaglan(); });
+        if (Genel().AktifRapor)
+            belgeyeBaglan();
+    }
 }
 
 frmMain::~frmMain() = default;
@@ -603,8 +609,8 @@ void frmMain::gecmisKomutlariniOlustur() {
                   yinele);
     korumaliBagla(cmdYinele, &QToolButton::clicked, this, QStringLiteral("frmMain.mnuYinele_Click"),
                   yinele);
-    const auto goster = [this](QAction* menu, QToolButton* dugme, const QString& ad, bool var,
-                               const QString& adim) {
+    const auto goster = [](QAction* menu, QToolButton* dugme, const QString& ad, bool var,
+                           const QString& adim) {
         const QString metin = var ? ad + QStringLiteral(": ") + adim : ad;
         menu->setEnabled(var);
         menu->setText(QLatin1Char('&') + metin);
@@ -676,9 +682,14 @@ void frmMain::belgeyeBaglan() {
         disconnect(b);
     belgeBaglantilari_.clear();
     Rapor& r = *Genel().AktifRapor;
+    // The pages and layout dialogs work on one document: made again for the new one.
+    delete sayfalarPenceresi_;
+    sayfalarPenceresi_ = nullptr;
+    delete yerlesimPenceresi_;
+    yerlesimPenceresi_ = nullptr;
     gecmisler_->addStack(&r.Gecmis());
     gecmisler_->setActiveStack(&r.Gecmis());
-    kurtarma_->izle(r);
+    kurtarma_->izle(r, [] { return Genel().AktifDosya; });
     setWindowModified(r.Degisti());
     tuval_->belgeyeBaglan(r);
     veri_->belgeDegisti();

@@ -306,20 +306,21 @@ void frmMain::KurtarmaSor() {
                 const QString yer = Kurtarma::kenaraAl(k.yol);
                 Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil.\rKurtarma dosyası "
                                       "silinmedi") +
-                       (yer.isEmpty() ? QStringLiteral(": ") + QDir::toNativeSeparators(k.yol)
-                                      : QStringLiteral(", kenara alındı: ") +
-                                            QDir::toNativeSeparators(yer)));
+                       (yer.isEmpty()
+                            ? QStringLiteral(": ") + QDir::toNativeSeparators(k.yol)
+                            : QStringLiteral(", kenara alındı: ") + QDir::toNativeSeparators(yer)));
                 continue;
             }
             // Stored back only over the row version it was made from.
             kurtarilan->setVeritabaniSurumu(k.surum);
             g.raporuDegistir(std::move(kurtarilan));
             g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
-            // Where it belongs, and unsaved until it is stored there.
+            // Where it belongs, and unsaved until it is stored there (marked once the title
+            // can show it).
             g.AktifDosya = k.dosya;
-            g.AktifRapor->Gecmis().resetClean();
             kurtarma_->devral(k.yol);
             yuklemeSonrasiYenile(k.dosya.isEmpty() ? g.AktifRapor->RaporAdi() : k.dosya);
+            g.AktifRapor->Gecmis().resetClean();
             // One document at a time: the others wait for the next start.
             return;
         }

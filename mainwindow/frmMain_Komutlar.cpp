@@ -217,7 +217,7 @@ void frmMain::mnuPicName_Click() {
     Saha* s = Genel().AktifRapor->AktifSaha();
     if (!s)
         return;
-    const QString yol = ResimSec(s->ResimAdi());
+    const QString yol = ResimSec(s->ResimAdi(), this);
     aktifSahada(QStringLiteral("Resim Seç"), [&yol](Saha& saha) { saha.setResimAdi(yol); });
 }
 
@@ -228,7 +228,7 @@ void frmMain::mnuEdit_Click() {
     // What the editor does (parameters added or removed, the text) is one step on OK, and
     // nothing on Cancel.
     BirlesikAdim adim(r, QStringLiteral("İçerik"));
-    frmContent editor(this);
+    frmContent editor(*Genel().AktifRapor, this);
     if (editor.exec() != QDialog::Accepted)
         adim.vazgec();
 }

@@ -111,7 +111,7 @@ void frmMain::cmdPrint_Click() {
 
 frmPages& frmMain::SayfalarPenceresi() {
     if (!sayfalarPenceresi_)
-        sayfalarPenceresi_ = new frmPages(this);
+        sayfalarPenceresi_ = new frmPages(*Genel().AktifRapor, this);
     return *sayfalarPenceresi_;
 }
 
@@ -149,7 +149,7 @@ void frmMain::mnuDefaults_Click() {
 
 frmYerlesim& frmMain::YerlesimPenceresi() {
     if (!yerlesimPenceresi_) {
-        yerlesimPenceresi_ = new frmYerlesim(this);
+        yerlesimPenceresi_ = new frmYerlesim(*Genel().AktifRapor, this);
         connect(yerlesimPenceresi_, &frmYerlesim::sayfaCizilmeli, this,
                 [this] { tuval_->SayfaCiz(false, true); });
     }

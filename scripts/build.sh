@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/; with "san", the second build in build-san/
-# (clang, AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, no benchmarks).
+# (clang, AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, no benchmarks);
+# with target names, only those targets (and what they need) in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = san ]; then
@@ -11,4 +12,8 @@ if [ "${1:-}" = san ]; then
   exit 0
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+if [ "$#" -gt 0 ]; then
+  cmake --build build -j "$(nproc)" --target "$@"
+else
+  cmake --build build -j "$(nproc)"
+fi

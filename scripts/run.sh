@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds and starts the designer on its embedded default: an SQLite template database
-# and the configuration record pointing at it, both created on first run in
+# Builds the designer and its tools (not the tests or benchmarks) and starts the designer
+# on its embedded default: an SQLite template database and the configuration record
+# pointing at it, both created on first run in
 # ${DILEKCE_VERI:-$HOME/.local/share/dilekce}. Arguments are passed to the designer
 # (a template file to open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/build.sh dilekce dilekce-ayar dilekce-bas
 
 veri="${DILEKCE_VERI:-${XDG_DATA_HOME:-$HOME/.local/share}/dilekce}"
 mkdir -p "$veri"

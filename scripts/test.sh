@@ -50,6 +50,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-san && ctest --output-on-failure -j 2 "$@")
 
 echo "== Kısa fuzz koşuları"
+# Every target runs; each prints its last lines, or why it failed and its crashing input.
+basarisiz=()
 for hedef in sablon satir ayar jeton kurtarma veri; do
-  bash scripts/fuzz.sh "$hedef" "${DILEKCE_FUZZ_SANIYE:-20}" 2>&1 | grep -E "^(#|Done|stat::number_of_executed_units|==)" | tail -n 2
+  bash scripts/fuzz.sh "$hedef" "${DILEKCE_FUZZ_SANIYE:-20}" || basarisiz+=("$hedef")
 done
+if [ "${#basarisiz[@]}" -gt 0 ]; then
+  echo "Fuzz koşusu başarısız: ${basarisiz[*]}" >&2
+  exit 1
+fi

@@ -2,11 +2,11 @@
 
 #include "app/Genel.h"
 #include "app/Korumali.h"
+#include "app/Varsayilanlar.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "components/QtPlatform.h"
 #include "engine/Numeric.h"
-#include "settings/Varsayilanlar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -203,7 +203,8 @@ bool frmDefaults::SaveAyarlar() {
     parseDecimal(txtSize->text(), &sayi);
     v.FontSize = roundedInt16(sayi);
     auto bayrak = [&](const char* anahtar, bool deger, bool& alan) {
-        depo.yaz(D, QString::fromLatin1(anahtar), deger ? QStringLiteral("1") : QStringLiteral("0"));
+        depo.yaz(D, QString::fromLatin1(anahtar),
+                 deger ? QStringLiteral("1") : QStringLiteral("0"));
         alan = deger;
     };
     bayrak("FontBold", chkBold->isChecked(), v.FontBold);
@@ -226,9 +227,10 @@ bool frmDefaults::SaveAyarlar() {
              QString::number(cboBirim->currentIndex() + 1));
     v.Unit = qint16(cboBirim->currentIndex() + 1);
     if (!depo.bitir()) {
-        Bildir(QStringLiteral("Seçenekler kaydedilemedi: %1 dosyasına yazılamıyor.\rLütfen dosyanın "
-                              "ve bulunduğu klasörün yazma izinlerini kontrol ediniz.")
-                   .arg(depo.dosya()));
+        Bildir(
+            QStringLiteral("Seçenekler kaydedilemedi: %1 dosyasına yazılamıyor.\rLütfen dosyanın "
+                           "ve bulunduğu klasörün yazma izinlerini kontrol ediniz.")
+                .arg(depo.dosya()));
         return false;
     }
     Genel().Varsayilanlar = v;

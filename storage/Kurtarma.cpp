@@ -137,7 +137,6 @@ Bulunanlar bulunanlar() {
 
 void sil(const QString& yol) {
     QFile::remove(yol);
-    QFile::remove(kilitYolu(yol));
 }
 
 QString kenaraAl(const QString& yol) {
@@ -146,7 +145,6 @@ QString kenaraAl(const QString& yol) {
         hedef = yol + QStringLiteral(".%1.bozuk").arg(i);
     if (!QFile::rename(yol, hedef))
         return QString();
-    QFile::remove(kilitYolu(yol));
     return hedef;
 }
 
@@ -191,7 +189,7 @@ KurtarmaYazici::KurtarmaYazici(QObject* parent)
 }
 
 QByteArray KurtarmaYazici::sayfaMetni(int sira) {
-    const Rapor& r = *Genel().AktifRapor;
+    const Rapor& r = *rapor_;
     const Sayfa* s = &r.Sayfalar().Item(sira);
     auto it = sayfaMetinleri_.find(s);
     if (it == sayfaMetinleri_.end())
@@ -200,9 +198,9 @@ QByteArray KurtarmaYazici::sayfaMetni(int sira) {
 }
 
 bool KurtarmaYazici::sayfaMetniHazirla() {
-    if (!genelDurumVar() || !Genel().AktifRapor)
+    if (!rapor_)
         return false;
-    const ::Sayfalar& ss = Genel().AktifRapor->Sayfalar();
+    const ::Sayfalar& ss = rapor_->Sayfalar();
     for (int i = 1; i <= ss.Count(); ++i)
         if (!sayfaMetinleri_.contains(&ss.Item(i))) {
             sayfaMetni(i);
@@ -226,28 +224,28 @@ void KurtarmaYazici::bitir() {
 
 void KurtarmaYazici::acilYaz() {
     havuz_.waitForDone();
-    if (!genelDurumVar() || !Genel().AktifRapor || !Genel().Degisti())
+    if (!rapor_ || !rapor_->Degisti())
         return;
-    const GenelDurum& g = Genel();
     QSaveFile f(yol_);
-    const QByteArray veri =
-        Kurtarma::icerik(*g.AktifRapor, g.AktifDosya, QDateTime::currentDateTime());
+    const QByteArray veri = Kurtarma::icerik(*rapor_, dosyaAdi(), QDateTime::currentDateTime());
     if (f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size())
         f.commit();
 }
 
-void KurtarmaYazici::izle(Rapor& rapor) {
+void KurtarmaYazici::izle(Rapor& rapor, std::function<QString()> dosyaAdi) {
     for (const QMetaObject::Connection& b : baglantilar_)
         disconnect(b);
     baglantilar_.clear();
     sayfaMetinleri_.clear();
+    rapor_ = &rapor;
+    dosyaAdi_ = std::move(dosyaAdi);
     QUndoStack* gecmis = &rapor.Gecmis();
     baglantilar_ << connect(gecmis, &QUndoStack::indexChanged, this, &KurtarmaYazici::degisti);
     baglantilar_ << connect(gecmis, &QUndoStack::cleanChanged, this, &KurtarmaYazici::degisti);
     // A page's kept text goes when the page changes; all of them when pages come and go.
     const RaporOlaylari* o = &rapor.Olaylar();
     baglantilar_ << connect(o, &RaporOlaylari::sahaDegisti, this, [this](Saha* s) {
-        sayfaMetinleri_.remove(&Genel().AktifRapor->sahaninSayfasi(*s));
+        sayfaMetinleri_.remove(&rapor_->sahaninSayfasi(*s));
     });
     baglantilar_ << connect(o, &RaporOlaylari::sahaEklendiCikarildi, this,
                             [this](Sayfa* sayfa) { sayfaMetinleri_.remove(sayfa); });
@@ -257,6 +255,10 @@ void KurtarmaYazici::izle(Rapor& rapor) {
     });
     isinma_.start();
     degisti();
+}
+
+QString KurtarmaYazici::dosyaAdi() const {
+    return dosyaAdi_ ? dosyaAdi_() : QString();
 }
 
 void KurtarmaYazici::devral(const QString& eskiYol) {
@@ -270,7 +272,7 @@ void KurtarmaYazici::devral(const QString& eskiYol) {
 void KurtarmaYazici::degisti() {
     if (!genelDurumVar())
         return; // the program is ending: the file stays for the next start
-    if (!Genel().Degisti()) {
+    if (!rapor_->Degisti()) {
         // Stored, undone to what is stored, or replaced: nothing to recover.
         zamanlayici_.stop();
         yeniden_ = false;
@@ -285,16 +287,15 @@ void KurtarmaYazici::degisti() {
 }
 
 void KurtarmaYazici::yaz() {
-    GenelDurum& g = Genel();
-    if (!g.Degisti())
+    if (!rapor_ || !rapor_->Degisti())
         return;
     yaziliyor_ = true;
     // Here only the pages that changed since the last write get their text made again;
     // the parts are shared with the background thread, which puts them together and
     // writes them.
-    const Rapor& r = *g.AktifRapor;
+    const Rapor& r = *rapor_;
     const QByteArray baslik =
-        Kurtarma::baslik(r, g.AktifDosya, QDateTime::currentDateTime()) + SablonBicimi::bas(r);
+        Kurtarma::baslik(r, dosyaAdi(), QDateTime::currentDateTime()) + SablonBicimi::bas(r);
     QList<QByteArray> sayfalar;
     sayfalar.reserve(r.Sayfalar().Count());
     for (int i = 1; i <= r.Sayfalar().Count(); ++i)
@@ -325,7 +326,7 @@ void KurtarmaYazici::yazimBitti(bool basarili, const QString& neden) {
     if (yeniden_) {
         yeniden_ = false;
         degisti();
-    } else if (!Genel().Degisti()) {
+    } else if (!rapor_ || !rapor_->Degisti()) {
         QFile::remove(yol_); // stored while it was being written
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,7 +65,8 @@ std::unique_ptr<Rapor> belgeyiAyikla(const QByteArray& veri);
 // moved aside, never offered and never removed.
 Bulunanlar bulunanlar();
 
-// Removes a recovery file and its lock.
+// Removes a recovery file. Like kenaraAl, for a file whose lock the caller holds (a found
+// one's `kilit`): the lock file goes when that lock is let go.
 void sil(const QString& yol);
 // Moves a recovery file that cannot be read aside (".bozuk" added to its name), so that it
 // is kept for a person to look at but offered no more; gives where it went.
@@ -94,8 +96,9 @@ public:
     // This designer's recovery file.
     const QString& yol() const { return yol_; }
 
-    // Follows a document (the open one, after each replacement).
-    void izle(Rapor& rapor);
+    // Follows a document (the open one, after each replacement); `dosyaAdi` gives the
+    // file name it is kept under (recorded in the recovery file), empty if not given.
+    void izle(Rapor& rapor, std::function<QString()> dosyaAdi = {});
     // Takes over a recovered file as this designer's own (it holds the restored state).
     void devral(const QString& eskiYol);
     // Writes now if there are unsaved changes, and waits until it is on disk.
@@ -113,6 +116,7 @@ signals:
 
 private:
     void degisti();
+    QString dosyaAdi() const;
     void yaz();
     void yazimBitti(bool basarili, const QString& neden);
     // Makes the text of one page that has none kept; true while pages are left.
@@ -128,6 +132,8 @@ private:
     bool hataBildirildi_ = false; // a failed write is told once
     bool yeniden_ = false;        // a change came while a write was in flight
     QList<QMetaObject::Connection> baglantilar_;
+    Rapor* rapor_ = nullptr; // the document followed
+    std::function<QString()> dosyaAdi_;
     // The text of each page as last written, while the page has not changed since.
     QHash<const Sayfa*, QByteArray> sayfaMetinleri_;
 };

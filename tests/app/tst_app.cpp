@@ -5,13 +5,15 @@
 #include "app/Genel.h"
 #include "app/HataGoster.h"
 #include "app/KisiselAyar.h"
-#include "app/Main.h"
+#include "app/Varsayilanlar.h"
 #include "engine/Cp1254.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
+#include "main/Main.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
-#include "settings/Varsayilanlar.h"
 #include "tests/support/TestOrtami.h"
+#include "tests/support/TestVeritabani.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -521,7 +523,7 @@ void TstApp::baslangicHatalari() {
             .setValue(ayarAnahtari, ayarDegeri);
 
     QVERIFY(!Main({}));
-    QVERIFY(!Genel().anaPencereVar());
+    QVERIFY(!anaPencereVar());
     if (!bildirim.isEmpty()) {
         QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList{bildirim});
         QVERIFY(o.p.texts(QStringLiteral("plain")).isEmpty());
@@ -597,7 +599,7 @@ void TstApp::basariliBaslangic() {
     QVERIFY(g.AktifDosya.isEmpty());
     QVERIFY(!g.Degisti());
 
-    frmMain& f = g.AnaPencere();
+    frmMain& f = AnaPencere();
     QVERIFY(f.isVisible());
     QVERIFY(f.windowState() & Qt::WindowMaximized);
     QCOMPARE(TestOrtami::baslik(f), QStringLiteral("Dilekçe Hazırlama"));
@@ -626,20 +628,21 @@ void TstApp::digerTipBaglantisizCalisir() {
     o.ayarYaz(7, QString(), QString());
     QVERIFY(Main({}));
     QVERIFY(!Genel().VTBaglanti.acik());
-    QVERIFY(Genel().AnaPencere().isVisible());
+    QVERIFY(AnaPencere().isVisible());
     QVERIFY(o.p.calls.isEmpty());
 }
 
 void TstApp::postgresqlBaglantisi() {
-    const QByteArray port = qgetenv("DILEKCE_TEST_PG_PORT");
-    if (port.isEmpty()) {
+    if (!pgTestSunucusuVar()) {
         if (qEnvironmentVariableIsSet("DILEKCE_PG_ZORUNLU"))
             QFAIL("the test PostgreSQL server is not running");
         QSKIP("no test PostgreSQL server (run the README's test command)");
     }
+    QString neden;
+    const QString veritabani = pgTestVeritabani(&neden);
+    QVERIFY2(!veritabani.isEmpty(), qPrintable(neden));
     TestOrtami o;
-    o.ayarYaz(4, QString(), QString(), QStringLiteral("127.0.0.1:") + QString::fromLatin1(port),
-              QString::fromLocal8Bit(qgetenv("DILEKCE_TEST_PG_DB")));
+    o.ayarYaz(4, QString(), QString(), pgTestSunucusu(), veritabani);
     qputenv("DILEKCE_SQL_KULLANICI", qgetenv("DILEKCE_TEST_PG_USER"));
     qputenv("DILEKCE_SQL_SIFRE", "");
     const bool sonuc = Main({});
@@ -668,7 +671,7 @@ void TstApp::komutSatirindakiDosyaAcilir() {
     QCOMPARE(g.AktifRapor->RaporAdi(), QStringLiteral("Ödeme Emri"));
     QCOMPARE(g.AktifRapor->Sayfalar().Count(), 2);
     QCOMPARE(g.AktifRapor->Baglanti().connectionName(), QStringLiteral("VTBaglanti"));
-    frmMain& f = g.AnaPencere();
+    frmMain& f = AnaPencere();
     QCOMPARE(TestOrtami::baslik(f),
              QStringLiteral("Dilekçe Hazırlama - [") + yol + QLatin1Char(']'));
     QCOMPARE(f.txtBaslik->text(), QStringLiteral("Ödeme Emri"));
@@ -692,15 +695,15 @@ void TstApp::komutSatirindakiBozukDosya() {
              QStringList{QStringLiteral("Bu geçerli bir rapor dosyası değil.")});
     QVERIFY(g.AktifDosya.isEmpty());
     QCOMPARE(g.AktifRapor->Sayfalar().Count(), 0);
-    QVERIFY(g.AnaPencere().isVisible());
-    QCOMPARE(TestOrtami::baslik(g.AnaPencere()), QStringLiteral("Dilekçe Hazırlama"));
+    QVERIFY(AnaPencere().isVisible());
+    QCOMPARE(TestOrtami::baslik(AnaPencere()), QStringLiteral("Dilekçe Hazırlama"));
 }
 
 void TstApp::kapatmaOnayi() {
     TestOrtami o;
     o.sqliteAyari();
     QVERIFY(Main({}));
-    frmMain& f = Genel().AnaPencere();
+    frmMain& f = AnaPencere();
     const QString soru = QStringLiteral("Programdan çıkmak istediğinizden emin misiniz?");
     const QString kaydet =
         QStringLiteral("Yeni dilekçeye yapılan değişiklikleri kaydetmek istiyor musunuz ?");

@@ -1,6 +1,6 @@
 // The data field catalogue.
 
-#include "content/DBFields.h"
+#include "app/DBFields.h"
 #include "engine/RunTimeError.h"
 
 #include <QSet>

@@ -158,7 +158,7 @@ void TstIcerik::acilistaJetonlarKirmizi() {
     e.saha->setSablonMetin(QStringLiteral("Sayın @,"));
     e.saha->SahaParametreleri().Add(1, QStringLiteral("Borçlu Adı Soyadı (Yanyana)"), 7,
                                     QStringLiteral("Borçlu Adı Soyadı (Yanyana)7"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     QCOMPARE(d.txtEdit->toPlainText(), QStringLiteral("Sayın {Borçlu Adı Soyadı (Yanyana)},"));
     QCOMPARE(renk(d, 0), QColor(Qt::black));
     QCOMPARE(renk(d, 6), QColor(Qt::red));    // "{"
@@ -170,7 +170,7 @@ void TstIcerik::degismedenTamam() {
     TestOrtami o;
     Ortam e(o);
     e.icerik(QStringLiteral("Sayın {Borçlu},\n{Föy No} {Föy No}"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
     QVERIFY(d.TamamaBasildi());
     QCOMPARE(e.saha->SablonMetin(), QStringLiteral("Sayın @,\n@ @"));
@@ -221,7 +221,7 @@ void TstIcerik::tuslar() {
     Ortam e(o);
     e.parametre(10, QStringLiteral("Föy No"));
     e.icerik(metin);
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     d.show();
     d.txtEdit->setFocus();
     caretKoy(d, bas, son);
@@ -239,7 +239,7 @@ void TstIcerik::caretIzleme() {
     Ortam e(o);
     e.parametre(10, QStringLiteral("Föy No"));
     e.icerik(QStringLiteral("{Föy No} x"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     for (int caret = 0; caret <= 10; ++caret) {
         caretKoy(d, caret);
         const bool icinde = caret >= 1 && caret <= 7;
@@ -264,7 +264,7 @@ void TstIcerik::secimUzerineEkle() {
     Ortam e(o);
     e.parametre(10, QStringLiteral("Föy No"));
     e.icerik(QStringLiteral("Sayın XXX,"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     d.lstParametreler->setCurrentRow(0);
     caretKoy(d, 6, 9);
     QTest::mouseClick(d.cmdMetneEkle, Qt::LeftButton);
@@ -283,7 +283,7 @@ void TstIcerik::secimUzerineEkle() {
 void TstIcerik::agac() {
     TestOrtami o;
     Ortam e(o);
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     d.show();
     QVERIFY(!d.cmdSil->isEnabled() && !d.cmdMetneEkle->isEnabled());
     QCOMPARE(d.lstParametreler->count(), 0);
@@ -347,7 +347,7 @@ void TstIcerik::ozelSahaDongusu() {
     TestOrtami o;
     Ortam e(o);
     e.parametre(5001, QStringLiteral("Var Olan"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     for (const QString& c : cevaplar)
         o.p.inputAnswers << c;
     QTest::mouseClick(d.cmdOzelSahaEkle, Qt::LeftButton);
@@ -387,7 +387,7 @@ void TstIcerik::parametreCikarma() {
              QStringLiteral("Diger"), QString(), true)
         .SahaParametreleri()
         .Add(1, QStringLiteral("Çok Uzun Bir Ek Saha Adı"), 1, QStringLiteral("k1"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     const int enUzun = d.MaxParametreUzunlugu;
     QCOMPARE(enUzun, 24);
     d.lstParametreler->setCurrentRow(1);
@@ -461,7 +461,7 @@ void TstIcerik::tokensizTamamDegistirmez() {
     Ortam e(o);
     e.icerik(QStringLiteral("Sayın Müdürlüğe"));
     Genel().AktifRapor->Gecmis().setClean();
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
     QVERIFY(!Genel().Degisti());
     QVERIFY(!e.saha->SahaParametreleriVarsa());
@@ -471,7 +471,7 @@ void TstIcerik::hazirSablon() {
     TestOrtami o;
     Ortam e(o);
     Genel().AktifRapor->setRaporKodu(250);
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     d.show();
     QVERIFY(d.lblWarn->isVisible());
     QVERIFY(!d.cmdOzelSahaEkle->isEnabled());
@@ -488,7 +488,7 @@ void TstIcerik::hazirSablon() {
     TestOrtami o2;
     Ortam e2(o2);
     Genel().AktifRapor->setRaporKodu(301);
-    frmContent kullanici;
+    frmContent kullanici(*Genel().AktifRapor);
     kullanici.show();
     QVERIFY(!kullanici.lblWarn->isVisible());
     QVERIFY(kullanici.cmdOzelSahaEkle->isEnabled());
@@ -501,7 +501,7 @@ void TstIcerik::sirasizReferansMetniKorur() {
     e.saha->setIcerik(QStringLiteral("{b} ve {a}"));
     e.saha->SahaParametreleri().Add(1, QStringLiteral("a"), 6, QStringLiteral("a6"));
     e.saha->SahaParametreleri().Add(1, QStringLiteral("b"), 1, QStringLiteral("b1"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     QCOMPARE(o.p.texts(QStringLiteral("plain")).size(), 1);
     QVERIFY(o.p.texts(QStringLiteral("plain"))
                 .first()
@@ -549,7 +549,7 @@ void TstIcerik::digerYollarJetonuKorur() {
     Ortam e(o);
     e.parametre(10, QStringLiteral("Föy No"));
     e.icerik(QStringLiteral("Sayın {Föy No} bey"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     d.show();
     d.txtEdit->setFocus();
     caretKoy(d, bas, son);
@@ -585,7 +585,7 @@ void TstIcerik::metinAynenOkunur() {
     Ortam e(o);
     const QString metin = QStringLiteral("a\u00a0b\tc\r\nd\re\u2028f");
     e.icerik(metin);
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
     QCOMPARE(e.saha->Icerik(), QStringLiteral("a\u00a0b\tc\nd\ne\nf"));
     QCOMPARE(e.saha->SablonMetin(), e.saha->Icerik());
@@ -596,7 +596,7 @@ void TstIcerik::agacKlavyeIleEkle() {
     // heading never becomes a parameter.
     TestOrtami o;
     Ortam e(o);
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     d.show();
     QTreeWidgetItem* kok = d.TV->topLevelItem(0);
     d.TV->setFocus();
@@ -625,7 +625,7 @@ void TstIcerik::anahtariFarkliParametreCikar() {
     Ortam e(o);
     Genel().AktifRapor->Parametreler().Add(10, QStringLiteral("Föy No"), QString(),
                                            QStringLiteral("baska-anahtar"));
-    frmContent d;
+    frmContent d(*Genel().AktifRapor);
     d.lstParametreler->setCurrentRow(0);
     QTest::mouseClick(d.cmdSil, Qt::LeftButton);
     QCOMPARE(Genel().AktifRapor->Parametreler().Count(), 0);

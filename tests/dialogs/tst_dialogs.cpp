@@ -1,15 +1,16 @@
 // The pages dialog.
 
 #include "app/Genel.h"
+#include "app/Varsayilanlar.h"
 #include "canvas/frmEdit.h"
 #include "components/ulvCurrencyEdit.h"
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
 #include "mainwindow/frmMain.h"
-#include "settings/Varsayilanlar.h"
 #include "settings/frmDefaults.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
+#include "tests/support/YetkisizKullanici.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -328,6 +329,13 @@ void TstDialogs::seceneklerYazilamazsa() {
     // A store that cannot be written: a notice names its file, the dialog stays open, the
     // record keeps its values; once the store is writable again OK saves.
     QFETCH(bool, saltOkunurKlasor);
+    // Root may write a read-only folder: as root the case runs as an unprivileged user.
+    if (saltOkunurKlasor) {
+        if (const std::optional<QString> hata = yetkisizKullaniciylaKos()) {
+            QVERIFY2(hata->isEmpty(), qPrintable(*hata));
+            return;
+        }
+    }
     TestOrtami o;
     frmMain& f = o.baslatVeYeniBelge();
     QString klasor = o.yol(QStringLiteral("yazilamaz"));

@@ -5,15 +5,18 @@ input (xdotool, through XTEST): key presses with the server's own key repeat, cl
 double clicks, drags. Controls are found, and what a window shows is read, through the
 accessibility bus (AT-SPI), as a screen reader reads them. Results are checked through what
 a user or another program can see: saved template files, database rows, the settings file,
-window titles, dialog texts, whether the process still runs.
+window titles, dialog texts, whether the process still runs. What the programs write to
+their standard error goes into the test log, and a sanitizer's report there fails the test.
 """
 
 import json
 import os
+import re
 import shutil
 import signal
 import sqlite3
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -27,6 +30,16 @@ ZORUNLU = os.environ.get("DILEKCE_EKRAN_ZORUNLU") == "1"
 
 # Page pixels of a field on screen: the canvas accessible's extents plus the page point.
 SAYFA = "Sayfa"
+
+
+# How AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer open or close a report.
+_TEMIZLEYICI = re.compile(r"ERROR: \w*Sanitizer|SUMMARY: \w*Sanitizer|\w*Sanitizer:DEADLYSIGNAL|"
+                          r"\w*Sanitizer CHECK failed|runtime error:")
+
+
+def temizleyici_raporu(metin):
+    """The lines of a sanitizer report in a program's standard error; empty when none."""
+    return [satir for satir in metin.splitlines() if _TEMIZLEYICI.search(satir)]
 
 
 def ekran_var():
@@ -152,28 +165,52 @@ class Oturum:
         for ad in ("DILEKCE_SQL_KULLANICI", "DILEKCE_SQL_SIFRE", "DILEKCE_ACCESS_SIFRE"):
             self.ortam.pop(ad, None)
         self.surec = None
+        # (which process, the file of its standard error), in the order they were started.
+        self.ciktilar = []
         self.vt = None
+        test.addCleanup(self.bitir)
         if veritabani == "sqlite":
             self.vt = os.path.join(self.klasor, "sablonlar.db")
-            subprocess.run([AYAR, "--tip", "3", "--klasor", self.klasor + "/", "--dosya",
-                            "sablonlar", "--cikti", os.path.join(self.win, "winh.stp"),
-                            "--sqlite-olustur"], check=True, env=self.ortam,
-                           stdout=subprocess.DEVNULL)
+            self.ayar("--tip", "3", "--klasor", self.klasor + "/", "--dosya", "sablonlar",
+                      "--cikti", os.path.join(self.win, "winh.stp"), "--sqlite-olustur")
         elif veritabani == "postgresql":
             sunucu, katalog, kullanici = pg
-            subprocess.run([AYAR, "--tip", "4", "--sunucu", sunucu, "--katalog", katalog,
-                            "--cikti", os.path.join(self.win, "winh.stp")], check=True,
-                           env=self.ortam, stdout=subprocess.DEVNULL)
+            self.ayar("--tip", "4", "--sunucu", sunucu, "--katalog", katalog,
+                      "--cikti", os.path.join(self.win, "winh.stp"))
             self.ortam["DILEKCE_SQL_KULLANICI"] = kullanici
             self.ortam["DILEKCE_SQL_SIFRE"] = ""
-        test.addCleanup(self.bitir)
 
     # ------------------------------------------------------------ the process
 
+    def surec_baslat(self, komut, ad=None, **secenekler):
+        """Starts a program with the session's environment. Its standard error goes to a file
+        of its own (a pipe nobody reads would stop it once full), and its children, the
+        designer started by a desktop tool, write there as well."""
+        klasor = os.path.join(self.klasor, "ciktilar")
+        os.makedirs(klasor, exist_ok=True)
+        program = os.path.basename(komut[0])
+        yol = os.path.join(klasor, f"{len(self.ciktilar) + 1}-{program}")
+        with open(yol, "wb") as hata:
+            surec = subprocess.Popen(komut, env=self.ortam, stdout=subprocess.DEVNULL,
+                                     stderr=hata, **secenekler)
+        self.ciktilar.append((f"{ad or program} (süreç {surec.pid})", yol))
+        return surec
+
+    def ayar(self, *arguman):
+        """Writes the machine record with dilekce-ayar."""
+        komut = [AYAR, *arguman]
+        durum = self.surec_baslat(komut).wait(60)
+        if durum != 0:
+            raise subprocess.CalledProcessError(durum, komut)
+
     def baslat(self, *arguman):
-        self.surec = subprocess.Popen([DILEKCE, *arguman], env=self.ortam,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.surec = self.surec_baslat([DILEKCE, *arguman])
         return self.ana_pencereyi_bekle()
+
+    def hata_ciktisi(self):
+        """What the last started program has written to its standard error."""
+        with open(self.ciktilar[-1][1], encoding="utf-8", errors="replace") as f:
+            return f.read()
 
     def ana_pencereyi_bekle(self):
         self.ana = bekle(lambda: self._pencere(lambda p: p.name.startswith("Dilekçe Hazırlama")),
@@ -193,10 +230,29 @@ class Oturum:
         return self.surec is not None and self.surec.poll() is None
 
     def bitir(self):
-        if self.surec and self.surec.poll() is None:
-            self.surec.send_signal(signal.SIGKILL)
-            self.surec.wait(10)
-        shutil.rmtree(self.klasor, ignore_errors=True)
+        try:
+            if self.surec and self.surec.poll() is None:
+                self.surec.send_signal(signal.SIGKILL)
+                self.surec.wait(10)
+            self.ciktilari_denetle()
+        finally:
+            shutil.rmtree(self.klasor, ignore_errors=True)
+
+    def ciktilari_denetle(self):
+        """Prints the standard error of every program the session started into the test log,
+        and fails the test when a sanitizer reported something there."""
+        raporlar = []
+        for ad, yol in self.ciktilar:
+            with open(yol, encoding="utf-8", errors="replace") as f:
+                metin = f.read()
+            if not metin.strip():
+                continue
+            print(f"\n----- {ad}, standart hata ({self.test.id()}) -----\n{metin.rstrip()}\n"
+                  f"----- {ad} sonu -----", file=sys.stderr, flush=True)
+            if satirlar := temizleyici_raporu(metin):
+                raporlar.append(f"{ad}:\n" + "\n".join(satirlar))
+        if raporlar:
+            self.test.fail("Temizleyici raporu:\n" + "\n".join(raporlar))
 
     def bitmesini_bekle(self, sure=10):
         return self.surec.wait(sure)
@@ -318,7 +374,9 @@ class Oturum:
     # ------------------------------------------------------------ input
 
     def bosta(self, sure=0.15):
-        """Gives the program time to take what was sent before the next step."""
+        """A pause between input steps, as a person leaves one. No check relies on it: what
+        should have happened is waited for, and what should not is checked once an answer
+        that comes after it (a saved file, a later key's effect) is there."""
         time.sleep(sure)
 
     def git(self, x, y):
@@ -461,6 +519,19 @@ class Oturum:
         self.tus("ctrl+k")
         self.dosya_degisince(yol, once)
         return self.sablon_oku(yol)
+
+    def kurtarma_klasoru(self):
+        return os.path.join(self.ev, ".local", "state", "dilekce", "kurtarma")
+
+    def kurtarma_belgesi(self):
+        """The template in the designer's recovery file, or None while it has none. The file
+        is two header lines and the template in the file format."""
+        klasor = self.kurtarma_klasoru()
+        for ad in os.listdir(klasor) if os.path.isdir(klasor) else []:
+            if ad.endswith(".kurtarma"):
+                with open(os.path.join(klasor, ad), "rb") as f:
+                    return json.loads(f.read().split(b"\n", 2)[2].decode("utf-8"))
+        return None
 
     def dosya_degisince(self, yol, onceki_zaman, sure=10):
         bekle(lambda: os.path.exists(yol) and os.path.getmtime(yol) != onceki_zaman, sure=sure,

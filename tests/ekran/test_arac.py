@@ -55,7 +55,7 @@ class AracTesti(EkranTesti):
         o.tikla(kalin, cift=True)
         self.assertEqual(self.kaydet_ve_oku("Metin1")["FontBold"], o.isaretli("Kalın"))
         o.tikla(kalin)
-        self.assertTrue(o.isaretli("Kalın"))
+        bekle(lambda: o.isaretli("Kalın"), aciklama="basılı Kalın düğmesi")
         self.assertTrue(self.kaydet_ve_oku("Metin1")["FontBold"])
         # The draw width list, chosen with the keyboard on a rectangle.
         o.sayfada_tikla(150, 350)

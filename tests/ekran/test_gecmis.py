@@ -5,7 +5,6 @@ display connection broken, and two designers saving one database template."""
 import os
 import signal
 import sqlite3
-import time
 
 import pyatspi
 
@@ -19,7 +18,7 @@ class GecmisTesti(EkranTesti):
         yol = o.sablonla_baslat("geri.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         o.sayfada_tikla(150, 150)
         o.sayfada_surukle((150, 150), (250, 300))
-        self.assertTrue(o.baslik().endswith("]*"))
+        bekle(lambda: o.baslik().endswith("]*"), aciklama="taşınan saha")
         # The button's tool tip names the step.
         self.assertEqual(o.bul("Geri Al", pyatspi.ROLE_PUSH_BUTTON).description,
                          "Geri Al: Saha Taşı")
@@ -28,9 +27,12 @@ class GecmisTesti(EkranTesti):
         o.tus("ctrl+shift+z")
         bekle(lambda: o.baslik().endswith("]*"), aciklama="yinelenen değişiklik")
         o.tus("ctrl+z")
-        # A nudge and its way back leave nothing unsaved.
+        # A nudge and its way back leave nothing unsaved, and no step: the nudge took the redo
+        # step away, and nothing is left to undo once its way back has been taken too.
         o.tus("ctrl+Right", "ctrl+Left")
-        bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{yol}]", aciklama="temiz başlık")
+        bekle(lambda: not o.etkin("Geri Al") and not o.etkin("Yinele"),
+              aciklama="geri alınacak ve yinelenecek adımın kalmaması")
+        self.assertEqual(o.baslik(), f"Dilekçe Hazırlama - [{yol}]")
         o.tus("ctrl+Right")
         self.assertEqual(o.koseler(o.saha(o.kaydet_ve_oku(yol), "Dortgen1")), [101, 100, 201, 200])
 
@@ -73,7 +75,7 @@ class GecmisTesti(EkranTesti):
         o.tus("ctrl+k")
         o.cevapla("Hayır", "Veritabanına kaydetmek için 'Evet' e dosyaya kaydetmek için "
                            "'Hayır' a basın.")
-        d = o.pencere("Lütfen Dosya Adını Seçiniz")
+        o.pencere("Lütfen Dosya Adını Seçiniz")
         o.tus("ctrl+a")
         o.yaz(var)
         o.tus("Return")
@@ -84,22 +86,24 @@ class GecmisTesti(EkranTesti):
         once = os.path.getmtime(var)
         o.cevapla("Evet")
         o.dosya_degisince(var, once)
-        time.sleep(0.5)
-        self.assertEqual([p.name for p in o.pencereler()], [o.ana.name])
-        self.assertEqual(o.baslik(), f"Dilekçe Hazırlama - [{var}]")
+        bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{var}]", aciklama="dosyanın adı")
         self.assertEqual([s["SahaAdi"] for s in o.sablon_oku(var)["Sayfalar"][0]["Sahalar"]],
                          ["Dortgen1"])
-        self.assertIsNotNone(d)
+        # Nothing opened after the save: the next key, an undo, reaches the main window.
+        o.tus("ctrl+z")
+        bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{var}]*",
+              aciklama="geri alınan adım")
+        self.assertEqual([p.name for p in o.pencereler()], [o.ana.name])
 
     def test_oldurulunce_kurtarilir(self):
         o = Oturum(self)
         yol = o.sablonla_baslat("kurtar.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         o.sayfada_tikla(150, 150)
         o.tus("ctrl+Right", tekrar=7)
-        kurtarma = os.path.join(o.ev, ".local", "state", "dilekce", "kurtarma")
-        bekle(lambda: any(a.endswith(".kurtarma") for a in os.listdir(kurtarma)), sure=10,
-              aciklama="kurtarma dosyası")
-        time.sleep(0.5)
+        kurtarma = o.kurtarma_klasoru()
+        # Killed once its recovery file holds the last move.
+        bekle(lambda: o.koseler(o.saha(o.kurtarma_belgesi(), "Dortgen1")) == [107, 100, 207, 200],
+              aciklama="son değişikliğin kurtarma dosyasında olması")
         o.surec.send_signal(signal.SIGKILL)
         o.surec.wait(10)
         # The next start offers it; Yes opens it under its file name, unsaved.
@@ -121,7 +125,7 @@ class GecmisTesti(EkranTesti):
         yol = o.sablonla_baslat("kopuk.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         o.sayfada_tikla(150, 150)
         o.tus("ctrl+Right", tekrar=3)
-        kurtarma = os.path.join(o.ev, ".local", "state", "dilekce", "kurtarma")
+        kurtarma = o.kurtarma_klasoru()
         bekle(lambda: any(a.endswith(".kurtarma") for a in os.listdir(kurtarma)), sure=10,
               aciklama="kurtarma dosyası")
         # One more change, and the connection goes before the file could be written again:
@@ -129,7 +133,7 @@ class GecmisTesti(EkranTesti):
         o.tus("ctrl+Down")
         xdotool("windowkill", o.pencere_kimligi())
         durum = o.bitmesini_bekle(20)
-        hata = o.surec.stderr.read().decode("utf-8", "replace")
+        hata = o.hata_ciktisi()
         self.assertEqual(durum, 1, hata)  # exit(1), not a signal
         self.assertTrue([a for a in os.listdir(kurtarma) if a.endswith(".kurtarma")])
         o.baslat()

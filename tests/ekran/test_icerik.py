@@ -1,10 +1,8 @@
 """The content editor with the real keyboard: token rules, Alt+S, the catalogue tree."""
 
-import time
-
 import pyatspi
 
-from ekran import EkranTesti, Oturum, ara, bekle
+from ekran import EkranTesti, Oturum, ara, bekle, metni
 
 EDITOR = "Lütfen Sahanın İçeriğini Yazınız"
 
@@ -27,32 +25,48 @@ class IcerikTesti(EkranTesti):
     def kaydet_ve_oku(self):
         return self.o.saha(self.o.kaydet_ve_oku(self.yol), "Metin1")
 
-    def test_jeton_kurallari_ve_alt_s(self):
+    def jetonun_icinde(self):
+        """Opens the editor with the caret inside "{Föy No}"; gives its text box."""
         o = self.o
-        editor = self.editoru_ac()
-        metin = o.bul("Sahanın İçeriği", icinde=editor)
+        metin = o.bul("Sahanın İçeriği", icinde=self.editoru_ac())
         o.tikla(metin)
         o.tus("ctrl+Home")
-        o.tus("Right", tekrar=8)  # inside "{Föy No}"
-        # Inside a token letters, Backspace and typed braces do nothing.
+        o.tus("Right", tekrar=8)
+        return metin
+
+    def test_jeton_kurallari_ve_alt_s(self):
+        o = self.o
+        # Inside a token letters, Backspace, typed braces and Enter do nothing: the text
+        # confirmed and saved is the one the editor opened with.
+        self.jetonun_icinde()
         o.tus("x", "BackSpace", "braceleft", "Return")
-        self.assertEqual(o.saha(o.sablon_oku(self.yol), "Metin1")["Icerik"], "Sayın {Föy No} bey")
-        # Alt+S removes the token and opens nothing else.
+        o.tus("alt+t")
+        o.pencere_yok(EDITOR)
+        saha = self.kaydet_ve_oku()
+        self.assertEqual((saha["Icerik"], saha["SablonMetin"]),
+                         ("Sayın {Föy No} bey", "Sayın @ bey"))
+        self.assertEqual([(r["Adi"], r["Yeri"]) for r in saha["SahaParametreleri"]],
+                         [("Föy No", 7)])
+        # Alt+S removes the token and opens nothing else: what is typed next still goes into
+        # the editor.
+        metin = self.jetonun_icinde()
         o.tus("alt+s")
-        time.sleep(0.5)
-        self.assertEqual([p.name for p in o.pencereler()], [o.ana.name, EDITOR])
+        bekle(lambda: metni(metin) == "Sayın  bey", aciklama="jetonun silinmesi")
         o.tus("ctrl+End")
         o.yaz(" efendi")
+        bekle(lambda: metni(metin) == "Sayın  bey efendi", aciklama="sonra yazılanlar")
+        self.assertEqual([p.name for p in o.pencereler()], [o.ana.name, EDITOR])
         o.tus("Home")
         o.tus("Delete")  # a plain letter goes as usual
-        # Outside a token Alt+S is the custom field button's mnemonic: its prompt opens, and
-        # cancelling it adds nothing.
+        # Outside a token Alt+S is the custom field button's mnemonic: its prompt opens with
+        # an empty answer, and cancelling it adds nothing.
         o.tus("alt+s")
-        istem = bekle(lambda: ara(o.uygulama(), lambda a: a.name == "Sahanın Başlığını Yazınız.",
-                                  hepsi=False), aciklama="ek saha sorusu")
-        self.assertIsNotNone(istem)
+        soru = o.pencere("Dilekçe Hazırlama")
+        cevap = o.bul("Sahanın Başlığını Yazınız.", pyatspi.ROLE_TEXT, icinde=soru)
+        self.assertEqual(metni(cevap), "")
         o.tus("Escape")
-        bekle(lambda: len(o.pencereler()) == 2, aciklama="sorunun kapanması")
+        o.pencere_yok("Dilekçe Hazırlama")
+        self.assertEqual(metni(metin), "ayın  bey efendi")
         o.tus("alt+t")
         o.pencere_yok(EDITOR)
         saha = self.kaydet_ve_oku()

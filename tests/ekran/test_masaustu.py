@@ -40,9 +40,10 @@ class MasaustuOturumu(Oturum):
         self.tasarimci = None
 
     def masaustunden(self, *komut):
-        """Runs a desktop tool that starts the designer, and waits for its main window."""
-        self.surec = subprocess.Popen(komut, env=self.ortam, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL, start_new_session=True)
+        """Runs a desktop tool that starts the designer, and waits for its main window. The
+        designer writes to the tool's standard error, which the session keeps."""
+        self.surec = self.surec_baslat(list(komut), ad=f"{komut[0]} ve başlattığı dilekce",
+                                       start_new_session=True)
         return self.ana_pencereyi_bekle()
 
     def uygulama(self):
@@ -117,5 +118,11 @@ class MasaustuTesti(EkranTesti):
         o.pencere("Yazdır")
         o.tus("Escape")
         o.pencere_yok("Yazdır")
+        # Nothing came after it: the next Ctrl+P reaches the main window, which opens the
+        # dialog again, alone beside it.
+        o.tus("ctrl+p")
+        yazdir = o.pencere("Yazdır")
+        self.assertEqual([p.name for p in o.pencereler()], [o.ana.name, yazdir.name])
+        o.tus("Escape")
+        o.pencere_yok("Yazdır")
         self.assertTrue(o.canli())
-        o.mesaj_yok()

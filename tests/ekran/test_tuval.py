@@ -2,8 +2,9 @@
 
 import os
 
+import pyatspi
 
-from ekran import EkranTesti, Oturum, bekle, kapsam
+from ekran import EkranTesti, Oturum, bekle, kapsam, metni
 
 
 class TuvalTesti(EkranTesti):
@@ -32,9 +33,9 @@ class TuvalTesti(EkranTesti):
         yer = kapsam(o.sayfa())
         # Five presses, five pixels: every press reaches the canvas.
         o.tus("ctrl+Right", tekrar=5)
-        self.assertTrue(o.odakta(o.sayfa()))
         s = o.saha(self.kaydet_ve_oku(), "Dortgen1")
         self.assertEqual(o.koseler(s), [105, 100, 205, 160])
+        self.assertTrue(o.odakta(o.sayfa()))
         # A held key goes on, one pixel per repeat (half a second's delay, 25 a second).
         o.basili_tut("Down", 1.5, degistirici="ctrl")
         s = o.saha(self.kaydet_ve_oku(), "Dortgen1")
@@ -63,9 +64,10 @@ class TuvalTesti(EkranTesti):
         yer = kapsam(o.sayfa())
         o.tus("ctrl+Up", tekrar=3)
         o.tus("shift+Left", tekrar=2)
-        self.assertEqual(kapsam(o.sayfa()), yer)
         s = o.saha(self.kaydet_ve_oku(), "Alt")
         self.assertEqual(o.koseler(s), [100, 997, 298, 1077])
+        # Looked at once the keys have done their work: the view stayed where it was.
+        self.assertEqual(kapsam(o.sayfa()), yer)
 
     def test_surukleyerek_her_turden_saha(self):
         o = self.acik_sablon([])
@@ -76,9 +78,11 @@ class TuvalTesti(EkranTesti):
                   ("Çizgi Ekle", (500, 300), (100, 500), "Cizgi1", 3)]
         for dugme, bas, son, ad, tip in turler:
             o.tikla(o.bul(dugme))
-            self.assertTrue(o.isaretli(dugme))
+            bekle(lambda: o.isaretli(dugme), aciklama=f"basılı {dugme} düğmesi")
             o.sayfada_surukle(bas, son)
             ad_penceresi = o.pencere("Saha Adını Giriniz")
+            # The next free name of the kind is offered; Enter takes it.
+            self.assertEqual(metni(o.bul("Saha Adı", pyatspi.ROLE_TEXT, icinde=ad_penceresi)), ad)
             o.tus("Return")
             o.pencere_yok("Saha Adını Giriniz")
             if tip == 1:
@@ -90,7 +94,6 @@ class TuvalTesti(EkranTesti):
             self.assertFalse(o.isaretli(dugme))
             # The arrows work on the new field at once.
             o.tus("ctrl+Right")
-            self.assertIsNotNone(ad_penceresi)
         belge = self.kaydet_ve_oku()
         sahalar = belge["Sayfalar"][0]["Sahalar"]
         self.assertEqual([(s["SahaAdi"], s["SahaTipi"]) for s in sahalar],

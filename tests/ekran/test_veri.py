@@ -46,7 +46,7 @@ class VeriTesti(EkranTesti):
 
         # Every record into one PDF through the real save dialog.
         o.tikla(o.bul("Tüm Kayıtlar"))
-        self.assertTrue(o.isaretli("Tüm Kayıtlar"))
+        bekle(lambda: o.isaretli("Tüm Kayıtlar"), aciklama="seçili Tüm Kayıtlar kutusu")
         pdf = os.path.join(o.klasor, "hepsi.pdf")
         o.tikla(o.bul("PDF Olarak Kaydet"))
         o.pencere("PDF Olarak Kaydet")

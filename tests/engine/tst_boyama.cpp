@@ -96,6 +96,8 @@ private slots:
     void cizgiTarzlari();
     void cizgiVeRenk();
     void resimVeEksikResim();
+    void degisenResimYenidenOkunur_data();
+    void degisenResimYenidenOkunur();
     void varolaninUzerineBoyar();
 };
 
@@ -244,6 +246,68 @@ void TstBoyama::resimVeEksikResim() {
     QVERIFY(murekkep(img.pixel(350, 150)));
     QVERIFY(murekkep(img.pixel(300, 120)));
     QVERIFY(!murekkep(img.pixel(330, 110)));
+}
+
+namespace {
+// A picture of four coloured quadrants, the colours given from the top left clockwise.
+QImage dortRenk(int boy, const QList<QColor>& renkler) {
+    QImage i(boy, boy, QImage::Format_RGB32);
+    const int y = boy / 2;
+    for (int r = 0; r < boy; ++r)
+        for (int k = 0; k < boy; ++k)
+            i.setPixel(k, r, renkler[r < y ? (k < y ? 0 : 1) : (k < y ? 3 : 2)].rgb());
+    return i;
+}
+} // namespace
+
+void TstBoyama::degisenResimYenidenOkunur_data() {
+    // How the file is replaced: a new picture of another size in pixels, and whether the
+    // new file keeps the old one's modification time (as a copy that keeps times does).
+    QTest::addColumn<int>("yeniBoy");
+    QTest::addColumn<bool>("zamaniKorur");
+    QTest::newRow("yeni zamanla") << 20 << false;
+    QTest::newRow("eski zamanı korunarak, aynı boyda") << 20 << true;
+    QTest::newRow("eski zamanı korunarak, başka boyda") << 40 << true;
+}
+
+void TstBoyama::degisenResimYenidenOkunur() {
+    // A picture file replaced on disk under the same name: the next painting shows the new
+    // picture, on the screen and through a scaled painter (zoom, print, PDF) alike.
+    QFETCH(int, yeniBoy);
+    QFETCH(bool, zamaniKorur);
+    const QList<QColor> eski{Qt::red, Qt::green, Qt::blue, Qt::black};
+    const QList<QColor> yeni{Qt::black, Qt::red, Qt::green, Qt::blue};
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("resim.bmp"));
+    QVERIFY(dortRenk(20, eski).save(yol));
+    const QDateTime eskiZaman = QFileInfo(yol).lastModified();
+    const qint64 eskiBoyut = QFileInfo(yol).size();
+    Rapor r;
+    cizim(r, 1, 0, 100, 100, 300, 300, yol);
+    // The quadrants' middles at zoom 1 and at zoom 0.5.
+    const auto renkler = [](const QImage& img, double zoom) {
+        QList<QColor> c;
+        for (const QPointF n :
+             {QPointF(150, 150), QPointF(250, 150), QPointF(250, 250), QPointF(150, 250)})
+            c << QColor(img.pixel((n * zoom).toPoint()));
+        return c;
+    };
+    QCOMPARE(renkler(boya(r, 1.0f), 1.0), eski);
+    QCOMPARE(renkler(boya(r, 0.5f), 0.5), eski);
+
+    // The system's clock moves on (its file times step a few milliseconds at a time).
+    QTest::qSleep(30);
+    QVERIFY(dortRenk(yeniBoy, yeni).save(yol));
+    if (zamaniKorur) {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(eskiZaman, QFileDevice::FileModificationTime));
+        f.close();
+        QCOMPARE(QFileInfo(yol).lastModified(), eskiZaman);
+        QCOMPARE(QFileInfo(yol).size() == eskiBoyut, yeniBoy == 20);
+    }
+    QCOMPARE(renkler(boya(r, 1.0f), 1.0), yeni);
+    QCOMPARE(renkler(boya(r, 0.5f), 0.5), yeni);
 }
 
 void TstBoyama::varolaninUzerineBoyar() {

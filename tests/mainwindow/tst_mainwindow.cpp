@@ -1,9 +1,10 @@
 // The main window: controls, enabling rules, shortcuts, captions and the document commands.
 
 #include "app/Genel.h"
-#include "app/Main.h"
 #include "canvas/frmEdit.h"
 #include "engine/SablonBicimi.h"
+#include "main/Main.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
@@ -210,7 +211,7 @@ void TstMainWindow::kisayollar() {
     TestOrtami o;
     o.sqliteAyari();
     QVERIFY(Main({}));
-    frmMain& f = Genel().AnaPencere();
+    frmMain& f = AnaPencere();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier);

@@ -51,6 +51,7 @@ class Kurulum(unittest.TestCase):
             f"/usr/share/metainfo/{KIMLIK}.metainfo.xml",
             f"/usr/share/icons/hicolor/scalable/apps/{KIMLIK}.svg",
             "/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini",
+            "/usr/share/doc/dilekce/copyright", "/usr/share/doc/dilekce/changelog.gz",
         } | {f"/usr/share/icons/hicolor/{b}x{b}/apps/{KIMLIK}.png" for b in BOYUTLAR} | {
             f"/usr/share/man/{dil}man1/{p}.1.gz" for dil in ("", "tr/") for p in PROGRAMLAR}
         self.assertEqual(beklenen - dosyalar, set())
@@ -59,6 +60,14 @@ class Kurulum(unittest.TestCase):
                  if d.startswith("/usr/bin/") and d != "/usr/bin/" and d not in beklenen]
         self.assertEqual(fazla, [])
         self.assertFalse([d for d in dosyalar if d.endswith((".a", ".h", ".so"))])
+
+    def test_lintian(self):
+        # Debian's package checker has nothing to say: no error, no warning.
+        sonuc = subprocess.run(["lintian", "--no-tag-display-limit", self.deb],
+                               capture_output=True, text=True)
+        bulgular = [s for s in sonuc.stdout.splitlines() if s[:2] in ("E:", "W:")]
+        self.assertEqual(bulgular, [], sonuc.stdout + sonuc.stderr)
+        self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
 
     def test_paketin_bagimliliklari(self):
         alanlar = calistir("dpkg-deb", "--field", self.deb, "Package", "Version",

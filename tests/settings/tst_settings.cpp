@@ -1,8 +1,8 @@
 // The defaults record and the per-user settings store.
 
 #include "app/Genel.h"
+#include "app/Varsayilanlar.h"
 #include "engine/RunTimeError.h"
-#include "settings/Varsayilanlar.h"
 #include "tests/support/TestOrtami.h"
 
 #include <QSettings>

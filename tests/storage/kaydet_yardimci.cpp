@@ -4,7 +4,8 @@
 // Exits 0 when every template was stored without a notice.
 
 #include "app/Genel.h"
-#include "app/Main.h"
+#include "main/Main.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
     ScopedPlatform sp;
     if (!Main({}))
         return 3;
-    frmMain& f = Genel().AnaPencere();
+    frmMain& f = AnaPencere();
     const QString onek = QString::fromLocal8Bit(argv[1]);
     const int sayi = QString::fromLocal8Bit(argv[2]).toInt();
     for (int i = 1; i <= sayi; ++i) {

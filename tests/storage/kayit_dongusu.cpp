@@ -2,15 +2,17 @@
 //   kayit_dongusu dosya YOL
 //   kayit_dongusu sqlite VERITABANI
 //   kayit_dongusu postgresql SUNUCU:PORT VERITABANI KULLANICI
-// After each completed save it prints the version on a line of its own. Version n names
-// itself "Sürüm n" and carries n in every field's position, so that a reader can tell a
-// whole version from a mixture.
+// Before each save it prints "yaziyor N", after it "yazdi N MIKROSANIYE" (the time the save
+// took), each on a line of its own and at once, so that whoever kills it can tell whether
+// the kill came inside a save. Version n names itself "Sürüm n" and carries n in every
+// field's position, so that a reader can tell a whole version from a mixture.
 
 #include "engine/Rapor.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <cstdio>
 
@@ -64,13 +66,17 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);
     for (int n = 1;; ++n) {
         const auto r = surum(n);
+        std::printf("yaziyor %d\n", n);
+        std::fflush(stdout);
+        QElapsedTimer sure;
+        sure.start();
         if (tur == QLatin1String("dosya")) {
             SablonBicimi::dosyayaYaz(*r, a[2]);
         } else {
             r->setVeritabaniSurumu(satirSurumu);
             satirSurumu = SablonDeposu::kaydet(db, *r, false);
         }
-        std::printf("%d\n", n);
+        std::printf("yazdi %d %lld\n", n, static_cast<long long>(sure.nsecsElapsed() / 1000));
         std::fflush(stdout);
     }
 }

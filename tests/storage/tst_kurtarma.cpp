@@ -1,9 +1,10 @@
 // Unsaved work kept in recovery files and offered back at the next start.
 
 #include "app/Genel.h"
-#include "app/Main.h"
 #include "components/Platform.h"
 #include "engine/SablonBicimi.h"
+#include "main/Main.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Kurtarma.h"
 #include "tests/support/TestOrtami.h"
@@ -113,7 +114,7 @@ void TstKurtarma::acilistaSorulur() {
              QStringList{QStringLiteral("Kaydedilmemiş çalışma bulundu: ") + tanim +
                          QStringLiteral(", ") + zaman +
                          QStringLiteral("\rGeri yüklemek istiyor musunuz?")});
-    frmMain& f = Genel().AnaPencere();
+    frmMain& f = AnaPencere();
     QVERIFY(!QFile::exists(kalan));
     if (cevap == 4) {
         QCOMPARE(Genel().AktifRapor->Sayfalar().Count(), 0); // nothing opened, file gone

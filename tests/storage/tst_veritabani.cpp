@@ -7,6 +7,7 @@
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Kurtarma.h"
 #include "storage/VeritabaniSablonlari.h"
@@ -40,7 +41,7 @@ namespace {
             QFAIL(qPrintable(neden));                                                              \
         }                                                                                          \
     }                                                                                              \
-    [[maybe_unused]] frmMain& f = Genel().AnaPencere();
+    [[maybe_unused]] frmMain& f = AnaPencere();
 
 QSqlDatabase vt() {
     return Genel().VTBaglanti.db();

@@ -4,13 +4,16 @@
 // start-up with a notice naming what is missing. SQLite files are checked likewise.
 
 #include "app/Genel.h"
-#include "app/Main.h"
 #include "engine/SablonDeposu.h"
+#include "main/Main.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "storage/VeritabaniSablonlari.h"
 #include "storage/frmDBDialog.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
+#include "tests/support/TestVeritabani.h"
+#include "tests/support/YetkisizKullanici.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -24,19 +27,18 @@
 
 namespace {
 
-const QString kVeritabani = QStringLiteral("dilekce_yetki");
+// This program's database, made afresh with the owner role as its owner.
+QString yetkiVeritabani() {
+    return pgTestVeritabaniAdi();
+}
 
 // A statement as the server's superuser (the test command's user).
 bool yonetici(const QString& sql, const QString& veritabani = QString()) {
     const QString ad = QStringLiteral("yetki-yonetici");
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ad);
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(qEnvironmentVariableIntValue("DILEKCE_TEST_PG_PORT"));
-        db.setDatabaseName(veritabani.isEmpty() ? qEnvironmentVariable("DILEKCE_TEST_PG_DB")
-                                                : veritabani);
-        db.setUserName(qEnvironmentVariable("DILEKCE_TEST_PG_USER"));
+        QSqlDatabase db = pgTestBaglantisi(
+            ad, veritabani.isEmpty() ? qEnvironmentVariable("DILEKCE_TEST_PG_DB") : veritabani);
         ok = db.open();
         QSqlQuery q(db);
         ok = ok && q.exec(sql);
@@ -47,13 +49,9 @@ bool yonetici(const QString& sql, const QString& veritabani = QString()) {
     return ok;
 }
 
-QString sunucu() {
-    return QStringLiteral("127.0.0.1:") + qEnvironmentVariable("DILEKCE_TEST_PG_PORT");
-}
-
 // Starts the designer as one of the roles; false (with its notice) when start-up ends.
 bool baslat(TestOrtami& o, const QString& rol) {
-    o.ayarYaz(4, QString(), QString(), sunucu(), kVeritabani);
+    o.ayarYaz(4, QString(), QString(), pgTestSunucusu(), yetkiVeritabani());
     qputenv("DILEKCE_SQL_KULLANICI", rol.toLocal8Bit());
     qputenv("DILEKCE_SQL_SIFRE", "");
     const bool sonuc = Main({});
@@ -80,17 +78,17 @@ void TstYetki::initTestCase() {
             QFAIL("no test PostgreSQL server");
         return;
     }
-    QVERIFY(yonetici(QStringLiteral("DROP DATABASE IF EXISTS ") + kVeritabani));
+    QVERIFY(yonetici(QStringLiteral("DROP DATABASE IF EXISTS ") + yetkiVeritabani()));
     QVERIFY(yonetici(QStringLiteral("DROP ROLE IF EXISTS sahip, tasarimci, okuyucu")));
     for (const char* rol : {"sahip", "tasarimci", "okuyucu"})
         QVERIFY(yonetici(QStringLiteral("CREATE ROLE %1 LOGIN").arg(QLatin1String(rol))));
-    QVERIFY(yonetici(QStringLiteral("CREATE DATABASE %1 OWNER sahip").arg(kVeritabani)));
+    QVERIFY(yonetici(QStringLiteral("CREATE DATABASE %1 OWNER sahip").arg(yetkiVeritabani())));
 }
 
 void TstYetki::cleanupTestCase() {
     if (!qEnvironmentVariableIsSet("DILEKCE_TEST_PG_PORT"))
         return;
-    yonetici(QStringLiteral("DROP DATABASE IF EXISTS ") + kVeritabani);
+    yonetici(QStringLiteral("DROP DATABASE IF EXISTS ") + yetkiVeritabani());
     yonetici(QStringLiteral("DROP ROLE IF EXISTS sahip, tasarimci, okuyucu"));
 }
 
@@ -115,14 +113,15 @@ void TstYetki::enAzYetkiliHesap() {
         arac.setProcessEnvironment(ortam);
         arac.start(QStringLiteral(DILEKCE_AYAR_ARACI),
                    {QStringLiteral("--tip"), QStringLiteral("4"), QStringLiteral("--sunucu"),
-                    sunucu(), QStringLiteral("--katalog"), kVeritabani, QStringLiteral("--cikti"),
-                    o.yol(QStringLiteral("sahip.stp")), QStringLiteral("--tablo-olustur")});
+                    pgTestSunucusu(), QStringLiteral("--katalog"), yetkiVeritabani(),
+                    QStringLiteral("--cikti"), o.yol(QStringLiteral("sahip.stp")),
+                    QStringLiteral("--tablo-olustur")});
         QVERIFY(arac.waitForFinished(60000));
         QCOMPARE(arac.exitCode(), 0);
         QVERIFY(yonetici(QStringLiteral("SET ROLE sahip; GRANT SELECT, INSERT, UPDATE, DELETE "
                                         "ON tblrapor_sablon TO tasarimci; GRANT SELECT ON "
                                         "tblrapor_sablon TO okuyucu"),
-                         kVeritabani));
+                         yetkiVeritabani()));
     }
     {
         // Reading alone is not enough to design.
@@ -137,7 +136,7 @@ void TstYetki::enAzYetkiliHesap() {
     }
     TestOrtami o;
     QVERIFY(baslat(o, QStringLiteral("tasarimci")));
-    frmMain& f = Genel().AnaPencere();
+    frmMain& f = AnaPencere();
     // Lists and opens a ready-made template.
     modalCevapla([](QWidget* w) {
         auto* d = qobject_cast<frmDBDialog*>(w);
@@ -178,6 +177,13 @@ void TstYetki::sqliteDosyasi_data() {
 
 void TstYetki::sqliteDosyasi() {
     QFETCH(bool, salt);
+    // Root may write a read-only file: as root the case runs as an unprivileged user.
+    if (salt) {
+        if (const std::optional<QString> hata = yetkisizKullaniciylaKos()) {
+            QVERIFY2(hata->isEmpty(), qPrintable(*hata));
+            return;
+        }
+    }
     TestOrtami o;
     const QString vt = o.sqliteAyari();
     if (salt) {

@@ -6,6 +6,7 @@
 #include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
 #include "engine/SablonDeposu.h"
+#include "tests/support/TestVeritabani.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -42,17 +43,6 @@ struct Sonunda {
     ~Sonunda() { is(); }
 };
 
-// A connection to the test server's own database, for making and dropping others.
-QSqlDatabase anaBaglanti() {
-    QSqlDatabase ana = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("ana"));
-    ana.setHostName(QStringLiteral("127.0.0.1"));
-    ana.setPort(qEnvironmentVariableIntValue("DILEKCE_TEST_PG_PORT"));
-    ana.setDatabaseName(qEnvironmentVariable("DILEKCE_TEST_PG_DB"));
-    ana.setUserName(qEnvironmentVariable("DILEKCE_TEST_PG_USER"));
-    ana.open();
-    return ana;
-}
-
 } // namespace
 
 class TstYuk : public QObject {
@@ -73,53 +63,31 @@ void TstYuk::birBuroDoluTasarimci() {
     QTemporaryDir d;
     QStringList baglanti;
     const QString ad = QStringLiteral("yuk");
-    QString vtAdi;
+    const Sonunda temizlik{[&] { QSqlDatabase::removeDatabase(ad); }};
     {
         QSqlDatabase db;
         if (postgresql) {
-            if (!qEnvironmentVariableIsSet("DILEKCE_TEST_PG_PORT")) {
+            if (!pgTestSunucusuVar()) {
                 if (qEnvironmentVariableIsSet("DILEKCE_PG_ZORUNLU"))
                     QFAIL("no test PostgreSQL server");
                 QSKIP("no test PostgreSQL server (run the README's test command)");
             }
-            // A database of its own, so that no other test's table is in the way.
-            const QString sunucu =
-                QStringLiteral("127.0.0.1:%1").arg(qEnvironmentVariable("DILEKCE_TEST_PG_PORT"));
-            const QString kullanici = qEnvironmentVariable("DILEKCE_TEST_PG_USER");
-            vtAdi = QStringLiteral("dilekce_yuk_%1").arg(QCoreApplication::applicationPid());
-            {
-                QSqlDatabase ana = anaBaglanti();
-                QVERIFY2(ana.isOpen(), qPrintable(ana.lastError().text()));
-                QSqlQuery(ana).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + vtAdi);
-                QSqlQuery q(ana);
-                QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE ") + vtAdi),
-                         qPrintable(q.lastError().text()));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("ana"));
-            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ad);
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(qEnvironmentVariableIntValue("DILEKCE_TEST_PG_PORT"));
-            db.setDatabaseName(vtAdi);
-            db.setUserName(kullanici);
-            baglanti = {QStringLiteral("postgresql"), sunucu, vtAdi, kullanici};
+            // This program's own database, so that no other test's table is in the way.
+            QString neden;
+            const QString vtAdi = pgTestVeritabani(&neden);
+            QVERIFY2(!vtAdi.isEmpty(), qPrintable(neden));
+            db = pgTestBaglantisi(ad, vtAdi);
+            baglanti = {QStringLiteral("postgresql"), pgTestSunucusu(), vtAdi,
+                        qEnvironmentVariable("DILEKCE_TEST_PG_USER")};
         } else {
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
             db.setDatabaseName(d.filePath(QStringLiteral("sablonlar.db")));
             baglanti = {QStringLiteral("sqlite"), db.databaseName()};
         }
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS tblrapor_sablon"));
         SablonDeposu::tabloyuOlustur(db);
     }
-    const Sonunda temizlik{[&] {
-        QSqlDatabase::removeDatabase(ad);
-        if (vtAdi.isEmpty())
-            return;
-        {
-            QSqlDatabase ana = anaBaglanti();
-            QSqlQuery(ana).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + vtAdi);
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("ana"));
-    }};
     QSqlDatabase db = QSqlDatabase::database(ad);
     // The first version of each template.
     QHash<qint32, QString> ilk;

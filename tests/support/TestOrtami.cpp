@@ -2,9 +2,11 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Genel.h"
-#include "app/Main.h"
+#include "app/Varsayilanlar.h"
+#include "main/Main.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
-#include "settings/Varsayilanlar.h"
+#include "tests/support/TestVeritabani.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +75,7 @@ frmMain& TestOrtami::baslatVeYeniBelge() {
     if (!Main({}))
         qFatal("start-up failed: %s",
                qPrintable(p.texts(QStringLiteral("plain")).join(QLatin1Char('\n'))));
-    frmMain& f = Genel().AnaPencere();
+    frmMain& f = AnaPencere();
     f.mnuNew_Click();
     return f;
 }
@@ -99,18 +101,16 @@ bool TestOrtami::baslatVeritabaniyla(bool postgresql, QString* neden) {
     if (!postgresql) {
         sqliteAyari();
     } else {
-        const QByteArray port = qgetenv("DILEKCE_TEST_PG_PORT");
-        if (port.isEmpty()) {
+        if (!pgTestSunucusuVar()) {
             *neden = QStringLiteral("no test PostgreSQL server (run the README's test command)");
             return false;
         }
+        // This program's own database on the server, its template table dropped.
+        const QString veritabani = pgTestVeritabani(neden);
+        if (veritabani.isEmpty())
+            return false;
         {
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test-temizle"));
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(port.toInt());
-            db.setDatabaseName(QString::fromLocal8Bit(qgetenv("DILEKCE_TEST_PG_DB")));
-            db.setUserName(QString::fromLocal8Bit(qgetenv("DILEKCE_TEST_PG_USER")));
+            QSqlDatabase db = pgTestBaglantisi(QStringLiteral("test-temizle"), veritabani);
             if (!db.open()) {
                 *neden = QStringLiteral("test PostgreSQL server not reachable");
                 return false;
@@ -119,8 +119,7 @@ bool TestOrtami::baslatVeritabaniyla(bool postgresql, QString* neden) {
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("test-temizle"));
-        ayarYaz(4, QString(), QString(), QStringLiteral("127.0.0.1:") + QString::fromLatin1(port),
-                QString::fromLocal8Bit(qgetenv("DILEKCE_TEST_PG_DB")));
+        ayarYaz(4, QString(), QString(), pgTestSunucusu(), veritabani);
         qputenv("DILEKCE_SQL_KULLANICI", qgetenv("DILEKCE_TEST_PG_USER"));
         qputenv("DILEKCE_SQL_SIFRE", "");
     }
@@ -131,6 +130,6 @@ bool TestOrtami::baslatVeritabaniyla(bool postgresql, QString* neden) {
         *neden = p.texts(QStringLiteral("plain")).join(QLatin1Char('\n'));
         return false;
     }
-    Genel().AnaPencere().mnuNew_Click();
+    AnaPencere().mnuNew_Click();
     return true;
 }

@@ -1,4 +1,4 @@
-#include "settings/Varsayilanlar.h"
+#include "app/Varsayilanlar.h"
 
 #include "app/Genel.h"
 #include "engine/Numeric.h"

@@ -1,13 +1,14 @@
-#include "app/Main.h"
+#include "main/Main.h"
 
 #include "app/AyarKaydi.h"
 #include "app/Genel.h"
 #include "app/KisiselAyar.h"
+#include "app/Varsayilanlar.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/RunTimeError.h"
+#include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
-#include "settings/Varsayilanlar.h"
 
 #include <QFileInfo>
 
@@ -57,18 +58,18 @@ bool Main(const QStringList& argumanlar) {
         g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
         g.DBFields = std::make_unique<colDBFields>();
         g.OzelSahaID = 5000;
-        g.AnaPencere().Goster();
+        AnaPencere().Goster();
     } catch (const std::exception& e) {
         hatayiGoster(e);
         return false;
     }
     // Work left unsaved by a designer that ended is offered back before anything else.
-    g.AnaPencere().KurtarmaSor();
+    AnaPencere().KurtarmaSor();
     // An error while opening the command-line file leaves the main window open.
     try {
         const QString yol = komutSatiriYolu(argumanlar);
         if (!yol.isEmpty())
-            g.AnaPencere().DisaridanAc(yol);
+            AnaPencere().DisaridanAc(yol);
     } catch (const std::exception& e) {
         hatayiGoster(e);
     }

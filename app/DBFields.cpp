@@ -1,4 +1,4 @@
-#include "content/DBFields.h"
+#include "app/DBFields.h"
 
 namespace {
 
