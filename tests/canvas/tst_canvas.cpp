@@ -244,9 +244,9 @@ void TstCanvas::secimKomsulariSilmez() {
     frmEdit& t = f.Tuval();
     t.SahaDegisti(sahalar[once]);
     t.SayfaCiz(false, false);
-    // A click as the user makes it: the field goes from the old to the new one.
+    // What a click does once it has found the field (fareBasildi): the document is told,
+    // and the canvas repaints what the old and the new mark cover from that alone.
     t.SahaDegisti(sahalar[sonra]);
-    t.bolgeyiYenidenCiz(frmEdit::boyaAlani(*sahalar[sonra], 1.0f));
     const QImage secimle = t.pic->goruntu().copy();
     t.SayfaCiz(false, false);
     QCOMPARE(secimle, t.pic->goruntu());
