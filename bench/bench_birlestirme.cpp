@@ -127,8 +127,12 @@ struct DuzSaha {
     QLineF cizgi;  // a line's ends, device pixels
     QPen kalem;
     bool sabit = false;
-    std::unique_ptr<QTextLayout> dizgi; // the fixed wording, laid out at its first page
-    bool kirp = false;                  // it runs below its box: clipped as drawText does
+    // The text drawn from a kept layout: the fixed wording, or a filled text that came again
+    // unchanged in the next record (a letterhead, a signature).
+    std::unique_ptr<QTextLayout> dizgi;
+    QString dizgiMetni;
+    QString onceki;    // the text filled for the previous record
+    bool kirp = false; // it runs below its box: clipped as drawText does
 };
 
 Qt::Alignment qtHizasi(int hiza) {
@@ -173,8 +177,9 @@ QString duzDoldur(QString metin, const VeriKaydi& k) {
 }
 
 // A fixed text laid out once on the device, lines one under the other.
-void duzYerlestir(DuzSaha& s, QPaintDevice* aygit) {
-    QString metin = s.metin;
+void duzYerlestir(DuzSaha& s, const QString& dolu, QPaintDevice* aygit) {
+    s.dizgiMetni = dolu;
+    QString metin = dolu;
     metin.replace(QLatin1Char('\n'), QChar::LineSeparator);
     auto d = std::make_unique<QTextLayout>(metin, s.yazi, aygit);
     d->setTextOption(s.secenek);
@@ -194,9 +199,10 @@ void duzYerlestir(DuzSaha& s, QPaintDevice* aygit) {
 // Both sides timed alike: the PDF writer made, each of the 1000 records filled and its
 // page drawn, the file finished. The plain side fills each text with the record's values
 // and draws it with QPainter::drawText (the engine's text option: alignment, word wrap,
-// tabs expanded), and draws the fixed wording from its layout kept since the first page;
-// the engine fills through the merge and paints from its layouts, which it keeps for the
-// fixed wording and, briefly, for filled texts met again. Fonts are loaded before (warm).
+// tabs expanded); the fixed wording, and a filled text that comes again unchanged in the
+// next record, it draws from a layout kept for it. The engine fills through the merge and
+// paints from its layouts, which it keeps for the fixed wording and for filled texts met
+// again. Fonts are loaded before (warm).
 void BM_DuzPdf1000(benchmark::State& state) {
     QTemporaryDir d;
     const std::unique_ptr<Rapor> sablon = hazirSablon(1);
@@ -250,9 +256,12 @@ void BM_DuzPdf1000(benchmark::State& state) {
             for (DuzSaha& s : sahalar) {
                 if (s.tip == 4) {
                     p.setFont(s.yazi);
-                    if (s.sabit) {
-                        if (!s.dizgi)
-                            duzYerlestir(s, &pdf);
+                    const QString metin = s.sabit ? s.metin : duzDoldur(s.metin, k);
+                    const bool tekrar = s.sabit || metin == s.onceki;
+                    s.onceki = metin;
+                    if (tekrar) {
+                        if (!s.dizgi || s.dizgiMetni != metin)
+                            duzYerlestir(s, metin, &pdf);
                         if (s.kirp) {
                             p.save();
                             p.setClipRect(s.kutu, Qt::IntersectClip);
@@ -261,7 +270,7 @@ void BM_DuzPdf1000(benchmark::State& state) {
                         if (s.kirp)
                             p.restore();
                     } else {
-                        p.drawText(s.kutu, duzDoldur(s.metin, k), s.secenek);
+                        p.drawText(s.kutu, metin, s.secenek);
                     }
                 } else if (s.tip == 3) {
                     p.setPen(s.kalem);

@@ -68,9 +68,11 @@ int main(int argc, char* argv[]) {
     argumanlar.removeFirst();
     // From here on (the start-up questions included) a lost display ends the program so.
     // exit() destroys the static objects built after a handler's registration before it
-    // calls the handler: the global state's holder is built first, and the handler is
-    // registered once more after start-up, when everything the windows use is built.
+    // calls the handler: the holders of the global state and of the main window are built
+    // first, and the handler is registered once more after start-up, when everything the
+    // windows use is built.
     genelDurumVar();
+    anaPencereVar();
     std::atexit(ekranGidinceBitir);
     int sonuc = 1;
     if (Main(argumanlar)) {

@@ -217,19 +217,23 @@ void TstCanvas::sahaDegistiEskiIsaretiKaldirir() {
 }
 
 void TstCanvas::secimKomsulariSilmez_data() {
-    // Which field is active before and after a click; fields: 0 a large rectangle, 1 a
-    // text field inside it, 2 a line across both, 3 a picture beside them.
+    // Which field is active before a click, where the click lands and which field it
+    // selects; fields in page order: 0 a large rectangle, 1 a text field inside it, 2 a
+    // line across both, 3 a picture beside them. A click picks the first field in page
+    // order under it, and one on the active field starts a drag instead.
     QTest::addColumn<int>("once");
+    QTest::addColumn<QPoint>("nokta");
     QTest::addColumn<int>("sonra");
     QTest::addColumn<bool>("cerceve");
-    QTest::newRow("dikdörtgenden içindeki metne") << 0 << 1 << false;
-    QTest::newRow("metinden çevresindeki dikdörtgene") << 1 << 0 << false;
-    QTest::newRow("çizgiden metne, çerçeveli") << 2 << 1 << true;
-    QTest::newRow("resimden dikdörtgene, çerçeveli") << 3 << 0 << true;
+    QTest::newRow("metinden çevresindeki dikdörtgene") << 1 << QPoint(350, 280) << 0 << false;
+    QTest::newRow("dikdörtgenden resme") << 0 << QPoint(450, 140) << 3 << false;
+    QTest::newRow("çizgiden resme, çerçeveli") << 2 << QPoint(450, 140) << 3 << true;
+    QTest::newRow("resimden dikdörtgene, çerçeveli") << 3 << QPoint(350, 280) << 0 << true;
 }
 
 void TstCanvas::secimKomsulariSilmez() {
     QFETCH(int, once);
+    QFETCH(QPoint, nokta);
     QFETCH(int, sonra);
     QFETCH(bool, cerceve);
     TestOrtami o;
@@ -244,9 +248,14 @@ void TstCanvas::secimKomsulariSilmez() {
     frmEdit& t = f.Tuval();
     t.SahaDegisti(sahalar[once]);
     t.SayfaCiz(false, false);
-    // What a click does once it has found the field (fareBasildi): the document is told,
-    // and the canvas repaints what the old and the new mark cover from that alone.
-    t.SahaDegisti(sahalar[sonra]);
+    // The click as the pointer brings it: hover, press, release. What the canvas shows
+    // comes from its own repaint of the old and the new mark alone.
+    QMouseEvent hareket(QEvent::MouseMove, nokta, t.pic->mapToGlobal(nokta), Qt::NoButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(t.pic, &hareket);
+    QTest::mousePress(t.pic, Qt::LeftButton, {}, nokta);
+    QTest::mouseRelease(t.pic, Qt::LeftButton, {}, nokta);
+    QCOMPARE(Genel().AktifRapor->AktifSaha(), sahalar[sonra]);
     const QImage secimle = t.pic->goruntu().copy();
     t.SayfaCiz(false, false);
     QCOMPARE(secimle, t.pic->goruntu());
