@@ -22,6 +22,7 @@
 //   BM_AracKlasor      wall time of the dilekce-bas process for 1000 files, --is 1 and 2.
 
 #include "bench/BenchAna.h"
+#include "bench/DuzYazi.h"
 #include "engine/Birlestirme.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/Rapor.h"
@@ -134,40 +135,6 @@ struct DuzSaha {
     QString onceki;    // the text filled for the previous record
     bool kirp = false; // it runs below its box: clipped as drawText does
 };
-
-Qt::Alignment qtHizasi(int hiza) {
-    switch (hiza) {
-    case 2:
-        return Qt::AlignHCenter;
-    case 3:
-        return Qt::AlignRight;
-    case 4:
-        return Qt::AlignJustify;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
-// The fonts and text flags the engine lays its texts out with (engine/Boyama.cpp): the
-// field's face, size and style, unhinted; the field's alignment, word wrap (within a word
-// when a word is wider than the box), tabs expanded to stops every 80 page pixels.
-QFont duzYazi(const Saha& s) {
-    QFont f(s.FontName());
-    f.setPointSizeF(s.FontSize() > 0 ? s.FontSize() : 1);
-    f.setBold(s.FontBold());
-    f.setItalic(s.FontItalic());
-    f.setUnderline(s.FontUnderline());
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-// Tab stops are given at 96 dots per inch; Qt scales them to the device.
-QTextOption duzSecenek(const Saha& s) {
-    QTextOption o(qtHizasi(s.Alignment()) | Qt::AlignTop);
-    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    o.setTabStopDistance(80);
-    return o;
-}
 
 // A record's values put in place of the tokens, as a simple program does it.
 QString duzDoldur(QString metin, const VeriKaydi& k) {

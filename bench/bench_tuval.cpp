@@ -27,6 +27,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "bench/BenchAna.h"
+#include "bench/DuzYazi.h"
 #include "engine/Boyama.h"
 #include <QApplication>
 #include <QHash>
@@ -206,19 +207,6 @@ void BM_SayfaCizSoguk(benchmark::State& state) {
 }
 BENCHMARK(BM_SayfaCizSoguk)->Unit(benchmark::kMillisecond);
 
-int duzHiza(int hiza) {
-    switch (hiza) {
-    case 2:
-        return Qt::AlignHCenter;
-    case 3:
-        return Qt::AlignRight;
-    case 4:
-        return Qt::AlignJustify;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
 // The page painted by a plain routine, as a program without the engine paints it: nothing
 // kept from one paint to the next but the pictures it is given; every text laid out and
 // drawn by drawText, every picture scaled into its box by drawImage. Fonts, text options,
@@ -241,18 +229,9 @@ void duzCiz(QImage& img, const Sayfa& sayfa, const Saha& aktif,
         const QRectF r = QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
         switch (s.SahaTipi()) {
         case 4: {
-            QFont yazi(s.FontName());
-            yazi.setPointSizeF(s.FontSize());
-            yazi.setBold(s.FontBold());
-            yazi.setItalic(s.FontItalic());
-            yazi.setUnderline(s.FontUnderline());
-            yazi.setHintingPreference(QFont::PreferNoHinting);
-            QTextOption secenek(Qt::Alignment(duzHiza(s.Alignment())) | Qt::AlignTop);
-            secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            secenek.setTabStopDistance(80);
-            p.setFont(yazi);
+            p.setFont(duzYazi(s));
             p.setPen(Qt::black);
-            p.drawText(r.adjusted(2, 0, -2, 0), s.Icerik(), secenek);
+            p.drawText(r.adjusted(2, 0, -2, 0), s.Icerik(), duzSecenek(s));
             break;
         }
         case 2:
