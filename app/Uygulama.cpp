@@ -3,10 +3,27 @@
 #include "app/HataGoster.h"
 #include "engine/YaziTipleri.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 
 DilekceUygulamasi::DilekceUygulamasi(int& argc, char** argv) : QApplication(argc, argv) {
     YaziTipleri::windowsYuzleriniEsle();
+    turkceMetinleriYukle();
+}
+
+bool DilekceUygulamasi::turkceMetinleriYukle() {
+    // Qt's own texts (file, print and colour dialogs, the text boxes' menus) in Turkish,
+    // whatever the session's language: the program speaks Turkish throughout.
+    auto* ceviri = new QTranslator(this);
+    if (!ceviri->load(QLocale(QLocale::Turkish), QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete ceviri;
+        return false;
+    }
+    installTranslator(ceviri);
+    return true;
 }
 
 QString DilekceUygulamasi::konumMetni(const QObject* alici) {

@@ -12,6 +12,9 @@ public:
     DilekceUygulamasi(int& argc, char** argv);
     bool notify(QObject* alici, QEvent* olay) override;
 
+    // Loads Qt's Turkish translations (done at construction); false when they are missing.
+    bool turkceMetinleriYukle();
+
     // "window.control" for a receiver, as error reports name places.
     static QString konumMetni(const QObject* alici);
 };

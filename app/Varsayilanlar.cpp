@@ -67,6 +67,13 @@ qint32 ayarInt32(const QString& metin) {
     return roundedInt32(sayi(metin));
 }
 
+double izgaraAdimiMetni(const QString& metin) {
+    double d = 0;
+    if (!parseDecimal(metin, &d) || !(d > 0) || d > 1000)
+        return 0;
+    return d;
+}
+
 void VarsayilanlariYukle() {
     const QString D = QStringLiteral("Defaults");
     // Each value is read and converted in the store's order; the first failure stops
@@ -93,7 +100,18 @@ void VarsayilanlariYukle() {
     v.Renk = oku(D, "Renk", QStringLiteral("0"), ayarInt32);
     v.DrawStyle = oku(D, "DrawStyle", QStringLiteral("0"), ayarInt16);
     v.DrawWidth = oku(D, "DrawWidth", QStringLiteral("1"), ayarInt16);
-    v.Unit = oku(QStringLiteral("Options"), "Unit", QStringLiteral("1"), ayarInt16);
+    const QString O = QStringLiteral("Options");
+    v.Unit = oku(O, "Unit", QStringLiteral("1"), ayarInt16);
+    // A grid step that is not a positive number (a hand-edited file) falls back to the
+    // default: the grid is a drawing aid, not worth stopping start-up for.
+    const auto adim = [&oku, &O](const char* anahtar, double varsayilan) {
+        const double d = oku(O, anahtar, QString::number(varsayilan), izgaraAdimiMetni);
+        return d > 0 ? d : varsayilan;
+    };
+    v.IzgaraCm = adim("IzgaraCm", 0.25);
+    v.IzgaraPiksel = adim("IzgaraPiksel", 10);
+    v.IzgaraGoster = oku(O, "IzgaraGoster", QStringLiteral("0"), ayarMantiksal);
+    v.IzgarayaTuttur = oku(O, "IzgarayaTuttur", QStringLiteral("0"), ayarMantiksal);
 
     GenelDurum& g = Genel();
     g.Varsayilanlar = v;

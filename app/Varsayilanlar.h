@@ -16,6 +16,14 @@ struct VarsayilanDegerler {
     qint16 DrawStyle = 0;
     qint16 DrawWidth = 1;
     qint16 Unit = 1; // 1 centimetres, 2 pixels
+    // The canvas's grid step in each display unit, and whether it is shown and snapped to.
+    double IzgaraCm = 0.25;
+    double IzgaraPiksel = 10;
+    bool IzgaraGoster = false;
+    bool IzgarayaTuttur = false;
+
+    // The grid step of the display unit, in its own unit.
+    double izgaraAdimi() const { return Unit == 2 ? IzgaraPiksel : IzgaraCm; }
 };
 
 // The per-user settings store: application "ulvDinamikRapor_VAV", sections "Defaults" and
@@ -48,6 +56,9 @@ void ayarYaz(const QString& bolum, const QString& anahtar, const QString& deger)
 bool ayarMantiksal(const QString& metin);
 qint16 ayarInt16(const QString& metin);
 qint32 ayarInt32(const QString& metin);
+// A grid step as typed or stored (either decimal separator); 0 when it is not a positive
+// number up to 1000.
+double izgaraAdimiMetni(const QString& metin);
 
 // Loads Varsayilanlar from the store and sets VarsayilanKlasor.
 void VarsayilanlariYukle();

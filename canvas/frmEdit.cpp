@@ -10,11 +10,15 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 const QColor kCerceve(0, 0, 255);      // blue frame around text fields
 const QColor kAktif(192, 255, 255);    // light cyan background of the active field
 const QColor kResimCerceve(255, 0, 0); // red frame of the active picture
+// The other selected fields: a paler background, a blue dashed frame for pictures.
+const QColor kSecili(224, 236, 255);
+const QColor kSeciliCerceve(0, 96, 224);
 QString tamPiksel(float v) {
     return QString::number(qint64(roundHalfEven(v)));
 }
@@ -102,15 +106,8 @@ void frmEdit::belgeyeBaglan(Rapor& rapor) {
     gosterilen_ = nullptr;
     const RaporOlaylari* o = &rapor.Olaylar();
     const QString yer = QStringLiteral("frmedit.SayfaCiz");
-    baglantilar_[0] = korumaliBagla(
-        o, &RaporOlaylari::aktifSahaDegisti, this, yer, [this](Saha* eski, Saha* yeni) {
-            // The old mark goes and the new one comes.
-            const Sayfa* sayfa = rapor_->AktifSayfa();
-            for (Saha* s : {eski, yeni})
-                if (s && sayfa && Rapor::sahaSirasi(*sayfa, s))
-                    sayfaKutusunuYenidenCiz(
-                        sayfa, QRect(QPoint(s->X1(), s->Y1()), QPoint(s->X2(), s->Y2())));
-        });
+    baglantilar_[0] = korumaliBagla(o, &RaporOlaylari::secimDegisti, this, yer,
+                                    [this] { secimIsaretleriniYenile(); });
     baglantilar_[1] = korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer, [this] {
         if (!ertele_ && !isHidden())
             SayfaCiz(true, false);
@@ -129,6 +126,11 @@ void frmEdit::belgeyeBaglan(Rapor& rapor) {
             } else {
                 sayfaKutusunuYenidenCiz(sayfa, eski);
                 sayfaKutusunuYenidenCiz(sayfa, yeni);
+            }
+            // A selected field's mark went with it.
+            if (rapor_->seciliMi(s)) {
+                secimKutulari_ = secimKutulari();
+                emit secimKutusuDegisti(secimKutusu());
             }
         });
     baglantilar_[3] =
@@ -176,11 +178,19 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
     // The retained picture only reaches the screen when the whole redraw is done, so the
     // canvas stays shown (and keeps the keyboard focus) while it is drawn again.
     GenelDurum& g = Genel();
-    pic->goruntu().fill(pic->arkaPlanRengi());
     Sayfa* sayfa = rapor_->AktifSayfa();
+    if (sayfa && boyutlandir)
+        yerlestir();
+    kilavuzlar_.clear();
+    if (!sayfa) {
+        pic->goruntu().fill(pic->arkaPlanRengi());
+    } else if (izgaraGorunur()) {
+        // The grid's background is copied as a whole, as cheap as clearing.
+        pic->goruntu() = izgaraZemini();
+    } else {
+        pic->goruntu().fill(pic->arkaPlanRengi());
+    }
     if (sayfa) {
-        if (boyutlandir)
-            yerlestir();
         QPainter p(&pic->goruntu());
         if (isEnabled() || isaretleriCiz) {
             if (CerceveCiz)
@@ -190,8 +200,55 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
         rapor_->SayfayiCiz(*sayfa, p, g.ZoomOrani, metinKaynagi_);
     }
     gosterilen_ = sayfa;
+    secimKutulari_ = secimKutulari();
     pic->update();
     show();
+    emit secimKutusuDegisti(secimKutusu());
+}
+
+bool frmEdit::izgaraGorunur() const {
+    // A design aid: never in the preview, which shows what is printed.
+    return IzgaraGoster && IzgaraAdimi > 0 && isEnabled();
+}
+
+const QImage& frmEdit::izgaraZemini() {
+    const QSize boyut = pic->goruntu().size();
+    const double adim = IzgaraAdimi * Genel().ZoomOrani;
+    if (izgaraZemini_.size() != boyut || izgaraZeminiAdimi_ != adim) {
+        izgaraZemini_ = QImage(boyut, QImage::Format_RGB32);
+        izgaraZemini_.fill(pic->arkaPlanRengi());
+        izgaraZeminiAdimi_ = adim;
+        // A dot where grid lines cross; a step too small to tell apart shows every other.
+        double aralik = adim;
+        while (aralik > 0 && aralik < 4)
+            aralik *= 2;
+        const QRgb nokta = qRgb(0x90, 0x90, 0x90);
+        for (int j = 0;; ++j) {
+            const long y = std::lround(j * aralik);
+            if (y >= boyut.height())
+                break;
+            auto* satir = reinterpret_cast<QRgb*>(izgaraZemini_.scanLine(int(y)));
+            for (int i = 0;; ++i) {
+                const long x = std::lround(i * aralik);
+                if (x >= boyut.width())
+                    break;
+                satir[x] = nokta;
+            }
+        }
+    }
+    return izgaraZemini_;
+}
+
+void frmEdit::zeminCiz(QPainter& p, const QRect& alan) {
+    if (izgaraGorunur())
+        p.drawImage(alan.topLeft(), izgaraZemini(), alan);
+    else
+        p.fillRect(alan, pic->arkaPlanRengi());
+}
+
+void frmEdit::izgaraDegisti() {
+    if (rapor_ && !isHidden() && !ertele_)
+        SayfaCiz(false, false);
 }
 
 QRect frmEdit::yerHesapla() const {
@@ -263,6 +320,11 @@ void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
         const Sayfa* sayfa = rapor_->AktifSayfa();
         if (!sayfa)
             return;
+        if (Sil && izgaraGorunur()) {
+            // Erasing with the base colour would take the grid's dots with the frames.
+            SayfaCiz(false, false);
+            return;
+        }
         QPainter p(&pic->goruntu());
         if (Sil) {
             p.setPen(QPen(pic->arkaPlanRengi(), 1));
@@ -287,37 +349,76 @@ void frmEdit::AktifSahaIcinArkaPlanAyarla() {
 }
 
 void frmEdit::aktifIsaretiCiz(QPainter& p) {
-    GenelDurum& g = Genel();
-    const Saha* s = rapor_->AktifSaha();
-    if (!s)
-        return;
-    const float z = g.ZoomOrani;
+    // The others first, the active field (the one the rest are aligned to) over them.
+    const QList<Saha*>& secim = rapor_->Secim();
+    for (qsizetype i = secim.size() - 1; i >= 0; --i)
+        isaretCiz(p, *secim[i], i == 0);
+}
+
+void frmEdit::isaretCiz(QPainter& p, const Saha& s, bool aktif) {
+    const float z = Genel().ZoomOrani;
     const bool cerceve = CerceveCiz;
+    const QRect kutu = olcekliKutu(s.X1(), s.Y1(), s.X2(), s.Y2(), z);
     p.save();
-    switch (s->SahaTipi()) {
+    switch (s.SahaTipi()) {
     case SahaTipleri::Metin:
-        p.fillRect(olcekliKutu(s->X1(), s->Y1(), s->X2(), s->Y2(), z), kAktif);
+        p.fillRect(kutu, aktif ? kAktif : kSecili);
         if (cerceve) {
             p.setPen(QPen(kCerceve, 1));
-            cerceveCiz(p, *s, z);
+            cerceveCiz(p, s, z);
         }
         break;
     case SahaTipleri::Resim:
-        if (cerceve) {
-            p.setPen(QPen(kResimCerceve, 2));
+        // The active picture's red frame with the frames switch; the other selected ones
+        // always show a frame, or nothing would tell they are selected.
+        if (cerceve || !aktif) {
+            p.setPen(aktif ? QPen(kResimCerceve, 2) : QPen(kSeciliCerceve, 2, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            const QRect r = olcekliKutu(s->X1(), s->Y1(), s->X2() + 1, s->Y2() + 1, z);
+            const QRect r = olcekliKutu(s.X1(), s.Y1(), s.X2() + 1, s.Y2() + 1, z);
             p.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
         }
         break;
     case SahaTipleri::Dortgen:
     case SahaTipleri::Cizgi:
-        p.fillRect(olcekliKutu(s->X1(), s->Y1(), s->X2(), s->Y2(), z), kAktif);
+        p.fillRect(kutu, aktif ? kAktif : kSecili);
         break;
     default:
         break;
     }
     p.restore();
+}
+
+QList<QRect> frmEdit::secimKutulari() const {
+    QList<QRect> kutular;
+    for (const Saha* s : rapor_->Secim())
+        kutular << QRect(QPoint(s->X1(), s->Y1()), QPoint(s->X2(), s->Y2())).normalized();
+    return kutular;
+}
+
+QRect frmEdit::secimKutusu() const {
+    QRect kutu;
+    if (!rapor_)
+        return kutu;
+    for (const QRect& r : secimKutulari())
+        kutu = kutu.isNull() ? r : kutu.united(r);
+    return kutu;
+}
+
+void frmEdit::secimIsaretleriniYenile() {
+    const QList<QRect> eski = secimKutulari_;
+    secimKutulari_ = secimKutulari();
+    emit secimKutusuDegisti(secimKutusu());
+    const Sayfa* sayfa = rapor_->AktifSayfa();
+    // Many marks at once (select all, or its end): one redraw of the page is cheaper.
+    if (eski.size() + secimKutulari_.size() > 64) {
+        if (!ertele_ && !isHidden() && sayfa && sayfa == gosterilen_)
+            SayfaCiz(false, false);
+        return;
+    }
+    for (const QRect& r : eski)
+        sayfaKutusunuYenidenCiz(sayfa, r);
+    for (const QRect& r : secimKutulari_)
+        sayfaKutusunuYenidenCiz(sayfa, r);
 }
 
 void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
@@ -333,7 +434,7 @@ void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
     {
         QPainter p(&pic->goruntu());
         p.setClipRect(alan);
-        p.fillRect(alan, pic->arkaPlanRengi());
+        zeminCiz(p, alan);
         // The designer's marks only where the canvas takes input (not in the preview).
         if (isEnabled()) {
             if (CerceveCiz)

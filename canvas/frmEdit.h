@@ -2,9 +2,12 @@
 
 #include "engine/Boyama.h"
 
+#include "canvas/Miknatis.h"
+
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QPainter;
 class Rapor;
@@ -63,6 +66,12 @@ public:
     std::array<bool, 5> OlusturmaDugmeleri{};
     // The size of the area that holds the canvas, in pixels.
     QSize AlanBoyutu;
+    // The grid (never printed, not in the preview) and snapping; the step in page pixels.
+    bool IzgaraGoster = false;
+    bool IzgarayaTuttur = false;
+    double IzgaraAdimi = 10;
+    // Redraws after the grid's switches or step changed.
+    void izgaraDegisti();
 
     // Follows the open document: redraws from what it tells of its changes.
     void belgeyeBaglan(Rapor& rapor);
@@ -77,7 +86,7 @@ public:
     void SayfaCiz(bool Boyutlandir, bool IsaretleriCiz);
     // Draws (Sil false) or erases (Sil true) the blue frames of the active page's text fields.
     void SahalarinEtrafinaCerceveCiz(bool Sil);
-    // Draws the mark of the active field.
+    // Draws the marks of the selected fields.
     void AktifSahaIcinArkaPlanAyarla();
     // Makes another field (or none) the active one; the old mark goes.
     void SahaDegisti(Saha* YeniSaha);
@@ -88,6 +97,14 @@ public:
     // Texts of the coordinate and information labels, in the unit of the defaults.
     QString KoordinatMetni(float X, float Y) const;
     QString InfoOlustur(qint16 X1, qint16 Y1, qint16 X2, qint16 Y2, const QString& Ad) const;
+    // The information text of the selection: the field's, or the box around several.
+    QString secimBilgisi() const;
+    // The box around the selected fields (page pixels), null when nothing is selected.
+    QRect secimKutusu() const;
+    // The topmost field under a point: the last painted whose area takes it, where a
+    // rectangle takes only points near its outline, so fields inside a frame stay
+    // clickable.
+    Saha* ustteki(float X, float Y) const;
 
     // The mouse and keyboard handlers of the picture box.
     void pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers tuslar, float X, float Y);
@@ -107,6 +124,11 @@ public:
     qint16 SolKenar = 0, UstKenar = 0, SagKenar = 0, AltKenar = 0;
     bool KonumDegisti = false;
     bool ShiftBasili = false, CtrlBasili = false;
+    // A band that selects the fields it encloses is being drawn (from an empty spot).
+    bool SecimBandiCiziliyor = false;
+    // Several selected fields are being dragged: the move so far, in page pixels.
+    bool CokluTasiniyor = false;
+    qint16 CokluFarkX = 0, CokluFarkY = 0;
 
     // The reversible band: a line or a rectangle outline drawn in not-XOR mode, so that
     // drawing it again restores the picture; on white it shows in the given colour.
@@ -133,20 +155,42 @@ signals:
     void acilirMenuIstendi(int tip, const QPoint& ekranNoktasi);
     // The canvas was placed: its area grows so that all of it can be scrolled to.
     void yerDegisti(const QRect& yer);
+    // For the rulers: the pointer's place and the selection's box, in page pixels
+    // (null when there is no selection).
+    void fareKonumuDegisti(const QPoint& nokta);
+    void secimKutusuDegisti(const QRect& kutu);
 
 private:
     void sayfaCiz(bool boyutlandir, bool isaretleriCiz);
     void cerceveleriCiz(QPainter& p, const Sayfa& sayfa, const QRect& bolge);
     void aktifIsaretiCiz(QPainter& p);
+    void isaretCiz(QPainter& p, const Saha& s, bool aktif);
+    // The background of a part of the picture: the base colour, with the grid's dots
+    // where the grid is shown.
+    void zeminCiz(QPainter& p, const QRect& alan);
+    const QImage& izgaraZemini();
+    bool izgaraGorunur() const;
+    // The selected fields' marks are redrawn where they were and where they are now.
+    void secimIsaretleriniYenile();
+    QList<QRect> secimKutulari() const;
+    Miknatis miknatis(const QList<const Saha*>& haric, Qt::KeyboardModifiers tuslar) const;
+    // Draws or takes back (drawing twice) the guide lines shown while an edge lines up.
+    void kilavuzlariCiz(const QList<Miknatis::Kilavuz>& kilavuzlar);
+    void kilavuzlariAyarla(QList<Miknatis::Kilavuz> yeni);
     // Redraws where a field stands or stood (page pixels), if its page is on screen.
     void sayfaKutusunuYenidenCiz(const Sayfa* sayfa, const QRect& kutu);
-    void fareBasildi(float X, float Y);
+    void fareBasildi(float X, float Y, Qt::KeyboardModifiers tuslar);
     void digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi);
-    void fareOynadi(float X, float Y);
+    void fareOynadi(float X, float Y, Qt::KeyboardModifiers tuslar);
     void uzerindeyken(float X, float Y, const Saha& s);
-    void surukle(float X, float Y, const Saha& s);
-    void bantCiz(float X, float Y);
-    void fareBirakildi(Qt::MouseButton dugme);
+    void surukle(float X, float Y, const Saha& s, Qt::KeyboardModifiers tuslar);
+    void cokluSurukle(float X, float Y, Qt::KeyboardModifiers tuslar);
+    void cokluCerceveCiz(qint16 dx, qint16 dy);
+    void bantCiz(float X, float Y, Qt::KeyboardModifiers tuslar);
+    void secimBandiCiz(float X, float Y);
+    void secimBandiBitti();
+    void fareBirakildi(Qt::MouseButton dugme, float X, float Y);
+    void cokluTasimaBitti(float X, float Y);
     void yeniSahaBitti();
     // The kind of field whose creation button is down (text, picture, rectangle, line
     // in that order), or 0.
@@ -162,4 +206,8 @@ private:
     bool ertele_ = false;
     const Boyama::MetinKaynagi* metinKaynagi_ = nullptr;
     QMetaObject::Connection baglantilar_[5];
+    QList<QRect> secimKutulari_; // where the selection marks were drawn
+    QImage izgaraZemini_;        // background with the grid's dots, kept while it fits
+    double izgaraZeminiAdimi_ = 0;
+    QList<Miknatis::Kilavuz> kilavuzlar_; // guide lines on the picture now
 };

@@ -1,5 +1,6 @@
-// The canvas's mouse and keyboard work: selecting, moving and resizing the active field,
-// drawing new fields, the context menus, nudging with the keyboard and the double click.
+// The canvas's mouse and keyboard work: selecting one field or several (Shift+click, the
+// band), moving them and resizing the active one with snapping, drawing new fields, the
+// context menus, nudging with the keyboard and the double click.
 
 #include "app/Genel.h"
 #include "app/HataGoster.h"
@@ -18,17 +19,40 @@ namespace {
 const QColor kBantMavi(0, 0, 255);
 const QColor kBantKirmizi(255, 0, 0);
 const QColor kBantSiyah(0, 0, 0);
+const QColor kBantGri(96, 96, 96);
+const QColor kKilavuz(255, 0, 255); // the guide line while an edge lines up
 
 bool kutuIcinde(const Saha& s, float X, float Y) {
     return s.X1() <= X && X < s.X2() && s.Y1() <= Y && Y < s.Y2();
 }
 
-// Lines are hit within their bounding box widened by 2 pixels; other fields within their box.
+// How near its outline a rectangle takes a click, and how near an edge snaps.
+constexpr int kKenarPayi = 3;
+constexpr int kMiknatisPayi = 4;
+
+// Lines are hit within their bounding box widened by 2 pixels; rectangles near their
+// outline; other fields within their box.
 bool isabet(const Saha& s, float X, float Y) {
-    if (s.SahaTipi() != SahaTipleri::Cizgi)
+    switch (s.SahaTipi()) {
+    case SahaTipleri::Cizgi:
+        return s.X1() - 2 <= X && X < s.X2() + 2 && qMin(s.Y1(), s.Y2()) - 2 <= Y &&
+               Y < qMax(s.Y1(), s.Y2()) + 2;
+    case SahaTipleri::Dortgen: {
+        const QRectF dis(QPointF(s.X1() - kKenarPayi, s.Y1() - kKenarPayi),
+                         QPointF(s.X2() + kKenarPayi, s.Y2() + kKenarPayi));
+        const QRectF ic(QPointF(s.X1() + kKenarPayi, s.Y1() + kKenarPayi),
+                        QPointF(s.X2() - kKenarPayi, s.Y2() - kKenarPayi));
+        const QPointF n(X, Y);
+        return dis.contains(n) && !(ic.isValid() && ic.contains(n));
+    }
+    default:
         return kutuIcinde(s, X, Y);
-    return s.X1() - 2 <= X && X < s.X2() + 2 && qMin(s.Y1(), s.Y2()) - 2 <= Y &&
-           Y < qMax(s.Y1(), s.Y2()) + 2;
+    }
+}
+
+QRect kutusu(const Saha& s) {
+    return QRect(QPoint(qMin(s.X1(), s.X2()), qMin(s.Y1(), s.Y2())),
+                 QPoint(qMax(s.X1(), s.X2()), qMax(s.Y1(), s.Y2())));
 }
 
 qint16 toplam(qint64 a, qint64 b) {
@@ -63,14 +87,82 @@ void frmEdit::bilgiGoster(const QString& metin) {
     emit bilgiMetniDegisti(s);
 }
 
+// ---------------------------------------------------------------- selection helpers
+
+Saha* frmEdit::ustteki(float X, float Y) const {
+    Sayfa* sayfa = rapor_ ? rapor_->AktifSayfa() : nullptr;
+    if (!sayfa)
+        return nullptr;
+    const Sahalar& sahalar = sayfa->Sahalar();
+    for (int i = sahalar.Count(); i >= 1; --i)
+        if (isabet(sahalar.Item(i), X, Y))
+            return &sahalar.Item(i);
+    return nullptr;
+}
+
+QString frmEdit::secimBilgisi() const {
+    const QList<Saha*>& secim = rapor_->Secim();
+    if (secim.isEmpty())
+        return QString();
+    if (secim.size() == 1) {
+        const Saha& s = *secim.first();
+        return InfoOlustur(s.X1(), s.Y1(), s.X2(), s.Y2(), s.SahaAdi());
+    }
+    const QRect k = secimKutusu();
+    return InfoOlustur(qint16(k.left()), qint16(k.top()), qint16(k.right()), qint16(k.bottom()),
+                       QStringLiteral("%1 saha").arg(secim.size()));
+}
+
+Miknatis frmEdit::miknatis(const QList<const Saha*>& haric, Qt::KeyboardModifiers tuslar) const {
+    // Ctrl held during a drag places freely.
+    if (!IzgarayaTuttur || (tuslar & Qt::ControlModifier))
+        return Miknatis(0, -1, {});
+    QList<QRect> digerleri;
+    if (const Sayfa* sayfa = rapor_->AktifSayfa())
+        for (const Saha& s : sayfa->Sahalar())
+            if (!haric.contains(&s))
+                digerleri << kutusu(s);
+    return Miknatis(IzgaraAdimi, kMiknatisPayi, digerleri);
+}
+
+void frmEdit::kilavuzlariCiz(const QList<Miknatis::Kilavuz>& kilavuzlar) {
+    const Sayfa* sayfa = rapor_->AktifSayfa();
+    if (!sayfa)
+        return;
+    for (const Miknatis::Kilavuz& k : kilavuzlar) {
+        if (k.dikey)
+            tersinirCiz(kKilavuz, true, k.konum, 0, k.konum, sayfa->Yukseklik() - 1);
+        else
+            tersinirCiz(kKilavuz, true, 0, k.konum, sayfa->Genislik() - 1, k.konum);
+    }
+}
+
+void frmEdit::kilavuzlariAyarla(QList<Miknatis::Kilavuz> yeni) {
+    if (yeni == kilavuzlar_)
+        return;
+    kilavuzlariCiz(kilavuzlar_);
+    kilavuzlar_ = std::move(yeni);
+    kilavuzlariCiz(kilavuzlar_);
+}
+
+namespace {
+QList<Miknatis::Kilavuz> kilavuzlari(const Miknatis::Sonuc& a, const Miknatis::Sonuc& b) {
+    QList<Miknatis::Kilavuz> k;
+    for (const Miknatis::Sonuc* s : {&a, &b})
+        if (s->kilavuz)
+            k << *s->kilavuz;
+    return k;
+}
+} // namespace
+
 // ---------------------------------------------------------------- press
 
-void frmEdit::pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers, float X, float Y) {
+void frmEdit::pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers tuslar, float X, float Y) {
     if (!rapor_)
         return;
     try {
         if (dugme == Qt::LeftButton)
-            fareBasildi(X, Y);
+            fareBasildi(X, Y, tuslar);
         else
             digerDugmeBasildi(X, Y, pic->mapToGlobal(QPointF(X, Y).toPoint()));
     } catch (const std::exception& e) {
@@ -78,29 +170,51 @@ void frmEdit::pic_MouseDown(Qt::MouseButton dugme, Qt::KeyboardModifiers, float 
     }
 }
 
-void frmEdit::fareBasildi(float X, float Y) {
+void frmEdit::fareBasildi(float X, float Y, Qt::KeyboardModifiers tuslar) {
     const Qt::CursorShape imlec = pic->cursor().shape();
-    if (imlec == Qt::ArrowCursor) {
-        if (basiliOlusturmaDugmesi()) {
+    const bool shift = tuslar & Qt::ShiftModifier;
+    if (imlec == Qt::ArrowCursor || shift) {
+        if (basiliOlusturmaDugmesi() && !shift) {
             YeniSahaCiziliyor = true;
-            BaslangicX = BantX = roundedInt16(X);
-            BaslangicY = BantY = roundedInt16(Y);
+            const Miknatis m = miknatis({}, tuslar);
+            BaslangicX = BantX = qint16(roundedInt16(X) + m.yatay({roundedInt16(X)}).fark);
+            BaslangicY = BantY = qint16(roundedInt16(Y) + m.dikey({roundedInt16(Y)}).fark);
             return;
         }
         Sayfa* sayfa = rapor_->AktifSayfa();
         if (!sayfa)
             return;
-        for (Saha& s : sayfa->Sahalar()) {
-            if (!isabet(s, X, Y))
-                continue;
-            // The document tells the canvas, which draws the new mark with the field and
-            // whatever else reaches into it.
-            SahaDegisti(&s);
+        Saha* s = ustteki(X, Y);
+        if (s && shift) {
+            // Shift+click adds the field to the selection, or takes it out.
+            QList<Saha*> secim = rapor_->Secim();
+            if (!secim.removeOne(s))
+                secim.append(s);
+            rapor_->setSecim(secim);
             return;
         }
+        if (s) {
+            // The document tells the canvas, which draws the new mark with the field and
+            // whatever else reaches into it.
+            SahaDegisti(s);
+            return;
+        }
+        // An empty spot: a band that selects what it encloses (with Shift, adds it).
+        SecimBandiCiziliyor = true;
+        ShiftBasili = shift;
+        BaslangicX = BantX = roundedInt16(X);
+        BaslangicY = BantY = roundedInt16(Y);
         return;
     }
     const Saha* aktif = rapor_->AktifSaha();
+    if (imlec == Qt::SizeAllCursor && rapor_->Secim().size() > 1) {
+        CokluTasiniyor = true;
+        CokluFarkX = CokluFarkY = 0;
+        BaslangicX = roundedInt16(X);
+        BaslangicY = roundedInt16(Y);
+        Suruklaniyor = true;
+        return;
+    }
     if (imlec == Qt::SizeAllCursor && aktif) {
         FarkX = roundedInt16(aktif->X1() - double(X));
         FarkY = roundedInt16(aktif->Y1() - double(Y));
@@ -111,31 +225,46 @@ void frmEdit::fareBasildi(float X, float Y) {
 }
 
 void frmEdit::digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi) {
-    const Saha* s = rapor_->AktifSaha();
-    if (Suruklaniyor || !s || !kutuIcinde(*s, X, Y))
+    if (Suruklaniyor || YeniSahaCiziliyor || SecimBandiCiziliyor)
         return;
-    if (s->SahaTipi() == SahaTipleri::Resim || s->SahaTipi() == SahaTipleri::Metin)
-        emit acilirMenuIstendi(s->SahaTipi(), ekranNoktasi);
+    const Saha* aktif = rapor_->AktifSaha();
+    const bool tek = rapor_->Secim().size() == 1;
+    // The active text or picture field has its own menu.
+    if (aktif && tek && kutuIcinde(*aktif, X, Y) &&
+        (aktif->SahaTipi() == SahaTipleri::Resim || aktif->SahaTipi() == SahaTipleri::Metin)) {
+        emit acilirMenuIstendi(aktif->SahaTipi(), ekranNoktasi);
+        return;
+    }
+    // An empty spot or a selected field: the canvas's edit menu. A field that is not
+    // selected opens nothing and changes nothing.
+    const Saha* s = ustteki(X, Y);
+    if (!s || rapor_->seciliMi(s))
+        emit acilirMenuIstendi(0, ekranNoktasi);
 }
 
 // ---------------------------------------------------------------- motion
 
-void frmEdit::pic_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
+void frmEdit::pic_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers tuslar, float X, float Y) {
     if (!rapor_)
         return;
     try {
-        fareOynadi(X, Y);
+        fareOynadi(X, Y, tuslar);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.pic_MouseMove"), e);
     }
 }
 
-void frmEdit::fareOynadi(float X, float Y) {
+void frmEdit::fareOynadi(float X, float Y, Qt::KeyboardModifiers tuslar) {
     emit koordinatMetniDegisti(KoordinatMetni(X, Y));
+    emit fareKonumuDegisti(QPoint(roundedInt16(X), roundedInt16(Y)));
     SonFareX = roundedInt16(X);
     SonFareY = roundedInt16(Y);
     if (YeniSahaCiziliyor) {
-        bantCiz(X, Y);
+        bantCiz(X, Y, tuslar);
+        return;
+    }
+    if (SecimBandiCiziliyor) {
+        secimBandiCiz(X, Y);
         return;
     }
     const Saha* s = rapor_->AktifSaha();
@@ -143,13 +272,24 @@ void frmEdit::fareOynadi(float X, float Y) {
         pic->setCursor(Qt::ArrowCursor);
         return;
     }
-    if (!Suruklaniyor)
+    if (CokluTasiniyor)
+        cokluSurukle(X, Y, tuslar);
+    else if (!Suruklaniyor)
         uzerindeyken(X, Y, *s);
     else
-        surukle(X, Y, *s);
+        surukle(X, Y, *s, tuslar);
 }
 
 void frmEdit::uzerindeyken(float X, float Y, const Saha& s) {
+    if (rapor_->Secim().size() > 1) {
+        // Several selected: they move together from any of them; sizes change with the
+        // keyboard or the layout table.
+        bool ustunde = false;
+        for (const Saha* secili : rapor_->Secim())
+            ustunde = ustunde || isabet(*secili, X, Y);
+        pic->setCursor(ustunde ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        return;
+    }
     const qint16 L = s.X1(), R = s.X2(), T = s.Y1(), B = s.Y2();
     SolKenar = UstKenar = SagKenar = AltKenar = 0;
     Qt::CursorShape imlec = Qt::ArrowCursor;
@@ -188,6 +328,14 @@ void frmEdit::uzerindeyken(float X, float Y, const Saha& s) {
             SolKenar = UstKenar = 1;
         }
     }
+    // Inside an active frame another field under the pointer is clicked, not the frame
+    // dragged; an empty frame still moves from anywhere inside.
+    if (imlec == Qt::SizeAllCursor && s.SahaTipi() == SahaTipleri::Dortgen && !isabet(s, X, Y)) {
+        if (const Saha* u = ustteki(X, Y); u && u != &s) {
+            imlec = Qt::ArrowCursor;
+            SolKenar = UstKenar = 0;
+        }
+    }
     pic->setCursor(imlec);
     YeniX1 = L;
     YeniX2 = R;
@@ -195,16 +343,37 @@ void frmEdit::uzerindeyken(float X, float Y, const Saha& s) {
     YeniY2 = B;
 }
 
-void frmEdit::surukle(float X, float Y, const Saha& s) {
+void frmEdit::surukle(float X, float Y, const Saha& s, Qt::KeyboardModifiers tuslar) {
     const qint16 L = s.X1(), R = s.X2(), T = s.Y1(), B = s.Y2();
-    const qint16 dL = roundedInt16((double(X) - L + FarkX) * SolKenar);
-    const qint16 dR = roundedInt16((double(X) - R) * SagKenar);
-    const qint16 dT = roundedInt16((double(Y) - T + FarkY) * UstKenar);
-    const qint16 dB = roundedInt16((double(Y) - B) * AltKenar);
+    qint16 dL = roundedInt16((double(X) - L + FarkX) * SolKenar);
+    qint16 dR = roundedInt16((double(X) - R) * SagKenar);
+    qint16 dT = roundedInt16((double(Y) - T + FarkY) * UstKenar);
+    qint16 dB = roundedInt16((double(Y) - B) * AltKenar);
     const Sayfa& sayfa = *rapor_->AktifSayfa();
     const qint16 W = sayfa.Genislik(), H = sayfa.Yukseklik();
     const Qt::CursorShape imlec = pic->cursor().shape();
     const bool cizgi = s.SahaTipi() == SahaTipleri::Cizgi;
+
+    // Snapping: a move brings its nearest edge or centre onto a target, a resize the
+    // edge it drags; a line's dragged end snaps as a point.
+    const Miknatis m = miknatis({&s}, tuslar);
+    Miknatis::Sonuc mx, my;
+    if (imlec == Qt::SizeAllCursor && !cizgi) {
+        const int x1 = L + dL, x2 = R + dL, y1 = T + dT, y2 = B + dT;
+        mx = m.yatay({x1, x2, (x1 + x2) / 2});
+        my = m.dikey({y1, y2, (y1 + y2) / 2});
+        dL = qint16(dL + mx.fark);
+        dT = qint16(dT + my.fark);
+    } else {
+        if (SolKenar && !SagKenar)
+            dL = qint16(dL + (mx = m.yatay({L + dL})).fark);
+        if (SagKenar)
+            dR = qint16(dR + (mx = m.yatay({R + dR})).fark);
+        if (UstKenar && !AltKenar)
+            dT = qint16(dT + (my = m.dikey({T + dT})).fark);
+        if (AltKenar)
+            dB = qint16(dB + (my = m.dikey({B + dB})).fark);
+    }
 
     bool izin = cizgi;
     if (!cizgi) {
@@ -228,6 +397,7 @@ void frmEdit::surukle(float X, float Y, const Saha& s) {
     if (!izin)
         return;
 
+    kilavuzlariAyarla({});
     tersinirCiz(kBantSiyah, cizgi, YeniX1, YeniY1, YeniX2, YeniY2);
     auto yatay = [W](qint16 v, qint16 eski) { return 0 <= v && v < W ? v : eski; };
     auto dikey = [H](qint16 v, qint16 eski) { return 0 <= v && v < H ? v : eski; };
@@ -241,11 +411,53 @@ void frmEdit::surukle(float X, float Y, const Saha& s) {
         YeniY2 = dikey(toplam(B, dB), YeniY2);
     }
     tersinirCiz(kBantSiyah, cizgi, YeniX1, YeniY1, YeniX2, YeniY2);
+    kilavuzlariAyarla(kilavuzlari(mx, my));
     bilgiGoster(InfoOlustur(YeniX1, YeniY1, YeniX2, YeniY2, s.SahaAdi()));
     KonumDegisti = true;
 }
 
-void frmEdit::bantCiz(float X, float Y) {
+void frmEdit::cokluCerceveCiz(qint16 dx, qint16 dy) {
+    for (const Saha* s : rapor_->Secim()) {
+        const bool cizgi = s->SahaTipi() == SahaTipleri::Cizgi;
+        tersinirCiz(kBantSiyah, cizgi, s->X1() + dx, s->Y1() + dy, s->X2() + dx, s->Y2() + dy);
+    }
+}
+
+void frmEdit::cokluSurukle(float X, float Y, Qt::KeyboardModifiers tuslar) {
+    // The selection moves as one box: snapped as a box, kept inside the page.
+    const Sayfa& sayfa = *rapor_->AktifSayfa();
+    const QRect grup = secimKutusu();
+    int dx = roundedInt16(X) - BaslangicX;
+    int dy = roundedInt16(Y) - BaslangicY;
+    QList<const Saha*> secim;
+    for (const Saha* s : rapor_->Secim())
+        secim << s;
+    const Miknatis m = miknatis(secim, tuslar);
+    const int x1 = grup.left() + dx, x2 = grup.right() + dx;
+    const int y1 = grup.top() + dy, y2 = grup.bottom() + dy;
+    const Miknatis::Sonuc mx = m.yatay({x1, x2, (x1 + x2) / 2});
+    const Miknatis::Sonuc my = m.dikey({y1, y2, (y1 + y2) / 2});
+    dx += mx.fark;
+    dy += my.fark;
+    dx = qBound(-grup.left(), dx, qMax(-grup.left(), sayfa.Genislik() - 1 - grup.right()));
+    dy = qBound(-grup.top(), dy, qMax(-grup.top(), sayfa.Yukseklik() - 1 - grup.bottom()));
+    if (dx == CokluFarkX && dy == CokluFarkY && KonumDegisti)
+        return;
+    kilavuzlariAyarla({});
+    if (KonumDegisti)
+        cokluCerceveCiz(CokluFarkX, CokluFarkY);
+    CokluFarkX = qint16(dx);
+    CokluFarkY = qint16(dy);
+    cokluCerceveCiz(CokluFarkX, CokluFarkY);
+    kilavuzlariAyarla(kilavuzlari(mx, my));
+    KonumDegisti = true;
+    const QRect yeni = grup.translated(dx, dy);
+    bilgiGoster(InfoOlustur(qint16(yeni.left()), qint16(yeni.top()), qint16(yeni.right()),
+                            qint16(yeni.bottom()),
+                            QStringLiteral("%1 saha").arg(rapor_->Secim().size())));
+}
+
+void frmEdit::bantCiz(float X, float Y, Qt::KeyboardModifiers tuslar) {
     const Sayfa* sayfa = rapor_->AktifSayfa();
     if (!sayfa || X < 0 || X > sayfa->Genislik() || Y < 0 || Y > sayfa->Yukseklik())
         return;
@@ -254,9 +466,15 @@ void frmEdit::bantCiz(float X, float Y) {
                         : tip == SahaTipleri::Resim ? kBantKirmizi
                                                     : kBantSiyah;
     const bool cizgi = tip == SahaTipleri::Cizgi;
-    const qint16 x = roundedInt16(X), y = roundedInt16(Y);
+    const Miknatis m = miknatis({}, tuslar);
+    const Miknatis::Sonuc mx = m.yatay({roundedInt16(X)});
+    const Miknatis::Sonuc my = m.dikey({roundedInt16(Y)});
+    const qint16 x = qint16(qBound(0, roundedInt16(X) + mx.fark, int(sayfa->Genislik())));
+    const qint16 y = qint16(qBound(0, roundedInt16(Y) + my.fark, int(sayfa->Yukseklik())));
+    kilavuzlariAyarla({});
     tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, BantX, BantY);
     tersinirCiz(renk, cizgi, BaslangicX, BaslangicY, x, y);
+    kilavuzlariAyarla(kilavuzlari(mx, my));
     BantX = x;
     BantY = y;
     const Saha* aktif = rapor_->AktifSaha();
@@ -264,23 +482,83 @@ void frmEdit::bantCiz(float X, float Y) {
                             qMax(y, BaslangicY), aktif ? aktif->SahaAdi() : QString()));
 }
 
+void frmEdit::secimBandiCiz(float X, float Y) {
+    const Sayfa* sayfa = rapor_->AktifSayfa();
+    if (!sayfa)
+        return;
+    const qint16 x = qint16(qBound(0, int(roundedInt16(X)), sayfa->Genislik() - 1));
+    const qint16 y = qint16(qBound(0, int(roundedInt16(Y)), sayfa->Yukseklik() - 1));
+    tersinirCiz(kBantGri, false, BaslangicX, BaslangicY, BantX, BantY);
+    tersinirCiz(kBantGri, false, BaslangicX, BaslangicY, x, y);
+    BantX = x;
+    BantY = y;
+}
+
 // ---------------------------------------------------------------- release
 
-void frmEdit::pic_MouseUp(Qt::MouseButton dugme, Qt::KeyboardModifiers, float, float) {
+void frmEdit::pic_MouseUp(Qt::MouseButton dugme, Qt::KeyboardModifiers, float X, float Y) {
     if (!rapor_)
         return;
     try {
-        fareBirakildi(dugme);
+        fareBirakildi(dugme, X, Y);
     } catch (const std::exception& e) {
         HataGoster(QStringLiteral("frmEdit.pic_MouseUp"), e);
     }
 }
 
-void frmEdit::fareBirakildi(Qt::MouseButton dugme) {
+void frmEdit::secimBandiBitti() {
+    SecimBandiCiziliyor = false;
+    tersinirCiz(kBantGri, false, BaslangicX, BaslangicY, BantX, BantY);
+    // A click without moving leaves the selection as it is.
+    if (BantX == BaslangicX && BantY == BaslangicY)
+        return;
+    const QRect bant = kapsayanKutu(BaslangicX, BaslangicY, BantX, BantY);
+    QList<Saha*> secim = ShiftBasili ? rapor_->Secim() : QList<Saha*>{};
+    for (Saha& s : rapor_->AktifSayfa()->Sahalar())
+        if (bant.contains(kutusu(s)) && !secim.contains(&s))
+            secim.append(&s);
+    rapor_->setSecim(secim);
+}
+
+void frmEdit::cokluTasimaBitti(float X, float Y) {
+    CokluTasiniyor = false;
+    Suruklaniyor = false;
+    kilavuzlariAyarla({});
+    if (!KonumDegisti) {
+        // A click on one of several selected fields selects only that one.
+        if (Saha* s = ustteki(X, Y))
+            SahaDegisti(s);
+        return;
+    }
+    cokluCerceveCiz(CokluFarkX, CokluFarkY);
+    KonumDegisti = false;
+    const int dx = CokluFarkX, dy = CokluFarkY;
+    if (dx || dy)
+        rapor_->SahalariDegistir(rapor_->Secim(), QStringLiteral("Saha Taşı"), [dx, dy](Saha& s) {
+            s.setX1(s.X1() + dx);
+            s.setY1(s.Y1() + dy);
+            s.setX2(s.X2() + dx);
+            s.setY2(s.Y2() + dy);
+        });
+    bilgiGoster(secimBilgisi());
+    pic->setFocus(Qt::MouseFocusReason);
+}
+
+void frmEdit::fareBirakildi(Qt::MouseButton dugme, float X, float Y) {
     if (YeniSahaCiziliyor) {
+        kilavuzlariAyarla({});
         yeniSahaBitti();
         return;
     }
+    if (SecimBandiCiziliyor) {
+        secimBandiBitti();
+        return;
+    }
+    if (CokluTasiniyor && dugme == Qt::LeftButton) {
+        cokluTasimaBitti(X, Y);
+        return;
+    }
+    kilavuzlariAyarla({});
     if (dugme == Qt::LeftButton && KonumDegisti) {
         Rapor& r = *rapor_;
         if (Saha* s = r.AktifSaha()) {
@@ -387,26 +665,34 @@ void frmEdit::pic_KeyDown(int tus, Qt::KeyboardModifiers tuslar) {
     CtrlBasili = tuslar & Qt::ControlModifier;
     Saha* s = rapor_->AktifSaha();
     const Sayfa* sayfa = rapor_->AktifSayfa();
-    if ((ShiftBasili && CtrlBasili) || !s || !sayfa || Suruklaniyor || YeniSahaCiziliyor)
+    if ((ShiftBasili && CtrlBasili) || !s || !sayfa || Suruklaniyor || YeniSahaCiziliyor ||
+        SecimBandiCiziliyor)
         return;
     const qint16 W = sayfa->Genislik(), H = sayfa->Yukseklik();
     // The arrow's direction; Shift moves the right or bottom edge, Ctrl the whole field,
-    // each within its limits.
+    // each within its limits; with several fields selected all of them, and only while
+    // every one of them stays within its limits.
     const int dx = tus == Qt::Key_Left ? -1 : tus == Qt::Key_Right ? 1 : 0;
     const int dy = tus == Qt::Key_Up ? -1 : tus == Qt::Key_Down ? 1 : 0;
     const bool boyut = ShiftBasili;
-    bool izin = false;
-    if (boyut)
-        izin = (dy < 0 && s->Y2() - s->Y1() > 6) || (dy > 0 && s->Y2() < H) ||
-               (dx < 0 && s->X2() - s->X1() > 6) || (dx > 0 && s->X2() < W);
-    else if (CtrlBasili)
-        izin = (dy < 0 && s->Y1() > 0) || (dy > 0 && s->Y2() < H) || (dx < 0 && s->X1() > 0) ||
-               (dx > 0 && s->X2() < W);
+    const auto izinli = [&](const Saha& f) {
+        if (boyut)
+            return (dy < 0 && f.Y2() - f.Y1() > 6) || (dy > 0 && f.Y2() < H) ||
+                   (dx < 0 && f.X2() - f.X1() > 6) || (dx > 0 && f.X2() < W);
+        if (CtrlBasili)
+            return (dy < 0 && f.Y1() > 0) || (dy > 0 && f.Y2() < H) || (dx < 0 && f.X1() > 0) ||
+                   (dx > 0 && f.X2() < W);
+        return false;
+    };
+    bool izin = true;
+    for (const Saha* f : rapor_->Secim())
+        izin = izin && izinli(*f);
     try {
         // Each press moves by one pixel; a run of presses of the same kind is one step.
         if (izin)
-            rapor_->SahayiDegistir(
-                *s, boyut ? QStringLiteral("Saha Boyutlandır") : QStringLiteral("Saha Taşı"),
+            rapor_->SahalariDegistir(
+                rapor_->Secim(),
+                boyut ? QStringLiteral("Saha Boyutlandır") : QStringLiteral("Saha Taşı"),
                 [dx, dy, boyut](Saha& f) {
                     if (!boyut) {
                         f.setX1(f.X1() + dx);

@@ -170,7 +170,8 @@ void frmPages::cmdTamam_Click() {
         if (r.birlesikDoldu())
             r.SayfayiAktifYap(i + 1);
         else
-            r.setAktifKonum(AktifKonum{i + 1, r.Sayfalar().Item(i + 1).Sahalar().Count() ? 1 : 0});
+            r.setAktifKonum(
+                AktifKonum{i + 1, r.Sayfalar().Item(i + 1).Sahalar().Count() ? 1 : 0, {}});
     }
     accept();
 }

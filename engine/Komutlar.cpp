@@ -27,35 +27,63 @@ void RaporKomutu::redo() {
 
 // ---------------------------------------------------------------- field values
 
-SahaDegisikligi::SahaDegisikligi(Rapor& rapor, const QString& metin, int sayfa, int saha,
-                                 SahaDurumu once, SahaDurumu sonra, int kimlik, int alt,
-                                 QUndoCommand* ust)
-    : RaporKomutu(rapor, metin, ust), sayfa_(sayfa), saha_(saha), once_(std::move(once)),
-      sonra_(std::move(sonra)), kimlik_(kimlik), alt_(alt) {}
+SahaDegisikligi::SahaDegisikligi(Rapor& rapor, const QString& metin, int sayfa,
+                                 QList<Degisim> degisimler, int kimlik, int alt, QUndoCommand* ust)
+    : RaporKomutu(rapor, metin, ust), sayfa_(sayfa), degisimler_(std::move(degisimler)),
+      kimlik_(kimlik), alt_(alt) {}
 
 bool SahaDegisikligi::mergeWith(const QUndoCommand* diger) {
     const auto* d = dynamic_cast<const SahaDegisikligi*>(diger);
-    if (!d || d->kimlik_ != kimlik_ || d->sayfa_ != sayfa_ || d->saha_ != saha_ || d->alt_ != alt_)
+    if (!d || d->kimlik_ != kimlik_ || d->sayfa_ != sayfa_ || d->alt_ != alt_ ||
+        d->degisimler_.size() != degisimler_.size())
         return false;
-    sonra_ = d->sonra_;
-    if (sonra_ == once_)
+    for (qsizetype i = 0; i < degisimler_.size(); ++i)
+        if (d->degisimler_[i].saha != degisimler_[i].saha)
+            return false;
+    bool ayni = true;
+    for (qsizetype i = 0; i < degisimler_.size(); ++i) {
+        degisimler_[i].sonra = d->degisimler_[i].sonra;
+        ayni = ayni && degisimler_[i].sonra == degisimler_[i].once;
+    }
+    if (ayni)
         setObsolete(true); // back where it started: the step is dropped
     return true;
 }
 
-void SahaDegisikligi::uygula(const SahaDurumu& d) {
-    Saha& saha = rapor_.Sayfalar().Item(sayfa_).Sahalar().Item(saha_);
-    const QRect eski = kutusu(saha);
-    d.uygula(saha);
-    emit rapor_.Olaylar().sahaDegisti(&saha, eski);
+void SahaDegisikligi::uygula(bool sonra) {
+    Sahalar& sahalar = rapor_.Sayfalar().Item(sayfa_).Sahalar();
+    for (const Degisim& d : degisimler_) {
+        Saha& saha = sahalar.Item(d.saha);
+        const QRect eski = kutusu(saha);
+        (sonra ? d.sonra : d.once).uygula(saha);
+        emit rapor_.Olaylar().sahaDegisti(&saha, eski);
+    }
 }
 
 void SahaDegisikligi::geri() {
-    uygula(once_);
+    uygula(false);
 }
 
 void SahaDegisikligi::ileri() {
-    uygula(sonra_);
+    uygula(true);
+}
+
+// ---------------------------------------------------------------- painting order
+
+SahaSirasiDegisikligi::SahaSirasiDegisikligi(Rapor& rapor, const QString& metin, int sayfa,
+                                             int eski, int yeni, QUndoCommand* ust)
+    : RaporKomutu(rapor, metin, ust), sayfa_(sayfa), eski_(eski), yeni_(yeni) {
+    aktifIleri_ = aktifGeri_.sahaTasininca(sayfa, eski, yeni);
+}
+
+void SahaSirasiDegisikligi::tasi(int nereden, int nereye) {
+    Sayfa& sayfa = rapor_.Sayfalar().Item(sayfa_);
+    Sahalar& sahalar = sayfa.Sahalar();
+    // Taken out and put back: the selection is restored by the step itself.
+    std::unique_ptr<Saha> saha = sahalar.Cikar(nereden);
+    const QRect kutu = kutusu(*saha);
+    sahalar.Yerlestir(std::move(saha), nereye);
+    emit rapor_.Olaylar().sahaEklendiCikarildi(&sayfa, kutu);
 }
 
 // ---------------------------------------------------------------- fields in and out
@@ -70,15 +98,12 @@ SahaEklemeCikarma* SahaEklemeCikarma::ekleme(Rapor& rapor, int sayfa, const Saha
                                              QUndoCommand* ust) {
     Sahalar& sahalar = rapor.Sayfalar().Item(sayfa).Sahalar();
     // The new field is built, and its values and name checked, before anything changes.
-    Saha& s = sahalar.Add(d.SahaTipi, d.Renk, d.X1, d.Y1, d.X2, d.Y2, d.FontName, d.FontSize,
-                          d.FontBold, d.FontUnderline, d.FontItalic, d.DrawWidth, d.Alignment,
-                          d.Icerik, d.SablonMetin, d.Etiket, d.SahaAdi, d.ResimAdi, d.Gorunur);
+    d.ekle(sahalar);
     std::unique_ptr<Saha> yeni = sahalar.Cikar(sahalar.Count());
-    d.uygula(s);
     auto* k = new SahaEklemeCikarma(rapor, QStringLiteral("Saha Ekle"), true, sayfa,
                                     sahalar.Count() + 1, ust);
     k->disarida_ = std::move(yeni);
-    k->aktifIleri_ = AktifKonum{sayfa, sahalar.Count() + 1};
+    k->aktifIleri_ = AktifKonum{sayfa, sahalar.Count() + 1, {}};
     return k;
 }
 
@@ -87,13 +112,9 @@ SahaEklemeCikarma* SahaEklemeCikarma::cikarma(Rapor& rapor, int sayfa, int saha,
     const Sahalar& sahalar = rapor.Sayfalar().Item(sayfa).Sahalar();
     sahalar.Item(saha);
     auto* k = new SahaEklemeCikarma(rapor, QStringLiteral("Saha Sil"), false, sayfa, saha, ust);
-    const AktifKonum a = rapor.aktifKonum();
-    if (a == AktifKonum{sayfa, saha}) {
-        // The active field goes: the page's first field left becomes active, or none.
-        k->aktifIleri_ = AktifKonum{sayfa, sahalar.Count() > 1 ? 1 : 0};
-    } else if (a.sayfa == sayfa && a.saha > saha) {
-        --k->aktifIleri_.saha; // the same field, one place earlier
-    }
+    // After a deletion nothing is selected: a second Delete must not remove a field the
+    // user never chose.
+    k->aktifIleri_ = AktifKonum{rapor.aktifKonum().sayfa, 0, {}};
     return k;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/SahaDurumu.h"
 
+#include <QList>
 #include <QUndoCommand>
 #include <memory>
 
@@ -10,11 +11,19 @@ class Rapor;
 class Saha;
 class Sayfa;
 
-// Where the document's active page and field are: 1-based positions, 0 for none.
+// Where the document's active page and field are: 1-based positions, 0 for none; with
+// the positions of the other selected fields of that page.
 struct AktifKonum {
     int sayfa = 0;
     int saha = 0;
+    QList<int> ekler;
     bool operator==(const AktifKonum&) const = default;
+
+    // The same selection after the field at `sira` of `sayfa` left the page: it drops out,
+    // later ones move one place earlier.
+    AktifKonum sahaCikinca(int sayfaSirasi, int sira) const;
+    // The same selection after the field at `eski` moved to `yeni` on `sayfa`.
+    AktifKonum sahaTasininca(int sayfaSirasi, int eski, int yeni) const;
 };
 
 // Ids of commands whose runs merge into one step (QUndoCommand::id).
@@ -44,24 +53,43 @@ protected:
     AktifKonum aktifIleri_;
 };
 
-// A field's values before and after a change (move, resize, format, picture, content,
-// layout). With an id, successive changes of the same field merge into one step.
+// Field values before and after a change (move, resize, format, picture, content,
+// layout), for one field or several of one page. With an id, successive changes of the
+// same fields merge into one step.
 class SahaDegisikligi : public RaporKomutu {
 public:
-    SahaDegisikligi(Rapor& rapor, const QString& metin, int sayfa, int saha, SahaDurumu once,
-                    SahaDurumu sonra, int kimlik, int alt, QUndoCommand* ust);
+    struct Degisim {
+        int saha; // position on the page
+        SahaDurumu once, sonra;
+    };
+    SahaDegisikligi(Rapor& rapor, const QString& metin, int sayfa, QList<Degisim> degisimler,
+                    int kimlik, int alt, QUndoCommand* ust);
     int id() const override { return kimlik_; }
     bool mergeWith(const QUndoCommand* diger) override;
 
 private:
     void geri() override;
     void ileri() override;
-    void uygula(const SahaDurumu& d);
+    void uygula(bool sonra);
 
-    int sayfa_, saha_;
-    SahaDurumu once_, sonra_;
+    int sayfa_;
+    QList<Degisim> degisimler_;
     int kimlik_;
     int alt_; // what else must match to merge (the layout box), -1 when nothing
+};
+
+// A field moved to another place in its page's order (the painting order).
+class SahaSirasiDegisikligi : public RaporKomutu {
+public:
+    SahaSirasiDegisikligi(Rapor& rapor, const QString& metin, int sayfa, int eski, int yeni,
+                          QUndoCommand* ust);
+
+private:
+    void geri() override { tasi(yeni_, eski_); }
+    void ileri() override { tasi(eski_, yeni_); }
+    void tasi(int nereden, int nereye);
+
+    int sayfa_, eski_, yeni_;
 };
 
 // A step that puts an object into one of the document's collections or takes it out. It
@@ -85,7 +113,7 @@ public:
     // Adds a new field with the given values at the end of the page; it becomes active.
     static SahaEklemeCikarma* ekleme(Rapor& rapor, int sayfa, const SahaDurumu& d,
                                      QUndoCommand* ust);
-    // Removes the field at a position; the page's first remaining field becomes active.
+    // Removes the field at a position; nothing is selected afterwards.
     static SahaEklemeCikarma* cikarma(Rapor& rapor, int sayfa, int saha, QUndoCommand* ust);
     ~SahaEklemeCikarma() override;
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QUndoStack>
 
@@ -38,11 +39,35 @@ void Rapor::setAktifSayfa(Sayfa* sayfa) {
 }
 
 void Rapor::setAktifSaha(Saha* saha) {
-    if (aktifSaha_ == saha)
+    secimiAyarla(saha ? QList<Saha*>{saha} : QList<Saha*>{});
+}
+
+void Rapor::setSecim(const QList<Saha*>& sahalar) {
+    QList<Saha*> yeni;
+    yeni.reserve(sahalar.size());
+    for (Saha* s : sahalar)
+        if (s && aktifSayfa_ && !yeni.contains(s) && sahaSirasi(*aktifSayfa_, s))
+            yeni.append(s);
+    secimiAyarla(std::move(yeni));
+}
+
+void Rapor::secimiAyarla(QList<Saha*> yeni) {
+    if (yeni == secim_)
         return;
     Saha* eski = aktifSaha_;
-    aktifSaha_ = saha;
-    emit olaylar_->aktifSahaDegisti(eski, saha);
+    secim_ = std::move(yeni);
+    aktifSaha_ = secim_.isEmpty() ? nullptr : secim_.first();
+    if (eski != aktifSaha_)
+        emit olaylar_->aktifSahaDegisti(eski, aktifSaha_);
+    emit olaylar_->secimDegisti();
+}
+
+void Rapor::sahaGidiyor(const Saha* saha) {
+    if (!secim_.contains(saha))
+        return;
+    QList<Saha*> kalan = secim_;
+    kalan.removeAll(saha);
+    secimiAyarla(std::move(kalan));
 }
 
 void Rapor::sayfaGidiyor(const Sayfa* sayfa) {
@@ -88,21 +113,74 @@ Sayfa* Rapor::sayfaKonumda(int sira) const {
 AktifKonum Rapor::aktifKonum() const {
     AktifKonum k;
     k.sayfa = sayfaSirasi(aktifSayfa_);
-    if (aktifSayfa_ && aktifSaha_)
+    if (!aktifSayfa_ || secim_.isEmpty())
+        return k;
+    if (secim_.size() == 1) {
         k.saha = sahaSirasi(*aktifSayfa_, aktifSaha_);
+        return k;
+    }
+    // One pass over the page for the whole selection.
+    QHash<const Saha*, int> siralar;
+    int i = 1;
+    for (const Saha& s : aktifSayfa_->Sahalar())
+        siralar.insert(&s, i++);
+    k.saha = siralar.value(secim_.first());
+    for (qsizetype j = 1; j < secim_.size(); ++j)
+        k.ekler.append(siralar.value(secim_.at(j)));
     return k;
 }
 
 void Rapor::setAktifKonum(const AktifKonum& k) {
     Sayfa* sayfa = sayfaKonumda(k.sayfa);
-    Saha* saha = sayfa && k.saha >= 1 && k.saha <= sayfa->Sahalar().Count()
-                     ? &sayfa->Sahalar().Item(k.saha)
-                     : nullptr;
-    // Going to another page, the field goes first: its mark is on the page it leaves.
+    const auto saha = [sayfa](int sira) -> Saha* {
+        return sayfa && sira >= 1 && sira <= sayfa->Sahalar().Count() ? &sayfa->Sahalar().Item(sira)
+                                                                      : nullptr;
+    };
+    QList<Saha*> secim;
+    if (Saha* s = saha(k.saha)) {
+        secim.append(s);
+        for (int sira : k.ekler)
+            if (Saha* e = saha(sira))
+                secim.append(e);
+    }
+    // Going to another page, the fields go first: their marks are on the page it leaves.
     if (sayfa != aktifSayfa_)
         setAktifSaha(nullptr);
     setAktifSayfa(sayfa);
-    setAktifSaha(saha);
+    setSecim(secim);
+}
+
+AktifKonum AktifKonum::sahaCikinca(int sayfaSirasi, int sira) const {
+    if (sayfaSirasi != sayfa)
+        return *this;
+    const auto kaydir = [sira](int p) { return p > sira ? p - 1 : p; };
+    QList<int> hepsi;
+    if (saha && saha != sira)
+        hepsi.append(kaydir(saha));
+    for (int e : ekler)
+        if (e != sira)
+            hepsi.append(kaydir(e));
+    AktifKonum k{sayfa, hepsi.isEmpty() ? 0 : hepsi.takeFirst(), {}};
+    k.ekler = hepsi;
+    return k;
+}
+
+AktifKonum AktifKonum::sahaTasininca(int sayfaSirasi, int eski, int yeni) const {
+    if (sayfaSirasi != sayfa)
+        return *this;
+    const auto esle = [eski, yeni](int p) {
+        if (p == eski)
+            return yeni;
+        if (eski < yeni && p > eski && p <= yeni)
+            return p - 1;
+        if (yeni < eski && p >= yeni && p < eski)
+            return p + 1;
+        return p;
+    };
+    AktifKonum k{sayfa, saha ? esle(saha) : 0, {}};
+    for (int e : ekler)
+        k.ekler.append(esle(e));
+    return k;
 }
 
 bool Rapor::Degisti() const {
@@ -135,21 +213,54 @@ void Rapor::birlesikVazgec() {
 
 bool Rapor::SahayiDegistir(Saha& saha, const QString& metin,
                            const std::function<void(Saha&)>& islem, int kimlik, int alt) {
-    const SahaDurumu once = SahaDurumu::al(saha);
+    return SahalariDegistir({&saha}, metin, islem, kimlik, alt);
+}
+
+bool Rapor::SahalariDegistir(const QList<Saha*>& liste, const QString& metin,
+                             const std::function<void(Saha&)>& islem, int kimlik, int alt) {
+    // A copy: the list given may be the selection, which the step sets again.
+    const QList<Saha*> sahalar = liste;
+    if (sahalar.isEmpty())
+        return false;
+    QList<SahaDegisikligi::Degisim> degisimler;
+    degisimler.reserve(sahalar.size());
+    const auto geriAl = [&] {
+        for (qsizetype i = 0; i < degisimler.size(); ++i)
+            degisimler[i].once.uygula(*sahalar[i]);
+    };
     try {
-        islem(saha);
+        for (Saha* saha : sahalar) {
+            degisimler.append({0, SahaDurumu::al(*saha), {}});
+            islem(*saha);
+            degisimler.last().sonra = SahaDurumu::al(*saha);
+        }
     } catch (...) {
-        once.uygula(saha);
+        // Every field as it was, the failing one included.
+        geriAl();
         throw;
     }
-    const SahaDurumu sonra = SahaDurumu::al(saha);
-    if (sonra == once)
-        return false;
     // The step itself makes the change, so that observers hear of it in one place.
-    once.uygula(saha);
-    Sayfa& sayfa = sahaninSayfasi(saha);
-    calistir(new SahaDegisikligi(*this, metin, sayfaSirasi(&sayfa), sahaSirasi(sayfa, &saha), once,
-                                 sonra, kimlik, alt, ustKomut()));
+    geriAl();
+    Sayfa& sayfa = sahaninSayfasi(*sahalar.first());
+    QHash<const Saha*, int> siralar;
+    int i = 1;
+    for (const Saha& s : sayfa.Sahalar())
+        siralar.insert(&s, i++);
+    QList<SahaDegisikligi::Degisim> gercek;
+    for (qsizetype k = 0; k < degisimler.size(); ++k) {
+        if (degisimler[k].once == degisimler[k].sonra)
+            continue;
+        const int sira = siralar.value(sahalar[k]);
+        if (!sira)
+            hataVer(HataNo::GecersizCagri,
+                    QStringLiteral("\"%1\" sahası başka bir sayfada").arg(sahalar[k]->SahaAdi()));
+        degisimler[k].saha = sira;
+        gercek.append(std::move(degisimler[k]));
+    }
+    if (gercek.isEmpty())
+        return false;
+    calistir(new SahaDegisikligi(*this, metin, sayfaSirasi(&sayfa), std::move(gercek), kimlik, alt,
+                                 ustKomut()));
     return true;
 }
 
@@ -162,6 +273,75 @@ void Rapor::SahaSil(Saha& saha) {
     Sayfa& sayfa = sahaninSayfasi(saha);
     calistir(SahaEklemeCikarma::cikarma(*this, sayfaSirasi(&sayfa), sahaSirasi(sayfa, &saha),
                                         ustKomut()));
+}
+
+namespace {
+// The positions of fields on their page, in page order.
+QList<int> sayfadakiSiralar(const Sayfa& sayfa, const QList<Saha*>& sahalar) {
+    QList<int> siralar;
+    int i = 1;
+    for (const Saha& s : sayfa.Sahalar()) {
+        if (sahalar.contains(&s))
+            siralar.append(i);
+        ++i;
+    }
+    return siralar;
+}
+} // namespace
+
+void Rapor::SahalariSil(const QList<Saha*>& sahalar) {
+    if (sahalar.isEmpty())
+        return;
+    Sayfa& sayfa = sahaninSayfasi(*sahalar.first());
+    const QList<int> siralar = sayfadakiSiralar(sayfa, sahalar);
+    const int sayfaSira = sayfaSirasi(&sayfa);
+    // Last first, so that the positions still to remove stay where they are.
+    tekAdimda(QStringLiteral("Saha Sil"), [&] {
+        for (auto it = siralar.crbegin(); it != siralar.crend(); ++it)
+            calistir(SahaEklemeCikarma::cikarma(*this, sayfaSira, *it, ustKomut()));
+    });
+}
+
+bool Rapor::SahalariSirala(const QList<Saha*>& sahalar, bool one) {
+    if (sahalar.isEmpty())
+        return false;
+    Sayfa& sayfa = sahaninSayfasi(*sahalar.first());
+    const QList<int> siralar = sayfadakiSiralar(sayfa, sahalar);
+    const int n = sayfa.Sahalar().Count();
+    const int k = int(siralar.size());
+    // Already the last (first) k fields: nothing to move.
+    if ((one && siralar.first() == n - k + 1) || (!one && siralar.last() == k))
+        return false;
+    const int sayfaSira = sayfaSirasi(&sayfa);
+    const QString metin = one ? QStringLiteral("Öne Getir") : QStringLiteral("Arkaya Gönder");
+    tekAdimda(metin, [&] {
+        if (one) {
+            // Each goes to the end in page order: the i-th moved sits at n - k + i.
+            for (int i = 0; i < k; ++i)
+                calistir(new SahaSirasiDegisikligi(*this, metin, sayfaSira, siralar[i] - i, n,
+                                                   ustKomut()));
+        } else {
+            for (int i = k - 1, j = 0; i >= 0; --i, ++j)
+                calistir(new SahaSirasiDegisikligi(*this, metin, sayfaSira, siralar[i] + j, 1,
+                                                   ustKomut()));
+        }
+    });
+    return true;
+}
+
+void Rapor::tekAdimda(const QString& metin, const std::function<void()>& islem) {
+    if (birlesikSuruyor()) {
+        islem();
+        return;
+    }
+    birlesikBaslat(metin);
+    try {
+        islem();
+    } catch (...) {
+        birlesikVazgec();
+        throw;
+    }
+    birlesikBitir();
 }
 
 Parametre& Rapor::ParametreEkle(qint64 id, const QString& adi, const QString& anahtar) {
@@ -194,7 +374,7 @@ void Rapor::SayfayiDegistir(int sira, const SayfaBilgisi& yeni) {
 
 void Rapor::SayfayiAktifYap(int sira) {
     const Sayfa& s = sayfalar_->Item(sira);
-    const AktifKonum yeni{sira, s.Sahalar().Count() ? 1 : 0};
+    const AktifKonum yeni{sira, s.Sahalar().Count() ? 1 : 0, {}};
     if (yeni == aktifKonum())
         return;
     calistir(new AktifDegisikligi(*this, aktifKonum(), yeni, ustKomut()));
@@ -230,10 +410,12 @@ void Rapor::icerigiAl(Rapor& kaynak) {
     duzen_ = kaynak.duzen_;
     aktifSayfa_ = kaynak.aktifSayfa_;
     aktifSaha_ = kaynak.aktifSaha_;
+    secim_ = std::move(kaynak.secim_);
     sahipleriAyarla();
     kaynak.sahipleriAyarla();
     kaynak.aktifSayfa_ = nullptr;
     kaynak.aktifSaha_ = nullptr;
+    kaynak.secim_.clear();
 }
 
 void Rapor::Yukle(bool veritabanindan, bool, bool) {
@@ -263,8 +445,8 @@ void Rapor::Duzenle(int) {
     }
     if (!aktifSayfa_)
         setAktifSayfa(&sayfalar_->Item(1));
-    if (aktifSaha_ && !sahaSirasi(*aktifSayfa_, aktifSaha_))
-        setAktifSaha(nullptr);
+    // Only fields of the active page stay selected.
+    setSecim(QList<Saha*>(secim_));
 }
 
 void Rapor::SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom,

@@ -7,6 +7,7 @@
 #include "engine/Saha.h"
 #include "engine/Sayfa.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
@@ -37,7 +38,14 @@ public:
     Sayfa* AktifSayfa() const { return aktifSayfa_; }
     void setAktifSayfa(Sayfa* sayfa);
     Saha* AktifSaha() const { return aktifSaha_; }
+    // Makes one field (or none) the active one and the whole selection.
     void setAktifSaha(Saha* saha);
+    // The selected fields, all on the active page: the active field first (the one others
+    // are aligned to), then the others in the order they were selected. Setting it makes
+    // its first field the active one; fields not on the active page are left out.
+    const QList<Saha*>& Secim() const { return secim_; }
+    void setSecim(const QList<Saha*>& sahalar);
+    bool seciliMi(const Saha* saha) const { return secim_.contains(saha); }
     AktifKonum aktifKonum() const;
     void setAktifKonum(const AktifKonum& konum);
     // 1-based positions; 0 when not found.
@@ -67,8 +75,16 @@ public:
                         int kimlik = -1, int alt = -1);
     // Adds a field with these values at the end of a page; it becomes the active field.
     Saha& SahaEkle(Sayfa& sayfa, const SahaDurumu& degerler);
-    // Removes a field; the first field left on its page becomes active, or none.
+    // Several fields of one page changed by `islem` as one step (see SahayiDegistir).
+    bool SahalariDegistir(const QList<Saha*>& sahalar, const QString& metin,
+                          const std::function<void(Saha&)>& islem, int kimlik = -1, int alt = -1);
+    // Removes a field; nothing is selected afterwards.
     void SahaSil(Saha& saha);
+    // Removes several fields of one page as one step; nothing is selected afterwards.
+    void SahalariSil(const QList<Saha*>& sahalar);
+    // Brings fields to the front (painted last) or sends them to the back, keeping their
+    // order among themselves, as one step. False when nothing moved.
+    bool SahalariSirala(const QList<Saha*>& sahalar, bool one);
     Parametre& ParametreEkle(qint64 id, const QString& adi, const QString& anahtar);
     void ParametreSil(int sira);
     Sayfa& SayfaEkle(qint64 no, qint32 yon, qint64 genislik, qint64 yukseklik);
@@ -91,6 +107,9 @@ public:
     QUndoCommand* ustKomut() const { return birlesik_.get(); }
     // Runs a new step: into the combined step being built, or onto the stack.
     void calistir(QUndoCommand* komut);
+    // Runs `islem` as one step named `metin`: inside the combined step being built, or as a
+    // combined step of its own.
+    void tekAdimda(const QString& metin, const std::function<void()>& islem);
 
     // 0 = not from the database, 1..300 ready-made, above 300 the user's.
     qint32 RaporKodu() const { return raporKodu_; }
@@ -141,7 +160,10 @@ public:
 
 private:
     friend class Sayfalar;
+    friend class Sahalar;
     void sayfaGidiyor(const Sayfa* sayfa);
+    void sahaGidiyor(const Saha* saha);
+    void secimiAyarla(QList<Saha*> yeni);
     void icerigiAl(Rapor& kaynak);
     void sahipleriAyarla();
 
@@ -152,6 +174,7 @@ private:
     std::unique_ptr<::Parametreler> parametreler_;
     Sayfa* aktifSayfa_ = nullptr;
     Saha* aktifSaha_ = nullptr;
+    QList<Saha*> secim_;
     qint32 raporKodu_ = 0;
     QString raporAdi_;
     std::optional<QString> veritabaniSurumu_;

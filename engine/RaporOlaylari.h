@@ -20,6 +20,8 @@ signals:
     // The active page or the active field changed.
     void aktifSayfaDegisti(Sayfa* sayfa);
     void aktifSahaDegisti(Saha* eski, Saha* yeni);
+    // The selection changed (after aktifSahaDegisti when the active field changed too).
+    void secimDegisti();
     void parametrelerDegisti();
     void adDegisti();
 };

@@ -69,8 +69,8 @@ void Sahalar::kaldir(int index) {
 
 std::unique_ptr<Saha> Sahalar::Cikar(int index) {
     const Saha* giden = &Item(index);
-    if (rapor_ && rapor_->AktifSaha() == giden)
-        rapor_->setAktifSaha(nullptr);
+    if (rapor_)
+        rapor_->sahaGidiyor(giden);
     return cikar(index);
 }
 

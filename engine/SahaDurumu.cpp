@@ -63,3 +63,11 @@ void SahaDurumu::uygula(Saha& s) const {
     s.setEtiket(Etiket);
     s.setGorunur(Gorunur);
 }
+
+Saha& SahaDurumu::ekle(Sahalar& sahalar) const {
+    Saha& s = sahalar.Add(SahaTipi, Renk, X1, Y1, X2, Y2, FontName, FontSize, FontBold,
+                          FontUnderline, FontItalic, DrawWidth, Alignment, Icerik, SablonMetin,
+                          Etiket, SahaAdi, ResimAdi, Gorunur);
+    uygula(s);
+    return s;
+}

@@ -37,6 +37,9 @@ struct SahaDurumu {
     // Gives the field these values (its name excepted: a field keeps the name it was added
     // under).
     void uygula(Saha& s) const;
+    // Adds a field with these values (and this name) at the end of a collection; the
+    // values and the name are checked first, so that an error adds nothing.
+    Saha& ekle(class Sahalar& sahalar) const;
 
     bool operator==(const SahaDurumu&) const = default;
 };

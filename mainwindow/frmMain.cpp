@@ -71,6 +71,7 @@ frmMain::frmMain() {
     kontrolleriOlustur();
     menuleriOlustur();
     gecmisKomutlariniOlustur();
+    duzenMenusunuOlustur();
     kurtarma_ = new KurtarmaYazici(this);
     komutlariBagla();
     tuvalleBagla();
@@ -186,6 +187,18 @@ void frmMain::kontrolleriOlustur() {
     cmdDelete = ikonDugmesi(kap, "cmdDelete", QStringLiteral("Sahayı Sil"), "edit-delete", false);
     chkLocked = ikonDugmesi(kap, "chkLocked", QStringLiteral("Sahaların Yerleşimi Değiştirilmesin"),
                             "object-locked", true);
+    cmdHizala = ikonDugmesi(kap, "cmdHizala", QStringLiteral("Seçili Sahaları Hizala"),
+                            "align-horizontal-left", false);
+    cmdOneGetir =
+        ikonDugmesi(kap, "cmdOneGetir", QStringLiteral("Öne Getir"), "object-order-front", false);
+    cmdArkayaGonder = ikonDugmesi(kap, "cmdArkayaGonder", QStringLiteral("Arkaya Gönder"),
+                                  "object-order-back", false);
+    chkIzgara =
+        ikonDugmesi(kap, "chkIzgara", QStringLiteral("Izgarayı Göster (Ctrl+G)"), "izgara", true);
+    chkTuttur = ikonDugmesi(kap, "chkTuttur",
+                            QStringLiteral("Izgaraya ve Sahalara Tuttur (Ctrl+Shift+G; "
+                                           "sürüklerken Ctrl basılıysa serbest)"),
+                            "tuttur", true);
     cmdPrev = new QPushButton(QStringLiteral("<"), kap);
     cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
     cmdPrev->setToolTip(QStringLiteral("Önceki Sayfa"));
@@ -224,8 +237,9 @@ void frmMain::kontrolleriOlustur() {
     for (QWidget* w : std::initializer_list<QWidget*>{cboFontNames, cboFontSize, chkBold, chkItalic,
                                                       chkUnderline, Frame2, chkBorder, cmdColor})
         satir1->addWidget(w);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cboDrawStyle, cboDrawWidth, Frame3, cmdDelete, chkLocked})
+    for (QWidget* w : std::initializer_list<QWidget*>{cboDrawStyle, cboDrawWidth, Frame3, cmdDelete,
+                                                      chkLocked, cmdHizala, cmdOneGetir,
+                                                      cmdArkayaGonder, chkIzgara, chkTuttur})
         satir2->addWidget(w);
     satir2->addSpacing(8);
     for (QWidget* w :
@@ -260,8 +274,8 @@ void frmMain::kontrolleriOlustur() {
     renkler.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     masa->setPalette(renkler);
     alan->setWidget(masa);
-    setCentralWidget(alan);
     tuval_ = new frmEdit(masa);
+    cetvelleriOlustur();
     tuval_->AlanBoyutu = alan->viewport()->size();
     // Names for assistive technology, where a control shows no text of its own. A list
     // box's name is its value on this platform: what it is for goes in its description.
@@ -288,7 +302,8 @@ void frmMain::kontrolleriOlustur() {
         hizalamaGrubu->addButton(d, deger);
         korumaliBagla(d, &QToolButton::toggled, this, QStringLiteral("frmMain.Frame2_Click"),
                       [this, deger](bool secili) {
-                          if (secili)
+                          // Showing a field's alignment is no command.
+                          if (secili && !Guncelleniyor)
                               hizala(deger);
                       });
         ++deger;
@@ -362,6 +377,8 @@ void frmMain::Form_Load() {
     LoadDrawWidths();
     LoadDrawStyles();
     EnableControls(false, 4);
+    ArrangeControlsForParam(nullptr);
+    izgarayiAyarla();
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
         w->setEnabled(false);
@@ -470,6 +487,7 @@ void frmMain::komutlariBagla() {
     BAGLA(mnuJustify, &QAction::triggered, mnuJustify_Click);
     bicimKomutlariniBagla();
     sayfaKomutlariniBagla();
+    duzenKomutlariniBagla();
     // The template's name is part of the document: typing it is a change.
     korumaliBagla(txtBaslik, &QLineEdit::textEdited, this,
                   QStringLiteral("frmMain.txtBaslik_Change"),
@@ -551,19 +569,11 @@ bool frmMain::sahaOzellikleriniGoster(const Saha& saha) {
     }
     case SahaTipleri::Metin: {
         yaziBicimleriniGoster(saha.FontBold(), saha.FontItalic(), saha.FontUnderline(), false);
-        hizalamaGrubu->setExclusive(false);
-        for (QAbstractButton* d : hizalamaGrubu->buttons())
-            d->setChecked(false);
-        hizalamaGrubu->setExclusive(true);
+        alanlariBosalt(false);
         cboFontSize->setCurrentText(QString::number(saha.FontSize()));
-        Guncelleniyor = true;
-        const int yazi = cboFontNames->findText(saha.FontName());
-        // A font that is not installed shows the first one instead; the field keeps its own.
-        cboFontNames->setCurrentIndex(yazi >= 0 ? yazi : (cboFontNames->count() ? 0 : -1));
-        cboDrawStyle->setCurrentIndex(-1);
-        cboDrawWidth->setCurrentIndex(-1);
-        Guncelleniyor = false;
-        // Selecting the option runs its command, as a user's choice does.
+        // A font that is not installed leaves the box blank; the field keeps its own.
+        cboFontNames->setCurrentIndex(cboFontNames->findText(saha.FontName()));
+        // Showing the alignment selects its option without running its command.
         if (QAbstractButton* d = hizalamaGrubu->button(saha.Alignment()))
             d->setChecked(true);
         return true;
@@ -573,11 +583,27 @@ bool frmMain::sahaOzellikleriniGoster(const Saha& saha) {
     }
 }
 
+void frmMain::alanlariBosalt(bool bicimler) {
+    // Blank boxes: nothing selected, or values the selected fields do not share.
+    if (bicimler)
+        yaziBicimleriniGoster(false, false, false, false);
+    hizalamaGrubu->setExclusive(false);
+    for (QAbstractButton* d : hizalamaGrubu->buttons())
+        d->setChecked(false);
+    hizalamaGrubu->setExclusive(true);
+    cboFontNames->setCurrentIndex(-1);
+    cboFontSize->setCurrentIndex(-1);
+    cboFontSize->setCurrentText(QString());
+    cboDrawStyle->setCurrentIndex(-1);
+    cboDrawWidth->setCurrentIndex(-1);
+}
+
 void frmMain::ArrangeControlsForParam(Saha* saha) {
     Guncelleniyor = true;
     if (!saha) {
         lblInfo->clear();
         EnableControls(false, 4);
+        alanlariBosalt(true);
     } else if (sahaOzellikleriniGoster(*saha)) {
         EnableControls(true, saha->SahaTipi());
         etiketeYaz(lblInfo, tuval_->InfoOlustur(saha->X1(), saha->Y1(), saha->X2(), saha->Y2(),
@@ -660,11 +686,13 @@ void frmMain::tuvalleBagla() {
                   QStringLiteral("frmedit.pic_MouseDown"), [this](int tip, const QPoint& nokta) {
                       if (tip == SahaTipleri::Resim) {
                           mnuPopUp2->exec(nokta);
-                          return;
+                      } else if (tip == SahaTipleri::Metin) {
+                          ArrangeAllignMenuChecks();
+                          mnuPopUp->exec(nokta);
+                          ArrangeAllignMenuChecks();
+                      } else {
+                          mnuTuval->exec(nokta);
                       }
-                      ArrangeAllignMenuChecks();
-                      mnuPopUp->exec(nokta);
-                      ArrangeAllignMenuChecks();
                   });
     connect(tuval_, &frmEdit::yerDegisti, this, &frmMain::tuvalYeriDegisti);
     // The switches the canvas reads.
@@ -693,16 +721,21 @@ void frmMain::belgeyeBaglan() {
     setWindowModified(r.Degisti());
     tuval_->belgeyeBaglan(r);
     veri_->belgeDegisti();
+    secimiGoster();
     const RaporOlaylari* o = &r.Olaylar();
     const QString yer = QStringLiteral("frmMain.ArrangeControlsForParam");
     // The tool bar and the information label show the active field as it is now.
-    belgeBaglantilari_ << korumaliBagla(
-        o, &RaporOlaylari::aktifSahaDegisti, this, yer,
-        [this](Saha*, Saha* yeni) { ArrangeControlsForParam(yeni); });
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::secimDegisti, this, yer,
+                                        [this] { secimiGoster(); });
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sahaDegisti, this, yer, [this](Saha* s) {
-        if (s == Genel().AktifRapor->AktifSaha())
-            ArrangeControlsForParam(s);
+        if (Genel().AktifRapor->seciliMi(s))
+            secimiGoster();
     });
+    // Select All follows the fields on the page.
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sahaEklendiCikarildi, this, yer,
+                                        [this] { duzenKomutlariniGuncelle(); });
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer,
+                                        [this] { duzenKomutlariniGuncelle(); });
     const auto etiket = [this] { sayfaEtiketiniGoster(); };
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sayfalarDegisti, this, yer, etiket);
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer, etiket);

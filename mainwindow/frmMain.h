@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <initializer_list>
 
 class QAction;
 class QButtonGroup;
@@ -122,8 +124,29 @@ public:
     void chkBorder2_Click();
     void cmdPrint_Click();
 
-    // Field commands.
+    // Field commands. Delete removes every selected field.
     void cmdDelete_Click();
+
+    // The edit menu's commands on the selection, each one step of the undo stack.
+    void mnuKes_Click();
+    void mnuKopyala_Click();
+    void mnuYapistir_Click();
+    void mnuCogalt_Click();
+    void mnuTumunuSec_Click();
+    // Aligns, sizes or spaces the selected fields (Hizalama::Tur as an int).
+    void secimiHizala(int tur);
+    void mnuOneGetir_Click();
+    void mnuArkayaGonder_Click();
+    // The grid's switches: shown, snapped to; kept in the user's options.
+    void mnuIzgaraGoster_Click();
+    void mnuIzgarayaTuttur_Click();
+    // Brings the canvas's grid in line with the options (step and unit).
+    void izgarayiAyarla();
+    // Shows the selection in the tool bar: one field's values, or for several the values
+    // they share and blanks where they differ. Showing never changes a field.
+    void secimiGoster();
+    // Enables the edit commands that suit the selection and the clipboard.
+    void duzenKomutlariniGuncelle();
     void mnuPicName_Click();
     void mnuEdit_Click();
 
@@ -214,6 +237,28 @@ public:
     QMenu* mnuDuzen = nullptr;
     QAction* mnuGeriAl = nullptr;
     QAction* mnuYinele = nullptr;
+    QAction* mnuKes = nullptr;
+    QAction* mnuKopyala = nullptr;
+    QAction* mnuYapistir = nullptr;
+    QAction* mnuCogalt = nullptr;
+    QAction* mnuSil = nullptr;
+    QAction* mnuTumunuSec = nullptr;
+    QMenu* mnuHizala = nullptr;
+    QList<QAction*> hizalaKomutlari; // in Hizalama::Tur order
+    QAction* mnuOneGetir = nullptr;
+    QAction* mnuArkayaGonder = nullptr;
+    QAction* mnuIzgaraGoster = nullptr;
+    QAction* mnuIzgarayaTuttur = nullptr;
+    // The canvas's own menu (right click away from a text or picture field); also the
+    // "Düzen" entry of the fields' pop-up menus.
+    QMenu* mnuTuval = nullptr;
+    QToolButton* cmdHizala = nullptr;
+    QToolButton* cmdOneGetir = nullptr;
+    QToolButton* cmdArkayaGonder = nullptr;
+    QToolButton* chkIzgara = nullptr;
+    QToolButton* chkTuttur = nullptr;
+    class Cetvel* cetvelYatay = nullptr;
+    class Cetvel* cetvelDikey = nullptr;
     QMenu* mnuTools = nullptr;
     QAction* mnuSayfalar = nullptr;
     QAction* mnuYerlesim = nullptr;
@@ -256,11 +301,24 @@ private:
     void hizala(qint32 deger);
     // Shows one field's properties; false when a value cannot be shown, which ends the display.
     bool sahaOzellikleriniGoster(const Saha& saha);
+    // Blanks the font, size, alignment and line boxes (and the style boxes with `bicimler`).
+    void alanlariBosalt(bool bicimler);
     void bicimKomutlariniBagla();
     void sayfaKomutlariniBagla();
     void sayfayaGit(int no);
     // Runs a change on the active field as one step named `metin`.
     template <class F> void aktifSahada(const QString& metin, F&& islem);
+    // Runs a change on every selected field of the given kinds as one step.
+    void secilenlerde(const QString& metin, std::initializer_list<qint32> tipler,
+                      const std::function<void(Saha&)>& islem);
+    void duzenMenusunuOlustur();
+    void duzenKomutlariniBagla();
+    void cetvelleriOlustur();
+    void cetvelleriGuncelle();
+    // The clipboard's fields, or empty when it holds none.
+    static QByteArray panodakiSahalar();
+    // Pastes clipboard bytes onto the active page as one step named `metin`.
+    void sahalariYapistir(const QByteArray& veri, const QString& metin);
     // Bold, italic or underline from a tool bar box, by the box's state at the press.
     void yaziBicimiKutusu(QToolButton* kutu, bool yeni);
     // The field tool boxes act as a group when a mouse button is released over one.

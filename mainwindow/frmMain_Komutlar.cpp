@@ -129,15 +129,16 @@ void frmMain::hizala(qint32 deger) {
     // that changes nothing, so nothing is recorded or redrawn.
     static const char* const adlar[] = {"", "Sola Dayalı", "Ortada", "Sağa Dayalı",
                                         "Her İki Yana Dayalı"};
-    aktifSahada(QString::fromUtf8(adlar[qBound(0, deger, 4)]),
-                [deger](Saha& s) { s.setAlignment(deger); });
+    secilenlerde(QString::fromUtf8(adlar[qBound(0, deger, 4)]), {SahaTipleri::Metin},
+                 [deger](Saha& s) { s.setAlignment(deger); });
 }
 
 void frmMain::cboFontNames_Click() {
     if (Guncelleniyor)
         return;
     const QString ad = cboFontNames->currentText();
-    aktifSahada(QStringLiteral("Yazı Karakteri"), [&ad](Saha& s) { s.setFontName(ad); });
+    secilenlerde(QStringLiteral("Yazı Karakteri"), {SahaTipleri::Metin},
+                 [&ad](Saha& s) { s.setFontName(ad); });
 }
 
 void frmMain::cboFontSize_Click() {
@@ -148,23 +149,24 @@ void frmMain::cboFontSize_Click() {
         cboFontSize->setFocus();
         return;
     }
-    aktifSahada(QStringLiteral("Karakter Büyüklüğü"),
-                [boy](Saha& s) { s.setFontSize(roundedInt16(boy)); });
+    secilenlerde(QStringLiteral("Karakter Büyüklüğü"), {SahaTipleri::Metin},
+                 [boy](Saha& s) { s.setFontSize(roundedInt16(boy)); });
 }
 
 void frmMain::cboDrawStyle_Click() {
     if (Guncelleniyor)
         return;
     const int tarz = cboDrawStyle->currentIndex();
-    aktifSahada(QStringLiteral("Çizim Tarzı"), [tarz](Saha& s) { s.setFontSize(tarz); });
+    secilenlerde(QStringLiteral("Çizim Tarzı"), {SahaTipleri::Dortgen, SahaTipleri::Cizgi},
+                 [tarz](Saha& s) { s.setFontSize(tarz); });
 }
 
 void frmMain::cboDrawWidth_Click() {
     if (Guncelleniyor)
         return;
     const int genislik = cboDrawWidth->currentText().toInt();
-    aktifSahada(QStringLiteral("Çizim Kalınlığı"),
-                [genislik](Saha& s) { s.setDrawWidth(genislik); });
+    secilenlerde(QStringLiteral("Çizim Kalınlığı"), {SahaTipleri::Dortgen, SahaTipleri::Cizgi},
+                 [genislik](Saha& s) { s.setDrawWidth(genislik); });
 }
 
 void frmMain::cmdColor_Click() {
@@ -174,7 +176,9 @@ void frmMain::cmdColor_Click() {
     const std::optional<int> renk = platform().chooseColor(QStringLiteral("Renk"), s->Renk());
     if (!renk)
         return; // cancelled: the field keeps its colour
-    aktifSahada(QStringLiteral("Renk"), [&renk](Saha& saha) { saha.setRenk(*renk); });
+    secilenlerde(QStringLiteral("Renk"),
+                 {SahaTipleri::Metin, SahaTipleri::Dortgen, SahaTipleri::Cizgi},
+                 [&renk](Saha& saha) { saha.setRenk(*renk); });
 }
 
 void frmMain::chkBorder_Click() {
@@ -182,7 +186,7 @@ void frmMain::chkBorder_Click() {
 }
 
 void frmMain::yaziBicimiKutusu(QToolButton* kutu, bool yeni) {
-    aktifSahada(kutu->toolTip(), [kutu, yeni, this](Saha& s) {
+    secilenlerde(kutu->toolTip(), {SahaTipleri::Metin}, [kutu, yeni, this](Saha& s) {
         if (kutu == chkBold)
             s.setFontBold(yeni);
         else if (kutu == chkItalic)
@@ -193,24 +197,33 @@ void frmMain::yaziBicimiKutusu(QToolButton* kutu, bool yeni) {
 }
 
 void frmMain::mnuBold_Click() {
-    aktifSahada(QStringLiteral("Kalın"), [](Saha& s) { s.setFontBold(!s.FontBold()); });
+    const Saha* a = Genel().AktifRapor->AktifSaha();
+    const bool yeni = a && !a->FontBold();
+    secilenlerde(QStringLiteral("Kalın"), {SahaTipleri::Metin},
+                 [yeni](Saha& s) { s.setFontBold(yeni); });
 }
 
 void frmMain::mnuItalic_Click() {
-    aktifSahada(QStringLiteral("Yatık"), [](Saha& s) { s.setFontItalic(!s.FontItalic()); });
+    const Saha* a = Genel().AktifRapor->AktifSaha();
+    const bool yeni = a && !a->FontItalic();
+    secilenlerde(QStringLiteral("Yatık"), {SahaTipleri::Metin},
+                 [yeni](Saha& s) { s.setFontItalic(yeni); });
 }
 
 void frmMain::mnuUnderline_Click() {
-    aktifSahada(QStringLiteral("Altı Çizili"),
-                [](Saha& s) { s.setFontUnderline(!s.FontUnderline()); });
+    const Saha* a = Genel().AktifRapor->AktifSaha();
+    const bool yeni = a && !a->FontUnderline();
+    secilenlerde(QStringLiteral("Altı Çizili"), {SahaTipleri::Metin},
+                 [yeni](Saha& s) { s.setFontUnderline(yeni); });
 }
 
 void frmMain::cmdDelete_Click() {
-    // The step takes the field out and makes the page's first field left active, or none;
-    // the tool bar and the page follow.
+    // The step takes the selected fields out; nothing is selected afterwards. The tool bar
+    // and the page follow.
     Rapor& r = *Genel().AktifRapor;
-    if (Saha* s = r.AktifSaha())
-        r.SahaSil(*s);
+    const QList<Saha*> secim = r.Secim();
+    if (!secim.isEmpty())
+        r.SahalariSil(secim);
 }
 
 void frmMain::mnuPicName_Click() {

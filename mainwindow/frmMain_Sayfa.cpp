@@ -37,7 +37,7 @@ void frmMain::sayfayaGit(int no) {
     // resizing and the tool bar and the page label follow.
     Rapor& r = *Genel().AktifRapor;
     const Sayfa& sayfa = r.Sayfalar().Item(no);
-    r.setAktifKonum(AktifKonum{no, sayfa.Sahalar().Count() ? 1 : 0});
+    r.setAktifKonum(AktifKonum{no, sayfa.Sahalar().Count() ? 1 : 0, {}});
     lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
 }
 
@@ -68,6 +68,7 @@ void frmMain::cboZoom_Click() {
 void frmMain::cmdPreview_Click() {
     picMain->hide();
     tuval_->setEnabled(false);
+    duzenKomutlariniGuncelle();
     cboZoom->setCurrentText(QStringLiteral("50"));
     cboZoom_Click();
     chkBorder2->setChecked(chkBorder->isChecked());
@@ -96,6 +97,7 @@ void frmMain::cmdClose_Click() {
     tuval_->setEnabled(true);
     tuval_->SayfaCiz(true, false);
     picMain->show();
+    duzenKomutlariniGuncelle();
 }
 
 void frmMain::cmdPrint_Click() {
@@ -145,6 +147,8 @@ frmDefaults& frmMain::SecenekPenceresi() {
 
 void frmMain::mnuDefaults_Click() {
     SecenekPenceresi().exec();
+    // The grid's step or the unit may have changed.
+    izgarayiAyarla();
 }
 
 frmYerlesim& frmMain::YerlesimPenceresi() {

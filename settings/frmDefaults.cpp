@@ -16,8 +16,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 frmDefaults::frmDefaults(QWidget* parent) : QDialog(parent) {
@@ -30,8 +32,9 @@ frmDefaults::frmDefaults(QWidget* parent) : QDialog(parent) {
                                    "Renk",
                                    "Çizgi ve Dörtgenlerin Çizim Tarzı",
                                    "Çizim Kalınlığı",
-                                   "Birim"};
-    for (int i = 1; i <= 7; ++i) {
+                                   "Birim",
+                                   "Izgara Aralığı"};
+    for (int i = 1; i <= 8; ++i) {
         Label[i] = new QLabel(QString::fromUtf8(yazilar[i]), this);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
     }
@@ -73,6 +76,9 @@ frmDefaults::frmDefaults(QWidget* parent) : QDialog(parent) {
     adla(txtDrawWidth, "txtDrawWidth");
     cboBirim = new QComboBox(this);
     adla(cboBirim, "cboBirim");
+    txtIzgara = new QLineEdit(this);
+    adla(txtIzgara, "txtIzgara");
+    Label[8]->setBuddy(txtIzgara);
     cmdTamam = new QPushButton(QStringLiteral("&Tamam"), this);
     adla(cmdTamam, "cmdTamam");
     cmdIptal = new QPushButton(QStringLiteral("İ&ptal"), this);
@@ -93,8 +99,11 @@ frmDefaults::frmDefaults(QWidget* parent) : QDialog(parent) {
         stiller->addWidget(k);
     izgara->addLayout(stiller, satir++, 0, 1, 2);
     izgara->addWidget(Frame1, satir++, 0, 1, 2);
-    for (const auto& [etiket, alan] : std::initializer_list<std::pair<QLabel*, QWidget*>>{
-             {Label[5], cboDrawStyle}, {Label[6], txtDrawWidth}, {Label[7], cboBirim}}) {
+    for (const auto& [etiket, alan] :
+         std::initializer_list<std::pair<QLabel*, QWidget*>>{{Label[5], cboDrawStyle},
+                                                             {Label[6], txtDrawWidth},
+                                                             {Label[7], cboBirim},
+                                                             {Label[8], txtIzgara}}) {
         izgara->addWidget(etiket, satir, 0);
         izgara->addWidget(alan, satir++, 1);
     }
@@ -114,6 +123,21 @@ frmDefaults::frmDefaults(QWidget* parent) : QDialog(parent) {
                           accept();
                   });
     connect(cmdIptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cboBirim, &QComboBox::currentIndexChanged, this,
+            [this](int i) { izgaraBirimiDegisti(i + 1); });
+}
+
+void frmDefaults::izgaraBirimiDegisti(int birim) {
+    // The step typed for the unit shown is kept when the unit changes, and the box shows
+    // the other unit's step.
+    const double yazilan = izgaraAdimiMetni(txtIzgara->text());
+    if (yazilan > 0 && gosterilenBirim_ == 1)
+        izgaraCm_ = yazilan;
+    else if (yazilan > 0 && gosterilenBirim_ == 2)
+        izgaraPiksel_ = yazilan;
+    gosterilenBirim_ = birim;
+    txtIzgara->setText(birim == 2 ? QString::number(izgaraPiksel_)
+                                  : QLocale().toString(izgaraCm_, 'g', 6));
 }
 
 int frmDefaults::exec() {
@@ -163,7 +187,14 @@ void frmDefaults::DegerleriAta() {
     cboDrawStyle->setCurrentIndex(
         v.DrawStyle >= 0 && v.DrawStyle < cboDrawStyle->count() ? v.DrawStyle : -1);
     txtDrawWidth->setText(QString::number(v.DrawWidth));
-    cboBirim->setCurrentIndex(v.Unit >= 1 && v.Unit <= 2 ? v.Unit - 1 : -1);
+    izgaraCm_ = v.IzgaraCm;
+    izgaraPiksel_ = v.IzgaraPiksel;
+    gosterilenBirim_ = -1;
+    {
+        const QSignalBlocker sessiz(cboBirim);
+        cboBirim->setCurrentIndex(v.Unit >= 1 && v.Unit <= 2 ? v.Unit - 1 : -1);
+    }
+    izgaraBirimiDegisti(v.Unit == 2 ? 2 : 1);
 }
 
 void frmDefaults::picRenk_Click() {
@@ -185,6 +216,12 @@ bool frmDefaults::DegerlerOK() {
         Bildir(QStringLiteral("Yazım genişliği 1 ile 5 arasında bir sayı olmalıdır.\rLütfen "
                               "kontrol edip tekrar deneyiniz"));
         txtDrawWidth->setFocus();
+        return false;
+    }
+    if (izgaraAdimiMetni(txtIzgara->text()) <= 0) {
+        Bildir(QStringLiteral("Izgara aralığı 0'dan büyük ve en çok 1000 olan bir sayı "
+                              "olmalıdır.\rLütfen kontrol edip tekrar deneyiniz"));
+        txtIzgara->setFocus();
         return false;
     }
     return true;
@@ -226,6 +263,12 @@ bool frmDefaults::SaveAyarlar() {
     depo.yaz(QStringLiteral("Options"), QStringLiteral("Unit"),
              QString::number(cboBirim->currentIndex() + 1));
     v.Unit = qint16(cboBirim->currentIndex() + 1);
+    izgaraBirimiDegisti(v.Unit == 2 ? 2 : 1);
+    v.IzgaraCm = izgaraCm_;
+    v.IzgaraPiksel = izgaraPiksel_;
+    depo.yaz(QStringLiteral("Options"), QStringLiteral("IzgaraCm"), QString::number(izgaraCm_));
+    depo.yaz(QStringLiteral("Options"), QStringLiteral("IzgaraPiksel"),
+             QString::number(izgaraPiksel_));
     if (!depo.bitir()) {
         Bildir(
             QStringLiteral("Seçenekler kaydedilemedi: %1 dosyasına yazılamıyor.\rLütfen dosyanın "

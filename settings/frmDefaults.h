@@ -33,7 +33,7 @@ public:
     bool SaveAyarlar();
     void picRenk_Click();
 
-    std::array<QLabel*, 8> Label{}; // Label1 .. Label7 at indexes 1..7
+    std::array<QLabel*, 9> Label{}; // Label1 .. Label8 at indexes 1..8
     QComboBox* cboFontNames = nullptr;
     QLineEdit* txtSize = nullptr;
     QPushButton* picRenk = nullptr;
@@ -45,6 +45,8 @@ public:
     QComboBox* cboDrawStyle = nullptr;
     QLineEdit* txtDrawWidth = nullptr;
     QComboBox* cboBirim = nullptr;
+    // The grid step in the unit chosen above.
+    QLineEdit* txtIzgara = nullptr;
     QPushButton* cmdTamam = nullptr;
     QPushButton* cmdIptal = nullptr;
 
@@ -57,4 +59,8 @@ private:
 
     QButtonGroup* hizalar_ = nullptr;
     QColor renk_;
+    // The grid steps of both units while the dialog is open; the box shows the chosen one.
+    double izgaraCm_ = 0.25, izgaraPiksel_ = 10;
+    int gosterilenBirim_ = -1;
+    void izgaraBirimiDegisti(int birim);
 };

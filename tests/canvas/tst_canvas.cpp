@@ -225,10 +225,10 @@ void TstCanvas::secimKomsulariSilmez_data() {
     QTest::addColumn<QPoint>("nokta");
     QTest::addColumn<int>("sonra");
     QTest::addColumn<bool>("cerceve");
-    QTest::newRow("metinden çevresindeki dikdörtgene") << 1 << QPoint(350, 280) << 0 << false;
+    QTest::newRow("metinden çevresindeki dikdörtgene") << 1 << QPoint(398, 280) << 0 << false;
     QTest::newRow("dikdörtgenden resme") << 0 << QPoint(450, 140) << 3 << false;
     QTest::newRow("çizgiden resme, çerçeveli") << 2 << QPoint(450, 140) << 3 << true;
-    QTest::newRow("resimden dikdörtgene, çerçeveli") << 3 << QPoint(350, 280) << 0 << true;
+    QTest::newRow("resimden dikdörtgene, çerçeveli") << 3 << QPoint(398, 280) << 0 << true;
 }
 
 void TstCanvas::secimKomsulariSilmez() {

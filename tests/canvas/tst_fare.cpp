@@ -188,21 +188,27 @@ void TstFare::tiklaSec() {
     Saha& b = c.saha(2, 150, 150, 350, 250, QStringLiteral("B"));
     Saha& cizgi = c.saha(3, 400, 50, 500, 10, QStringLiteral("C"));
     Rapor& r = *Genel().AktifRapor;
-    // Overlap: the earlier field of the collection wins although the later lies on top.
-    c.git(160, 160);
-    c.bas(160, 160);
+    // A rectangle is hit near its outline: inside it the fields it frames stay clickable.
+    c.git(200, 101);
+    c.bas(200, 101);
     QCOMPARE(r.AktifSaha(), &a);
     QCOMPARE(QColor(c.t.pic->goruntu().pixel(120, 120)), QColor(192, 255, 255));
-    c.birak(160, 160);
-    // An empty spot keeps the active field.
+    c.birak(200, 101);
+    // Inside both frames, away from their outlines: an empty spot, which keeps the selection.
+    c.git(200, 200);
+    c.bas(200, 200);
+    QCOMPARE(r.AktifSaha(), &a);
+    c.birak(200, 200);
     c.git(700, 700);
     c.bas(700, 700);
     QCOMPARE(r.AktifSaha(), &a);
     c.birak(700, 700);
-    c.git(340, 240);
-    c.bas(340, 240);
+    // Where both take the click the topmost (painted last) wins.
+    c.sec(a);
+    c.git(151, 180);
+    c.bas(151, 180);
     QCOMPARE(r.AktifSaha(), &b);
-    c.birak(340, 240);
+    c.birak(151, 180);
     // The line is hit anywhere in its bounding box widened by 2 pixels.
     for (QPoint n : {QPoint(398, 8), QPoint(501, 51), QPoint(420, 45)}) {
         c.sec(a);

@@ -27,7 +27,7 @@ std::unique_ptr<Rapor> ornekBelge() {
                          false, false, false, 1, 1, QStringLiteral("Sayın {Föy No}"),
                          QStringLiteral("Sayın @"), 0, QString::fromLatin1(ad), QString(), true);
     s1.Sahalar().Item(1).SahaParametreleri().Add(1, QStringLiteral("Föy No"), 7,
-                                                  QStringLiteral("Föy No7"));
+                                                 QStringLiteral("Föy No7"));
     s2.Sahalar().Add(1, 0, 5, 5, 50, 50, QString(), 0, false, false, false, 1, 1, QString(),
                      QString(), 0, QStringLiteral("Resim1"), QStringLiteral("/logo.png"), true);
     r->setAktifSayfa(&s1);
@@ -90,8 +90,8 @@ void TstGecmis::adimlar_data() {
     QTest::newRow("taşıma ile boyutlandırma ayrı") << Islem([](Rapor& r) {
         tasi(r, 1);
         r.SahayiDegistir(
-            saha(r, 1, 2), QStringLiteral("Saha Boyutlandır"),
-            [](Saha& s) { s.setX2(s.X2() + 1); }, KomutKimligi::KlavyeBoyutlandirma);
+            saha(r, 1, 2), QStringLiteral("Saha Boyutlandır"), [](Saha& s) { s.setX2(s.X2() + 1); },
+            KomutKimligi::KlavyeBoyutlandirma);
         tasi(r, 1);
     }) << 3 << "Saha Taşı";
     QTest::newRow("geri gelen taşıma adım bırakmaz") << Islem([](Rapor& r) {
@@ -111,8 +111,8 @@ void TstGecmis::adimlar_data() {
     QTest::newRow("parametre ekle") << Islem([](Rapor& r) {
         r.ParametreEkle(5001, QStringLiteral("Ek Alan"), QStringLiteral("Ek Alan"));
     }) << 1 << "Parametre Ekle";
-    QTest::newRow("parametre çıkar") << Islem([](Rapor& r) { r.ParametreSil(1); }) << 1
-                                     << "Parametre Çıkar";
+    QTest::newRow("parametre çıkar")
+        << Islem([](Rapor& r) { r.ParametreSil(1); }) << 1 << "Parametre Çıkar";
     QTest::newRow("sayfa ekle ve yönü") << Islem([](Rapor& r) {
         r.SayfaEkle(3, 1, 794, 1123);
         r.SayfayiDegistir(3, SayfaBilgisi{3, 2, 1123, 794});
@@ -177,12 +177,11 @@ void TstGecmis::hataliAdimSahayiBozmaz() {
     // as it was and records nothing.
     auto r = ornekBelge();
     const QByteArray once = SablonBicimi::yaz(*r);
-    QVERIFY_THROWS_EXCEPTION(RunTimeError,
-                             r->SahayiDegistir(saha(*r, 1, 1), QStringLiteral("Yerleşim"),
-                                               [](Saha& s) {
-                                                   s.setX1(5);
-                                                   s.setX2(40000);
-                                               }));
+    QVERIFY_THROWS_EXCEPTION(
+        RunTimeError, r->SahayiDegistir(saha(*r, 1, 1), QStringLiteral("Yerleşim"), [](Saha& s) {
+            s.setX1(5);
+            s.setX2(40000);
+        }));
     QCOMPARE(SablonBicimi::yaz(*r), once);
     QCOMPARE(r->Gecmis().count(), 0);
 }
@@ -208,7 +207,7 @@ void TstGecmis::tasinanSahaAyniNesneDoner() {
     auto r = ornekBelge();
     Saha* dortgen = &saha(*r, 1, 2);
     r->SahaSil(*dortgen);
-    QCOMPARE(r->AktifSaha(), &saha(*r, 1, 1));
+    QCOMPARE(r->AktifSaha(), nullptr);
     r->Gecmis().undo();
     QCOMPARE(&saha(*r, 1, 2), dortgen);
     QCOMPARE(r->AktifSaha(), dortgen);

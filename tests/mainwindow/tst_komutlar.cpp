@@ -211,10 +211,16 @@ void TstKomutlar::sil() {
     Genel().AktifRapor->Gecmis().setClean();
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
     QCOMPARE(sahalar.Count(), 2);
-    QCOMPARE(Genel().AktifRapor->AktifSaha(), &a);
+    // Nothing is selected afterwards: a second press removes nothing the user never chose.
+    QCOMPARE(Genel().AktifRapor->AktifSaha(), nullptr);
+    QVERIFY(!b.f.cmdDelete->isEnabled());
     QVERIFY(Genel().Degisti());   // a change of the template, to be saved or undone
     QVERIFY(o.p.calls.isEmpty()); // no question
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
+    QCOMPARE(sahalar.Count(), 2);
+    b.f.Tuval().SahaDegisti(&a);
+    QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
+    b.f.Tuval().SahaDegisti(&sahalar.Item(1));
     QTest::mouseClick(b.f.cmdDelete, Qt::LeftButton);
     QCOMPARE(sahalar.Count(), 0);
     QVERIFY(Genel().AktifRapor->AktifSaha() == nullptr);

@@ -127,7 +127,8 @@ void TstMainWindow::menuler() {
     for (QAction* a : f.mnuPopUp->actions())
         popup << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(popup, (QStringList{"&Değiştir", "-", "So&la Dayalı", "&Ortada", "&Sağa Dayalı",
-                                 "&Her İki Yana Dayalı", "-", "&Kalın", "&Yatık", "&Altı Çizili"}));
+                                 "&Her İki Yana Dayalı", "-", "&Kalın", "&Yatık", "&Altı Çizili",
+                                 "-", "Dü&zen"}));
     QCOMPARE(f.mnuPicName->text(), QStringLiteral("&Resim Seç..."));
 }
 
@@ -202,7 +203,8 @@ void TstMainWindow::kurulmamisYaziTipi() {
     Saha& s = o.sahaEkle(4, 10, 10, 100, 50, QStringLiteral("M"));
     s.setFontName(QStringLiteral("Olmayan Yazı Tipi"));
     f.Tuval().SahaDegisti(&s);
-    QCOMPARE(f.cboFontNames->currentIndex(), 0);
+    // The box tells the truth: blank, not another font.
+    QCOMPARE(f.cboFontNames->currentIndex(), -1);
     QCOMPARE(s.FontName(), QStringLiteral("Olmayan Yazı Tipi"));
     QVERIFY(f.chkLeftAlign->isChecked()); // the routine went on after the font
 }
