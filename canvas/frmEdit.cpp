@@ -321,8 +321,12 @@ void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
         if (!sayfa)
             return;
         if (Sil && izgaraGorunur()) {
-            // Erasing with the base colour would take the grid's dots with the frames.
+            // Erasing with the base colour would take the grid's dots with the frames: the
+            // page is drawn again without them.
+            const bool cerceve = CerceveCiz;
+            CerceveCiz = false;
             SayfaCiz(false, false);
+            CerceveCiz = cerceve;
             return;
         }
         QPainter p(&pic->goruntu());

@@ -45,18 +45,30 @@ public:
         Genel().AktifRapor->Gecmis().setClean();
     }
     // A pointer motion event, with the buttons held since the last press.
-    void git(int x, int y) {
+    void git(int x, int y, Qt::KeyboardModifiers tuslar = {}) {
         const QPoint n(x, y);
-        QMouseEvent e(QEvent::MouseMove, n, t.pic->mapToGlobal(n), Qt::NoButton, tutulan_, {});
+        QMouseEvent e(QEvent::MouseMove, n, t.pic->mapToGlobal(n), Qt::NoButton, tutulan_, tuslar);
         QApplication::sendEvent(t.pic, &e);
     }
-    void bas(int x, int y, Qt::MouseButton d = Qt::LeftButton) {
+    void bas(int x, int y, Qt::MouseButton d = Qt::LeftButton, Qt::KeyboardModifiers tuslar = {}) {
         tutulan_ |= d;
-        QTest::mousePress(t.pic, d, {}, QPoint(x, y));
+        QTest::mousePress(t.pic, d, tuslar, QPoint(x, y));
     }
-    void birak(int x, int y, Qt::MouseButton d = Qt::LeftButton) {
+    void birak(int x, int y, Qt::MouseButton d = Qt::LeftButton,
+               Qt::KeyboardModifiers tuslar = {}) {
         tutulan_ &= ~Qt::MouseButtons(d);
-        QTest::mouseRelease(t.pic, d, {}, QPoint(x, y));
+        QTest::mouseRelease(t.pic, d, tuslar, QPoint(x, y));
+    }
+    void tikla(int x, int y, Qt::KeyboardModifiers tuslar = {}) {
+        git(x, y, tuslar);
+        bas(x, y, Qt::LeftButton, tuslar);
+        birak(x, y, Qt::LeftButton, tuslar);
+    }
+    // The grid at a step of `adim` pixels, shown and snapped to.
+    void izgara(double adim) {
+        t.IzgaraGoster = t.IzgarayaTuttur = true;
+        t.IzgaraAdimi = adim;
+        t.izgaraDegisti();
     }
     // Hover, press, move through the points, release at the last one.
     void surukle(QPoint basla, std::initializer_list<QPoint> yol) {
@@ -115,6 +127,12 @@ private slots:
     void klavye();
     void ciftTiklama();
     void sagTiklamaMenuleri();
+    void cokluSecimVeSurukleme();
+    void bantSecimi();
+    void izgarayaTuttur_data();
+    void izgarayaTuttur();
+    void kenaraTutturKilavuzGosterir();
+    void izgaraCizilirYazdirilmaz();
 };
 
 void TstFare::kutuUzerinde_data() {
@@ -576,6 +594,140 @@ void TstFare::sagTiklamaMenuleri() {
     });
     c.bas(450, 150, Qt::RightButton);
     QCOMPARE(acilan, QStringLiteral("mnuPopUp2"));
+}
+
+void TstFare::cokluSecimVeSurukleme() {
+    TestOrtami o;
+    Tuval c(o);
+    Saha& a = c.saha(4, 100, 100, 200, 150, QStringLiteral("A"));
+    Saha& b = c.saha(4, 300, 100, 400, 150, QStringLiteral("B"));
+    Rapor& r = *Genel().AktifRapor;
+    c.tikla(150, 120);
+    c.tikla(350, 120, Qt::ShiftModifier);
+    QCOMPARE(r.Secim(), (QList<Saha*>{&a, &b}));
+    // Both are marked; the reference (first) differently from the other.
+    const QColor isaretA(c.t.pic->goruntu().pixel(105, 105));
+    const QColor isaretB(c.t.pic->goruntu().pixel(305, 105));
+    QCOMPARE(isaretA, QColor(192, 255, 255));
+    QVERIFY(isaretB != isaretA && isaretB != QColor(Qt::white));
+    // Shift+click takes one out again, and back in.
+    c.tikla(150, 120, Qt::ShiftModifier);
+    QCOMPARE(r.Secim(), (QList<Saha*>{&b}));
+    c.tikla(150, 120, Qt::ShiftModifier);
+    QCOMPARE(r.Secim(), (QList<Saha*>{&b, &a}));
+    // A drag from either moves both, as one step; the mark of the old place is gone.
+    r.Gecmis().clear();
+    c.surukle({150, 120}, {{170, 130}, {180, 140}});
+    QCOMPARE(koseler(a), (QList<int>{130, 120, 230, 170}));
+    QCOMPARE(koseler(b), (QList<int>{330, 120, 430, 170}));
+    QCOMPARE(r.Gecmis().count(), 1);
+    QCOMPARE(r.Secim().size(), 2);
+    const QImage sonra = c.t.pic->goruntu().copy();
+    c.t.SayfaCiz(false, false);
+    QCOMPARE(sonra, c.t.pic->goruntu());
+    r.Gecmis().undo();
+    QCOMPARE(koseler(a), (QList<int>{100, 100, 200, 150}));
+    // A click on one of them without moving selects only that one.
+    c.tikla(350, 120);
+    QCOMPARE(r.Secim(), (QList<Saha*>{&b}));
+}
+
+void TstFare::bantSecimi() {
+    TestOrtami o;
+    Tuval c(o);
+    Saha& a = c.saha(4, 100, 100, 200, 150, QStringLiteral("A"));
+    Saha& b = c.saha(2, 120, 200, 250, 300, QStringLiteral("B"));
+    Saha& d = c.saha(4, 400, 100, 500, 150, QStringLiteral("D"));
+    Rapor& r = *Genel().AktifRapor;
+    c.sec(d);
+    const QImage once = c.t.pic->goruntu().copy();
+    // A click on an empty spot without moving leaves the selection as it is.
+    c.tikla(50, 50);
+    QCOMPARE(r.Secim(), (QList<Saha*>{&d}));
+    QCOMPARE(c.t.pic->goruntu(), once);
+    // The band selects the fields it encloses, and leaves no trace.
+    c.surukle({80, 80}, {{200, 200}, {300, 320}});
+    QCOMPARE(r.Secim().size(), 2);
+    QVERIFY(r.seciliMi(&a) && r.seciliMi(&b) && !r.seciliMi(&d));
+    const QImage bantla = c.t.pic->goruntu().copy();
+    c.t.SayfaCiz(false, false);
+    QCOMPARE(bantla, c.t.pic->goruntu());
+    // With Shift it adds to the selection.
+    c.git(380, 80, Qt::ShiftModifier);
+    c.bas(380, 80, Qt::LeftButton, Qt::ShiftModifier);
+    c.git(520, 170, Qt::ShiftModifier);
+    c.birak(520, 170, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(r.Secim().size(), 3);
+    QVERIFY(!Genel().Degisti());
+}
+
+void TstFare::izgarayaTuttur_data() {
+    QTest::addColumn<int>("tuslar");
+    QTest::addColumn<QList<int>>("sonuc");
+    // Dragged by (+23, +17) from (100, 100): snapped onto the 10-pixel grid, or with Ctrl
+    // held where the pointer left it.
+    QTest::newRow("ızgaraya") << 0 << QList<int>{120, 120, 220, 170};
+    QTest::newRow("Ctrl serbest") << int(Qt::ControlModifier) << QList<int>{123, 117, 223, 167};
+}
+
+void TstFare::izgarayaTuttur() {
+    QFETCH(int, tuslar);
+    QFETCH(QList<int>, sonuc);
+    TestOrtami o;
+    Tuval c(o);
+    Saha& a = c.saha(4, 100, 100, 200, 150, QStringLiteral("A"));
+    c.sec(a);
+    c.izgara(10);
+    const Qt::KeyboardModifiers m(tuslar);
+    c.git(150, 120);
+    c.bas(150, 120, Qt::LeftButton, m);
+    c.git(173, 137, m);
+    c.birak(173, 137, Qt::LeftButton, m);
+    QCOMPARE(koseler(a), sonuc);
+}
+
+void TstFare::kenaraTutturKilavuzGosterir() {
+    TestOrtami o;
+    Tuval c(o);
+    Saha& a = c.saha(4, 100, 300, 200, 350, QStringLiteral("A"));
+    c.saha(4, 233, 100, 400, 150, QStringLiteral("B"));
+    c.sec(a);
+    c.izgara(10);
+    // A's left edge comes within 3 pixels of B's left edge (233): it lines up there, and a
+    // guide shows while it does.
+    c.git(150, 320);
+    c.bas(150, 320);
+    c.git(281, 321);
+    const QColor kilavuz(c.t.pic->goruntu().pixel(233, 250));
+    QVERIFY2(kilavuz != QColor(Qt::white), qPrintable(kilavuz.name()));
+    c.birak(281, 321);
+    QCOMPARE(a.X1(), qint16(233));
+    QCOMPARE(a.Y1(), qint16(300)); // the top snapped to its grid line
+    // The guide is gone with the drag.
+    const QImage sonra = c.t.pic->goruntu().copy();
+    c.t.SayfaCiz(false, false);
+    QCOMPARE(sonra, c.t.pic->goruntu());
+}
+
+void TstFare::izgaraCizilirYazdirilmaz() {
+    TestOrtami o;
+    Tuval c(o);
+    Saha& a = c.saha(4, 100, 100, 200, 150, QStringLiteral("A"));
+    c.sec(a);
+    const QColor bos(c.t.pic->goruntu().pixel(40, 40));
+    c.izgara(10);
+    QVERIFY(QColor(c.t.pic->goruntu().pixel(40, 40)) != bos); // a dot
+    QCOMPARE(QColor(c.t.pic->goruntu().pixel(45, 45)), bos);
+    // Taking the frames off repaints the grid under them.
+    c.f.chkBorder->setChecked(true);
+    c.f.chkBorder->setChecked(false);
+    const QImage duzenli = c.t.pic->goruntu().copy();
+    c.t.SayfaCiz(false, false);
+    QCOMPARE(duzenli, c.t.pic->goruntu());
+    // The preview shows what is printed: no grid.
+    c.t.setEnabled(false);
+    c.t.SayfaCiz(false, false);
+    QCOMPARE(QColor(c.t.pic->goruntu().pixel(40, 40)), bos);
 }
 
 QTEST_MAIN(TstFare)
