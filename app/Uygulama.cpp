@@ -10,19 +10,19 @@
 
 DilekceUygulamasi::DilekceUygulamasi(int& argc, char** argv) : QApplication(argc, argv) {
     YaziTipleri::windowsYuzleriniEsle();
-    turkceMetinleriYukle();
+    qtTurkceMetinleriYukle(*this);
 }
 
-bool DilekceUygulamasi::turkceMetinleriYukle() {
+bool qtTurkceMetinleriYukle(QCoreApplication& uygulama) {
     // Qt's own texts (file, print and colour dialogs, the text boxes' menus) in Turkish,
     // whatever the session's language: the program speaks Turkish throughout.
-    auto* ceviri = new QTranslator(this);
+    auto* ceviri = new QTranslator(&uygulama);
     if (!ceviri->load(QLocale(QLocale::Turkish), QStringLiteral("qt"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete ceviri;
         return false;
     }
-    installTranslator(ceviri);
+    QCoreApplication::installTranslator(ceviri);
     return true;
 }
 

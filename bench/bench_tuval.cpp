@@ -19,10 +19,20 @@
 //   BM_SecimDegisti  a selection change: the old and the new mark with what they cover (warm)
 //   BM_SurukleAdimi  one step of dragging a field
 //   BM_KlavyeAdimi   one keyboard nudge of a field
+//   BM_SayfaCizIzgarali BM_SayfaCiz with the grid shown (0.25 cm), warm as BM_SayfaCiz; the
+//                    grid's dots come from a background kept while the canvas keeps its size
+//   BM_CokluSurukle  one step of dragging 50 of the 200 fields at once, snapping on (to the
+//                    grid and to the other 150 fields' edges)
+//   BM_Yapistir200   pasting 200 text fields with tokens whose parameters the template lacks:
+//                    read from the clipboard's bytes, names and parameters made, the fields
+//                    added as one step, the canvas and the tool bar updated (the paste is
+//                    taken back, untimed, after each)
 
 #include "app/Genel.h"
 #include "app/Varsayilanlar.h"
 #include "canvas/frmEdit.h"
+#include "engine/Pano.h"
+#include "engine/Rapor.h"
 #include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 
@@ -30,9 +40,11 @@
 #include "bench/DuzYazi.h"
 #include "engine/Boyama.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QHash>
 #include <QImageReader>
 #include <QLinearGradient>
+#include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextOption>
@@ -327,6 +339,97 @@ void BM_KlavyeAdimi(benchmark::State& state) {
         t.pic_KeyDown(++i % 2 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
 }
 BENCHMARK(BM_KlavyeAdimi)->Unit(benchmark::kMicrosecond);
+
+void BM_SayfaCizIzgarali(benchmark::State& state) {
+    frmMain& f = hazirla();
+    frmEdit& t = f.Tuval();
+    t.IzgaraGoster = true;
+    t.IzgaraAdimi = 0.25 * 96 / 2.54;
+    t.SayfaCiz(false, false);
+    for (auto _ : state)
+        t.SayfaCiz(false, false);
+    t.IzgaraGoster = false;
+    t.SayfaCiz(false, false);
+}
+BENCHMARK(BM_SayfaCizIzgarali)->Unit(benchmark::kMillisecond);
+
+void BM_CokluSurukle(benchmark::State& state) {
+    frmMain& f = hazirla();
+    frmEdit& t = f.Tuval();
+    Rapor& r = *Genel().AktifRapor;
+    Sahalar& sahalar = r.AktifSayfa()->Sahalar();
+    QList<Saha*> secim;
+    for (int i = 1; i <= sahalar.Count() && secim.size() < 50; i += 4)
+        if (sahalar.Item(i).SahaTipi() == 4)
+            secim << &sahalar.Item(i);
+    for (int i = 2; secim.size() < 50; i += 4)
+        secim << &sahalar.Item(i);
+    r.setSecim(secim);
+    t.IzgarayaTuttur = true;
+    t.IzgaraAdimi = 0.25 * 96 / 2.54;
+    const Saha& s = *secim.first();
+    const float x = s.X1() + 20, y = s.Y1() + 5;
+    t.pic_MouseMove(Qt::NoButton, {}, x, y);
+    t.pic_MouseDown(Qt::LeftButton, {}, x, y);
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        t.pic_MouseMove(Qt::LeftButton, {}, x + float(i % 7) * 3, y + float(i % 5) * 2);
+    }
+    // Released where it started: nothing moves.
+    t.pic_MouseMove(Qt::LeftButton, {}, x, y);
+    t.pic_MouseUp(Qt::LeftButton, {}, x, y);
+    t.IzgarayaTuttur = false;
+    r.setAktifSaha(&sahalar.Item(1));
+}
+BENCHMARK(BM_CokluSurukle)->Unit(benchmark::kMillisecond);
+
+// 200 text fields with two tokens each, copied from a template of their own.
+QByteArray panoIcin200Saha() {
+    Rapor kaynak;
+    kaynak.Parametreler().Add(5001, QStringLiteral("Ad Soyad"), QString(),
+                              QStringLiteral("Ad Soyad"));
+    kaynak.Parametreler().Add(5002, QStringLiteral("İcra Dosya No"), QString(),
+                              QStringLiteral("İcra Dosya No"));
+    Sayfa& sayfa = kaynak.Sayfalar().Add(1, 1, 794, 1123, QString());
+    for (int i = 0; i < 200; ++i) {
+        const int x = 20 + (i % 4) * 190, y = 20 + (i / 4) * 21;
+        const QString metin = QStringLiteral("Sayın @, %1 sayılı @ dosyası").arg(i);
+        Saha& s = sayfa.Sahalar().Add(
+            4, 0, x, y, x + 180, y + 18, QStringLiteral("Arial"), 9, false, false, false, 1, 1,
+            QStringLiteral("Sayın {Ad Soyad}, %1 sayılı {İcra Dosya "
+                           "No} dosyası")
+                .arg(i),
+            metin, 0, QStringLiteral("Yapisan%1").arg(i), QString(), true);
+        s.SahaParametreleri().Add(1, QStringLiteral("Ad Soyad"), 7, QString());
+        s.SahaParametreleri().Add(1, QStringLiteral("İcra Dosya No"),
+                                  9 + int(QString::number(i).size()) + 9, QString());
+    }
+    QList<Saha*> hepsi;
+    for (Saha& s : sayfa.Sahalar())
+        hepsi << &s;
+    return Pano::kopyala(kaynak, sayfa, hepsi);
+}
+
+void BM_Yapistir200(benchmark::State& state) {
+    frmMain& f = hazirla();
+    Rapor& r = *Genel().AktifRapor;
+    const QByteArray veri = panoIcin200Saha();
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(Pano::MimeTuru), veri);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const int once = r.AktifSayfa()->Sahalar().Count();
+    for (auto _ : state) {
+        f.mnuYapistir_Click();
+        state.PauseTiming();
+        if (r.AktifSayfa()->Sahalar().Count() != once + 200)
+            state.SkipWithError("yapıştırma eksik");
+        r.Gecmis().undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Yapistir200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 const QColor kCerceve(0, 0, 255);      // blue frame around text fields
@@ -19,6 +20,7 @@ const QColor kResimCerceve(255, 0, 0); // red frame of the active picture
 // The other selected fields: a paler background, a blue dashed frame for pictures.
 const QColor kSecili(224, 236, 255);
 const QColor kSeciliCerceve(0, 96, 224);
+const QColor kIzgara(0x90, 0x90, 0x90); // the grid's dots
 QString tamPiksel(float v) {
     return QString::number(qint64(roundHalfEven(v)));
 }
@@ -140,6 +142,8 @@ void frmEdit::belgeyeBaglan(Rapor& rapor) {
         if (!ertele_ && !isHidden())
             SayfaCiz(true, false);
     });
+    baglantilar_[5] =
+        korumaliBagla(o, &RaporOlaylari::birlesikBitti, this, yer, [this] { bekleyenleriCiz(); });
 }
 
 void frmEdit::sayfaKutusunuYenidenCiz(const Sayfa* sayfa, const QRect& kutu) {
@@ -149,8 +153,27 @@ void frmEdit::sayfaKutusunuYenidenCiz(const Sayfa* sayfa, const QRect& kutu) {
     const float z = Genel().ZoomOrani;
     // Room for the widest pen and the picture frame around the box.
     const QRect r = kutu.normalized();
-    bolgeyiYenidenCiz(
-        olcekliKutu(r.left(), r.top(), r.right(), r.bottom(), z).adjusted(-8, -8, 9, 9));
+    const QRect bolge =
+        olcekliKutu(r.left(), r.top(), r.right(), r.bottom(), z).adjusted(-8, -8, 9, 9);
+    if (rapor_->birlesikSuruyor()) {
+        bekleyen_ << bolge;
+        return;
+    }
+    bolgeyiYenidenCiz(bolge);
+}
+
+void frmEdit::bekleyenleriCiz() {
+    const QList<QRect> bolgeler = std::exchange(bekleyen_, {});
+    if (bolgeler.isEmpty() || ertele_ || isHidden() || !rapor_->AktifSayfa() ||
+        rapor_->AktifSayfa() != gosterilen_)
+        return;
+    // Many places at once (a paste, a deletion of many): one redraw of the page.
+    if (bolgeler.size() > 32) {
+        SayfaCiz(false, false);
+        return;
+    }
+    for (const QRect& b : bolgeler)
+        bolgeyiYenidenCiz(b);
 }
 
 QRect frmEdit::olcekliKutu(int x1, int y1, int x2, int y2, float zoom) {
@@ -182,13 +205,14 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
     if (sayfa && boyutlandir)
         yerlestir();
     kilavuzlar_.clear();
-    if (!sayfa) {
-        pic->goruntu().fill(pic->arkaPlanRengi());
-    } else if (izgaraGorunur()) {
-        // The grid's background is copied as a whole, as cheap as clearing.
-        pic->goruntu() = izgaraZemini();
-    } else {
-        pic->goruntu().fill(pic->arkaPlanRengi());
+    bekleyen_.clear();
+    QImage& goruntu = pic->goruntu();
+    goruntu.fill(pic->arkaPlanRengi());
+    if (sayfa && izgaraGorunur()) {
+        // The dots straight into the cleared picture: cheaper than painting them.
+        const QRgb renk = kIzgara.rgb();
+        for (const QPoint& n : izgaraNoktalari(goruntu.rect()))
+            reinterpret_cast<QRgb*>(goruntu.scanLine(n.y()))[n.x()] = renk;
     }
     if (sayfa) {
         QPainter p(&pic->goruntu());
@@ -211,39 +235,41 @@ bool frmEdit::izgaraGorunur() const {
     return IzgaraGoster && IzgaraAdimi > 0 && isEnabled();
 }
 
-const QImage& frmEdit::izgaraZemini() {
-    const QSize boyut = pic->goruntu().size();
-    const double adim = IzgaraAdimi * Genel().ZoomOrani;
-    if (izgaraZemini_.size() != boyut || izgaraZeminiAdimi_ != adim) {
-        izgaraZemini_ = QImage(boyut, QImage::Format_RGB32);
-        izgaraZemini_.fill(pic->arkaPlanRengi());
-        izgaraZeminiAdimi_ = adim;
-        // A dot where grid lines cross; a step too small to tell apart shows every other.
-        double aralik = adim;
-        while (aralik > 0 && aralik < 4)
-            aralik *= 2;
-        const QRgb nokta = qRgb(0x90, 0x90, 0x90);
-        for (int j = 0;; ++j) {
-            const long y = std::lround(j * aralik);
-            if (y >= boyut.height())
+QPolygon frmEdit::izgaraNoktalari(const QRect& alan) const {
+    // A dot where grid lines cross; a step too small to tell apart shows every other line.
+    double aralik = IzgaraAdimi * Genel().ZoomOrani;
+    while (aralik > 0 && aralik < 4)
+        aralik *= 2;
+    QPolygon noktalar;
+    if (aralik <= 0 || alan.isEmpty())
+        return noktalar;
+    const int i0 = qMax(0, int(std::floor((alan.left() - 1) / aralik)));
+    const int j0 = qMax(0, int(std::floor((alan.top() - 1) / aralik)));
+    for (int j = j0;; ++j) {
+        const int y = int(std::lround(j * aralik));
+        if (y > alan.bottom())
+            break;
+        if (y < alan.top())
+            continue;
+        for (int i = i0;; ++i) {
+            const int x = int(std::lround(i * aralik));
+            if (x > alan.right())
                 break;
-            auto* satir = reinterpret_cast<QRgb*>(izgaraZemini_.scanLine(int(y)));
-            for (int i = 0;; ++i) {
-                const long x = std::lround(i * aralik);
-                if (x >= boyut.width())
-                    break;
-                satir[x] = nokta;
-            }
+            if (x >= alan.left())
+                noktalar << QPoint(x, y);
         }
     }
-    return izgaraZemini_;
+    return noktalar;
 }
 
 void frmEdit::zeminCiz(QPainter& p, const QRect& alan) {
-    if (izgaraGorunur())
-        p.drawImage(alan.topLeft(), izgaraZemini(), alan);
-    else
-        p.fillRect(alan, pic->arkaPlanRengi());
+    p.fillRect(alan, pic->arkaPlanRengi());
+    if (izgaraGorunur()) {
+        p.save();
+        p.setPen(QPen(kIzgara, 1));
+        p.drawPoints(izgaraNoktalari(alan));
+        p.restore();
+    }
 }
 
 void frmEdit::izgaraDegisti() {

@@ -133,6 +133,9 @@ public:
     // The reversible band: a line or a rectangle outline drawn in not-XOR mode, so that
     // drawing it again restores the picture; on white it shows in the given colour.
     void tersinirCiz(const QColor& renk, bool cizgi, int x1, int y1, int x2, int y2);
+    // The same on a painter already open on the picture; returns the box to show.
+    static QRect tersinirCiz(QPainter& p, const QColor& renk, bool cizgi, int x1, int y1, int x2,
+                             int y2);
 
     // Pixel rectangle of the corners (x1, y1)-(x2, y2) scaled by the zoom, both inclusive.
     static QRect olcekliKutu(int x1, int y1, int x2, int y2, float zoom);
@@ -168,7 +171,8 @@ private:
     // The background of a part of the picture: the base colour, with the grid's dots
     // where the grid is shown.
     void zeminCiz(QPainter& p, const QRect& alan);
-    const QImage& izgaraZemini();
+    // The grid's dots inside a part of the picture.
+    QPolygon izgaraNoktalari(const QRect& alan) const;
     bool izgaraGorunur() const;
     // The selected fields' marks are redrawn where they were and where they are now.
     void secimIsaretleriniYenile();
@@ -205,9 +209,11 @@ private:
     const Sayfa* gosterilen_ = nullptr; // the page the picture shows
     bool ertele_ = false;
     const Boyama::MetinKaynagi* metinKaynagi_ = nullptr;
-    QMetaObject::Connection baglantilar_[5];
-    QList<QRect> secimKutulari_; // where the selection marks were drawn
-    QImage izgaraZemini_;        // background with the grid's dots, kept while it fits
-    double izgaraZeminiAdimi_ = 0;
+    QMetaObject::Connection baglantilar_[6];
+    // While the document builds a combined step, what is to be redrawn is gathered and
+    // drawn once when the step is complete.
+    QList<QRect> bekleyen_;
+    void bekleyenleriCiz();
+    QList<QRect> secimKutulari_;          // where the selection marks were drawn
     QList<Miknatis::Kilavuz> kilavuzlar_; // guide lines on the picture now
 };

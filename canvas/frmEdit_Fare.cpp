@@ -62,6 +62,12 @@ qint16 toplam(qint64 a, qint64 b) {
 
 void frmEdit::tersinirCiz(const QColor& renk, bool cizgi, int x1, int y1, int x2, int y2) {
     QPainter p(&pic->goruntu());
+    // Only the band's box needs to reach the screen.
+    pic->update(tersinirCiz(p, renk, cizgi, x1, y1, x2, y2));
+}
+
+QRect frmEdit::tersinirCiz(QPainter& p, const QColor& renk, bool cizgi, int x1, int y1, int x2,
+                           int y2) {
     p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     p.setPen(QPen(renk, 1));
     p.setBrush(Qt::NoBrush);
@@ -69,8 +75,7 @@ void frmEdit::tersinirCiz(const QColor& renk, bool cizgi, int x1, int y1, int x2
         p.drawLine(x1, y1, x2, y2);
     else
         p.drawRect(kapsayanKutu(x1, y1, x2, y2).adjusted(0, 0, -1, -1));
-    // Only the band's box needs to reach the screen.
-    pic->update(kapsayanKutu(x1, y1, x2, y2).adjusted(-1, -1, 1, 1));
+    return kapsayanKutu(x1, y1, x2, y2).adjusted(-1, -1, 1, 1);
 }
 
 int frmEdit::basiliOlusturmaDugmesi() const {
@@ -416,11 +421,54 @@ void frmEdit::surukle(float X, float Y, const Saha& s, Qt::KeyboardModifiers tus
     KonumDegisti = true;
 }
 
+namespace {
+// A rectangle's outline inverted straight in the pixels, as the reversible band draws it
+// in black (twice restores the picture). Painting it through QPainter hands tall outlines
+// to worker threads, which costs more than the few pixels.
+QRect tersinirKutu(QImage& img, QRect kutu) {
+    kutu = kutu.normalized();
+    const QRect ic = kutu.intersected(img.rect());
+    if (ic.isEmpty())
+        return QRect();
+    const auto ters = [&img](int x, int y) {
+        QRgb& p = reinterpret_cast<QRgb*>(img.scanLine(y))[x];
+        p ^= 0x00FFFFFF;
+    };
+    const auto satir = [&](int y) {
+        if (y >= ic.top() && y <= ic.bottom())
+            for (int x = ic.left(); x <= ic.right(); ++x)
+                ters(x, y);
+    };
+    const auto sutun = [&](int x) {
+        if (x >= ic.left() && x <= ic.right())
+            for (int y = qMax(ic.top(), kutu.top() + 1); y <= qMin(ic.bottom(), kutu.bottom() - 1);
+                 ++y)
+                ters(x, y);
+    };
+    satir(kutu.top());
+    if (kutu.bottom() != kutu.top())
+        satir(kutu.bottom());
+    sutun(kutu.left());
+    if (kutu.right() != kutu.left())
+        sutun(kutu.right());
+    return ic.adjusted(-1, -1, 1, 1);
+}
+} // namespace
+
 void frmEdit::cokluCerceveCiz(qint16 dx, qint16 dy) {
+    // All the outlines, then one repaint of the box around them.
+    QImage& img = pic->goruntu();
+    QRect alan;
     for (const Saha* s : rapor_->Secim()) {
-        const bool cizgi = s->SahaTipi() == SahaTipleri::Cizgi;
-        tersinirCiz(kBantSiyah, cizgi, s->X1() + dx, s->Y1() + dy, s->X2() + dx, s->Y2() + dy);
+        const int x1 = s->X1() + dx, y1 = s->Y1() + dy, x2 = s->X2() + dx, y2 = s->Y2() + dy;
+        if (s->SahaTipi() == SahaTipleri::Cizgi) {
+            QPainter p(&img);
+            alan = alan.united(tersinirCiz(p, kBantSiyah, true, x1, y1, x2, y2));
+        } else {
+            alan = alan.united(tersinirKutu(img, QRect(QPoint(x1, y1), QPoint(x2, y2))));
+        }
     }
+    pic->update(alan);
 }
 
 void frmEdit::cokluSurukle(float X, float Y, Qt::KeyboardModifiers tuslar) {

@@ -98,15 +98,18 @@ QString QtPlatform::defaultPrinterName() {
 }
 
 QStringList QtPlatform::screenFonts() {
+    return aileAdlari(QFontDatabase::families());
+}
+
+QStringList QtPlatform::aileAdlari(const QStringList& adlar) {
     // A family that several foundries provide is listed once per foundry ("C059 [UKWN]");
     // the user chooses a family, which is what a field stores and painting looks up.
     QStringList aileler;
-    for (QString ad : QFontDatabase::families()) {
+    for (QString ad : adlar) {
         const qsizetype kose = ad.indexOf(QStringLiteral(" ["));
         if (kose > 0 && ad.endsWith(QLatin1Char(']')))
             ad.truncate(kose);
-        if (aileler.isEmpty() || aileler.constLast() != ad)
-            aileler << ad;
+        aileler << ad;
     }
     aileler.removeDuplicates();
     return aileler;

@@ -16,6 +16,8 @@ public:
     bool printDialog(QPrinter& printer, const QString& title, int pageCount) override;
     QString defaultPrinterName() override;
     QStringList screenFonts() override;
+    // Family names without the foundry tags the font database adds, each once.
+    static QStringList aileAdlari(const QStringList& adlar);
 };
 
 // Colour conversions between the stored blue-green-red numbers and Qt colours.

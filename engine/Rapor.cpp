@@ -202,6 +202,7 @@ void Rapor::birlesikBitir() {
     std::unique_ptr<QUndoCommand> komut = std::move(birlesik_);
     if (komut && komut->childCount() > 0)
         gecmis_->push(komut.release());
+    emit olaylar_->birlesikBitti();
 }
 
 void Rapor::birlesikVazgec() {
@@ -209,6 +210,7 @@ void Rapor::birlesikVazgec() {
     std::unique_ptr<QUndoCommand> komut = std::move(birlesik_);
     if (komut)
         komut->undo();
+    emit olaylar_->birlesikBitti();
 }
 
 bool Rapor::SahayiDegistir(Saha& saha, const QString& metin,

@@ -23,5 +23,8 @@ signals:
     // The selection changed (after aktifSahaDegisti when the active field changed too).
     void secimDegisti();
     void parametrelerDegisti();
+    // A combined step (several changes as one) was completed or given up: observers that
+    // gathered its changes bring themselves in line once.
+    void birlesikBitti();
     void adDegisti();
 };

@@ -26,7 +26,8 @@ namespace {
     // wait; a commit refused for a lock carries only the text.
     const int sqliteKodu = kod.toInt() & 0xff;
     const QString metinKucuk = e.databaseText().toLower();
-    if (sqliteKodu == 5 || sqliteKodu == 6 || metinKucuk.contains(QLatin1String("database is locked")))
+    if (sqliteKodu == 5 || sqliteKodu == 6 ||
+        metinKucuk.contains(QLatin1String("database is locked")))
         hataVer(HataNo::Veritabani,
                 QStringLiteral("şablon veritabanını şu anda başka bir tasarımcı kullanıyor "
                                "(kilitli); biraz sonra yeniden deneyiniz"));
@@ -359,11 +360,11 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
 
 std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
-    QSqlQuery q = calistir(
-        db,
-        QStringLiteral("SELECT sablon, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
-            .arg(surumSutunu(db)),
-        {kod});
+    QSqlQuery q =
+        calistir(db,
+                 QStringLiteral("SELECT sablon, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
+                     .arg(surumSutunu(db)),
+                 {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
     const QByteArray veri = satirdanSablon(q.value(0).toByteArray(), SablonBicimi::EnBuyukBoyut);
@@ -375,11 +376,11 @@ std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
 
 SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
-    QSqlQuery q = calistir(
-        db,
-        QStringLiteral("SELECT raporadi, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
-            .arg(surumSutunu(db)),
-        {kod});
+    QSqlQuery q =
+        calistir(db,
+                 QStringLiteral("SELECT raporadi, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
+                     .arg(surumSutunu(db)),
+                 {kod});
     SatirBilgisi b;
     if (!q.next())
         return b;

@@ -732,10 +732,18 @@ void frmMain::belgeyeBaglan() {
             secimiGoster();
     });
     // Select All follows the fields on the page.
-    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sahaEklendiCikarildi, this, yer,
-                                        [this] { duzenKomutlariniGuncelle(); });
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sahaEklendiCikarildi, this, yer, [this] {
+        if (Genel().AktifRapor->birlesikSuruyor())
+            secimGosterilecek_ = true;
+        else
+            duzenKomutlariniGuncelle();
+    });
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer,
                                         [this] { duzenKomutlariniGuncelle(); });
+    belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::birlesikBitti, this, yer, [this] {
+        if (secimGosterilecek_)
+            secimiGoster();
+    });
     const auto etiket = [this] { sayfaEtiketiniGoster(); };
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::sayfalarDegisti, this, yer, etiket);
     belgeBaglantilari_ << korumaliBagla(o, &RaporOlaylari::aktifSayfaDegisti, this, yer, etiket);

@@ -342,4 +342,5 @@ private:
     // Redraws the preview's page with the frames its switch asks for.
     void onizlemeyiCiz();
     QList<QMetaObject::Connection> belgeBaglantilari_;
+    bool secimGosterilecek_ = false;
 };

@@ -209,6 +209,12 @@ void frmMain::cetvelleriGuncelle() {
 
 void frmMain::secimiGoster() {
     const Rapor& r = *Genel().AktifRapor;
+    // A combined step shows its outcome once it is complete.
+    if (r.birlesikSuruyor()) {
+        secimGosterilecek_ = true;
+        return;
+    }
+    secimGosterilecek_ = false;
     const QList<Saha*>& secim = r.Secim();
     duzenKomutlariniGuncelle();
     if (secim.size() <= 1) {
@@ -270,7 +276,8 @@ void frmMain::duzenKomutlariniGuncelle() {
     for (QToolButton* d : {cmdOneGetir, cmdArkayaGonder})
         d->setEnabled(n > 0);
     mnuTumunuSec->setEnabled(sayfa && r.AktifSayfa()->Sahalar().Count() > 0);
-    mnuYapistir->setEnabled(sayfa && !panodakiSahalar().isEmpty());
+    const QMimeData* pano = QGuiApplication::clipboard()->mimeData();
+    mnuYapistir->setEnabled(sayfa && pano && pano->hasFormat(QString::fromLatin1(Pano::MimeTuru)));
     // One field aligns to the page; sizes and spacing need others to go by.
     for (qsizetype i = 0; i < hizalaKomutlari.size(); ++i) {
         const Tur tur = kHizalaKomutlari[i].tur;

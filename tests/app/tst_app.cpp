@@ -5,6 +5,7 @@
 #include "app/Genel.h"
 #include "app/HataGoster.h"
 #include "app/KisiselAyar.h"
+#include "app/Uygulama.h"
 #include "app/Varsayilanlar.h"
 #include "engine/Cp1254.h"
 #include "engine/RunTimeError.h"
@@ -46,6 +47,7 @@ K kayit(const QString& anahtar, const QList<QPair<K::Alan, QString>>& degerler) 
 class TstApp : public QObject {
     Q_OBJECT
 private slots:
+    void qtMetinleriTurkce();
     void cozIkiKezAyniMetin_data();
     void cozIkiKezAyniMetin();
     void cozAnahtarTekrariVeKirpma();
@@ -726,6 +728,16 @@ void TstApp::kapatmaOnayi() {
     QVERIFY(!f.isVisible());
     QCOMPARE(o.p.texts(QStringLiteral("message")), QStringList({soru, soru, kaydet, kaydet, soru}));
     QVERIFY(o.p.unexpected.isEmpty());
+}
+
+void TstApp::qtMetinleriTurkce() {
+    // The texts Qt's own dialogs and menus show, as the designer loads them.
+    QVERIFY(qtTurkceMetinleriYukle(*QCoreApplication::instance()));
+    QString yapistir = QCoreApplication::translate("QLineEdit", "&Paste");
+    yapistir.remove(QLatin1Char('&'));
+    QCOMPARE(yapistir, QStringLiteral("Yapıştır"));
+    const QString dosyaAdi = QCoreApplication::translate("QFileDialog", "File &name:");
+    QVERIFY2(dosyaAdi != QStringLiteral("File &name:"), qPrintable(dosyaAdi));
 }
 
 QTEST_MAIN(TstApp)

@@ -3,6 +3,7 @@
 #include "components/MesajKutusu.h"
 #include "components/MesajKutusuPenceresi.h"
 #include "components/Platform.h"
+#include "components/QtPlatform.h"
 #include "components/ulvCurrencyEdit.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -15,6 +16,8 @@
 class TstComponents : public QObject {
     Q_OBJECT
 private slots:
+    void yaziAileleri_data();
+    void yaziAileleri();
     void gosterBicimleriSonuclari_data();
     void gosterBicimleriSonuclari();
     void pencereKapatilinca_data();
@@ -176,6 +179,24 @@ void TstComponents::sayiKutusu() {
                 QLocale(yerel).groupSeparator() == QLocale(yerel).decimalPoint());
     }
     QLocale::setDefault(eski);
+}
+
+void TstComponents::yaziAileleri_data() {
+    QTest::addColumn<QStringList>("adlar");
+    QTest::addColumn<QStringList>("aileler");
+    QTest::newRow("dökümhane etiketi gider")
+        << QStringList{"C059 [UKWN]", "C059 [urw]", "DejaVu Sans"}
+        << QStringList{"C059", "DejaVu Sans"};
+    QTest::newRow("köşeli ayraç adın parçasıysa kalır")
+        << QStringList{"[Garip]", "Ad [x] Sonu"} << QStringList{"[Garip]", "Ad [x] Sonu"};
+    QTest::newRow("etiketsiz ve etiketli aynı aile")
+        << QStringList{"Arial", "Arial [Monotype]"} << QStringList{"Arial"};
+}
+
+void TstComponents::yaziAileleri() {
+    QFETCH(QStringList, adlar);
+    QFETCH(QStringList, aileler);
+    QCOMPARE(QtPlatform::aileAdlari(adlar), aileler);
 }
 
 QTEST_MAIN(TstComponents)
