@@ -20,7 +20,7 @@
 //   BM_SurukleAdimi  one step of dragging a field
 //   BM_KlavyeAdimi   one keyboard nudge of a field
 //   BM_SayfaCizIzgarali BM_SayfaCiz with the grid shown (0.25 cm), warm as BM_SayfaCiz; the
-//                    grid's dots come from a background kept while the canvas keeps its size
+//                    grid's dots are written into the cleared picture at every redraw
 //   BM_CokluSurukle  one step of dragging 50 of the 200 fields at once, snapping on (to the
 //                    grid and to the other 150 fields' edges)
 //   BM_Yapistir200   pasting 200 text fields with tokens whose parameters the template lacks:

@@ -399,9 +399,10 @@ void frmEdit::isaretCiz(QPainter& p, const Saha& s, bool aktif) {
         }
         break;
     case SahaTipleri::Resim:
-        // The active picture's red frame with the frames switch; the other selected ones
-        // always show a frame, or nothing would tell they are selected.
-        if (cerceve || !aktif) {
+        // The active picture's red frame with the frames switch, or whenever others are
+        // selected with it (it is the one they align to); the other selected ones a dashed
+        // frame, or nothing would tell they are selected.
+        if (cerceve || !aktif || rapor_->Secim().size() > 1) {
             p.setPen(aktif ? QPen(kResimCerceve, 2) : QPen(kSeciliCerceve, 2, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
             const QRect r = olcekliKutu(s.X1(), s.Y1(), s.X2() + 1, s.Y2() + 1, z);

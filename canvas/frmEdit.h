@@ -187,6 +187,7 @@ private:
     void digerDugmeBasildi(float X, float Y, const QPoint& ekranNoktasi);
     void fareOynadi(float X, float Y, Qt::KeyboardModifiers tuslar);
     void uzerindeyken(float X, float Y, const Saha& s);
+    void imleciYenile(float X, float Y);
     void surukle(float X, float Y, const Saha& s, Qt::KeyboardModifiers tuslar);
     void cokluSurukle(float X, float Y, Qt::KeyboardModifiers tuslar);
     void cokluCerceveCiz(qint16 dx, qint16 dy);

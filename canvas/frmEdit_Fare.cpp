@@ -196,6 +196,7 @@ void frmEdit::fareBasildi(float X, float Y, Qt::KeyboardModifiers tuslar) {
             if (!secim.removeOne(s))
                 secim.append(s);
             rapor_->setSecim(secim);
+            imleciYenile(X, Y);
             return;
         }
         if (s) {
@@ -285,6 +286,16 @@ void frmEdit::fareOynadi(float X, float Y, Qt::KeyboardModifiers tuslar) {
         surukle(X, Y, *s, tuslar);
 }
 
+void frmEdit::imleciYenile(float X, float Y) {
+    // The pointer's shape (and what a press does) for the selection as it is now, before
+    // the pointer moves again.
+    const Saha* s = rapor_->AktifSaha();
+    if (!s || YerlesimKilitli)
+        pic->setCursor(Qt::ArrowCursor);
+    else
+        uzerindeyken(X, Y, *s);
+}
+
 void frmEdit::uzerindeyken(float X, float Y, const Saha& s) {
     if (rapor_->Secim().size() > 1) {
         // Several selected: they move together from any of them; sizes change with the
@@ -292,6 +303,7 @@ void frmEdit::uzerindeyken(float X, float Y, const Saha& s) {
         bool ustunde = false;
         for (const Saha* secili : rapor_->Secim())
             ustunde = ustunde || isabet(*secili, X, Y);
+        SolKenar = UstKenar = SagKenar = AltKenar = 0;
         pic->setCursor(ustunde ? Qt::SizeAllCursor : Qt::ArrowCursor);
         return;
     }
@@ -333,10 +345,16 @@ void frmEdit::uzerindeyken(float X, float Y, const Saha& s) {
             SolKenar = UstKenar = 1;
         }
     }
-    // Inside an active frame another field under the pointer is clicked, not the frame
-    // dragged; an empty frame still moves from anywhere inside.
-    if (imlec == Qt::SizeAllCursor && s.SahaTipi() == SahaTipleri::Dortgen && !isabet(s, X, Y)) {
-        if (const Saha* u = ustteki(X, Y); u && u != &s) {
+    // A field painted over the active one, or inside an active frame away from its
+    // outline, is clicked rather than the active field dragged; an empty frame still moves
+    // from anywhere inside.
+    if (imlec == Qt::SizeAllCursor) {
+        const Saha* u = ustteki(X, Y);
+        const Sayfa& sayfa = *rapor_->AktifSayfa();
+        const bool ustte =
+            u && u != &s &&
+            (!isabet(s, X, Y) || Rapor::sahaSirasi(sayfa, u) > Rapor::sahaSirasi(sayfa, &s));
+        if (ustte) {
             imlec = Qt::ArrowCursor;
             SolKenar = UstKenar = 0;
         }
@@ -576,6 +594,7 @@ void frmEdit::cokluTasimaBitti(float X, float Y) {
         // A click on one of several selected fields selects only that one.
         if (Saha* s = ustteki(X, Y))
             SahaDegisti(s);
+        imleciYenile(X, Y);
         return;
     }
     cokluCerceveCiz(CokluFarkX, CokluFarkY);

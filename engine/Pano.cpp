@@ -66,30 +66,39 @@ qint16 sinirla(int v, int uzunluk) {
     return qint16(qBound(0, v, qMax(0, uzunluk - 1)));
 }
 
-// Places the pasted fields: offset by whole steps while they would cover the same fields
-// (a paste onto the page they were copied from), then moved (and at last cut) into the
-// page.
-void yerlestir(QList<SahaDurumu>& yeniler, const Sayfa& sayfa, int adim) {
-    if (yeniler.isEmpty())
-        return;
-    int k = 0;
-    adim = qMax(1, adim);
-    while (k < 1000 && ortusuyor(yeniler, sayfa, k * adim, k * adim))
-        ++k;
+// The pasted fields moved by (dx, dy), then moved (and at last cut) into the page.
+QList<SahaDurumu> sayfayaAl(QList<SahaDurumu> yeniler, const Sayfa& sayfa, int dx, int dy) {
     QRect grup;
     for (SahaDurumu& d : yeniler) {
-        kaydir(d, k * adim, k * adim);
+        kaydir(d, dx, dy);
         grup = grup.isNull() ? kutu(d) : grup.united(kutu(d));
     }
-    const int dx = iceriAl(grup.left(), grup.right(), sayfa.Genislik());
-    const int dy = iceriAl(grup.top(), grup.bottom(), sayfa.Yukseklik());
+    const int ix = iceriAl(grup.left(), grup.right(), sayfa.Genislik());
+    const int iy = iceriAl(grup.top(), grup.bottom(), sayfa.Yukseklik());
     for (SahaDurumu& d : yeniler) {
-        kaydir(d, dx, dy);
+        kaydir(d, ix, iy);
         d.X1 = sinirla(d.X1, sayfa.Genislik());
         d.X2 = sinirla(d.X2, sayfa.Genislik());
         d.Y1 = sinirla(d.Y1, sayfa.Yukseklik());
         d.Y2 = sinirla(d.Y2, sayfa.Yukseklik());
     }
+    return yeniler;
+}
+
+// Places the pasted fields: where they were copied, else by whole steps (down and right,
+// or up and left where the page ends) until they no longer lie exactly on the same
+// fields, as a paste onto the page they were copied from would.
+void yerlestir(QList<SahaDurumu>& yeniler, const Sayfa& sayfa, int adim) {
+    if (yeniler.isEmpty())
+        return;
+    adim = qMax(1, adim);
+    QList<SahaDurumu> aday = sayfayaAl(yeniler, sayfa, 0, 0);
+    for (int k = 1; k < 1000 && ortusuyor(aday, sayfa, 0, 0); ++k) {
+        aday = sayfayaAl(yeniler, sayfa, k * adim, k * adim);
+        if (ortusuyor(aday, sayfa, 0, 0))
+            aday = sayfayaAl(yeniler, sayfa, -k * adim, -k * adim);
+    }
+    yeniler = aday;
 }
 
 } // namespace
@@ -165,7 +174,11 @@ YapistirmaSonucu yapistir(Rapor& rapor, Sayfa& sayfa, const QByteArray& veri,
             }
             eksik << p;
         }
-        if (bulunamadi || (hazir && !eksik.isEmpty())) {
+        if (bulunamadi) {
+            sonuc.bozuklar << d.SahaAdi;
+            continue;
+        }
+        if (hazir && !eksik.isEmpty()) {
             sonuc.reddedilenler << d.SahaAdi;
             continue;
         }

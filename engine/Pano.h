@@ -34,6 +34,8 @@ struct YapistirmaSonucu {
     QList<Saha*> eklenenler;
     // Fields left out: they need parameters a ready-made template cannot take.
     QStringList reddedilenler;
+    // Fields left out: a token whose parameter the clipboard does not carry.
+    QStringList bozuklar;
 };
 
 // Adds the clipboard's fields to a page as one step named "Yapıştır" and selects them.

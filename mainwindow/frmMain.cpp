@@ -29,6 +29,7 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -537,7 +538,10 @@ void frmMain::hizalamaMenusunuGoster(qint32 alignment) {
     if (alignment < 1 || alignment > 4)
         return;
     menuler[alignment - 1]->setChecked(true);
+    // Showing is no command: with several fields selected it would realign them all.
+    const bool guncelleniyor = std::exchange(Guncelleniyor, true);
     hizalamaGrubu->button(alignment)->setChecked(true);
+    Guncelleniyor = guncelleniyor;
 }
 
 void frmMain::yaziBicimleriniGoster(bool bold, bool italic, bool underline, bool menuler) {

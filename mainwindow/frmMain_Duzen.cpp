@@ -334,6 +334,10 @@ void frmMain::sahalariYapistir(const QByteArray& veri, const QString& metin) {
     ayar.ozelSahaId = &Genel().OzelSahaID;
     Pano::YapistirmaSonucu sonuc;
     r.tekAdimda(metin, [&] { sonuc = Pano::yapistir(r, *r.AktifSayfa(), veri, ayar); });
+    if (!sonuc.bozuklar.isEmpty())
+        Bildir(QStringLiteral("Şu sahalar yapıştırılmadı: %1\rSahaların kullandığı "
+                              "parametreler panodaki şablonda yok.")
+                   .arg(sonuc.bozuklar.join(QStringLiteral(", "))));
     if (!sonuc.reddedilenler.isEmpty())
         Bildir(QStringLiteral("Şu sahalar yapıştırılmadı: %1\rBu hazır şablona yeni parametre "
                               "eklenemez; sahaların kullandığı parametreler şablonda yok.")

@@ -594,6 +594,15 @@ void TstFare::sagTiklamaMenuleri() {
     });
     c.bas(450, 150, Qt::RightButton);
     QCOMPARE(acilan, QStringLiteral("mnuPopUp2"));
+    // An empty spot: the canvas's edit menu, which the fields' menus hold as a submenu.
+    acilan.clear();
+    modalCevapla([&](QWidget* w) {
+        acilan = w->objectName();
+        w->close();
+    });
+    c.bas(700, 700, Qt::RightButton);
+    QCOMPARE(acilan, QStringLiteral("mnuTuval"));
+    QVERIFY(c.f.mnuPopUp->actions().contains(c.f.mnuTuval->menuAction()));
 }
 
 void TstFare::cokluSecimVeSurukleme() {

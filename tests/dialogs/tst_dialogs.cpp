@@ -63,6 +63,7 @@ private slots:
     void seceneklerBosDepo();
     void seceneklerDenetim_data();
     void seceneklerDenetim();
+    void seceneklerIzgara();
     void seceneklerIptal();
     void seceneklerYazilamazsa_data();
     void seceneklerYazilamazsa();
@@ -238,6 +239,35 @@ void TstDialogs::seceneklerBosDepo() {
     // The next start reads 12 from the stored text as well.
     VarsayilanlariYukle();
     QCOMPARE(Genel().Varsayilanlar.FontSize, qint16(12));
+}
+
+void TstDialogs::seceneklerIzgara() {
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    bool reddedildi = false;
+    seceneklerde(f, [&](frmDefaults* d) {
+        // The step of the unit shown; each unit keeps its own.
+        QCOMPARE(d->txtIzgara->text(), QStringLiteral("0.25"));
+        d->txtIzgara->setText(QStringLiteral("0,5"));
+        d->cboBirim->setCurrentIndex(1);
+        QCOMPARE(d->txtIzgara->text(), QStringLiteral("10"));
+        d->txtIzgara->setText(QStringLiteral("0"));
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+        reddedildi = d->isVisible();
+        d->txtIzgara->setText(QStringLiteral("12"));
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    QVERIFY(reddedildi);
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 1);
+    const VarsayilanDegerler& v = Genel().Varsayilanlar;
+    QCOMPARE(v.IzgaraCm, 0.5);
+    QCOMPARE(v.IzgaraPiksel, 12.0);
+    QCOMPARE(saklanan(QStringLiteral("Options/IzgaraPiksel")), QStringLiteral("12"));
+    QCOMPARE(saklanan(QStringLiteral("Options/IzgaraCm")), QStringLiteral("0.5"));
+    // The canvas takes the step of the unit now chosen.
+    QCOMPARE(f.Tuval().IzgaraAdimi, 12.0);
+    VarsayilanlariYukle();
+    QCOMPARE(Genel().Varsayilanlar.IzgaraCm, 0.5);
 }
 
 void TstDialogs::seceneklerDenetim_data() {

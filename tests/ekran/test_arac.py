@@ -58,7 +58,7 @@ class AracTesti(EkranTesti):
         bekle(lambda: o.isaretli("Kalın"), aciklama="basılı Kalın düğmesi")
         self.assertTrue(self.kaydet_ve_oku("Metin1")["FontBold"])
         # The draw width list, chosen with the keyboard on a rectangle.
-        o.sayfada_tikla(150, 350)
+        o.sayfada_tikla(150, 301)  # near the rectangle's outline
         o.tikla(o.bul("Çizim Kalınlığı", pyatspi.ROLE_COMBO_BOX))
         o.tus("Escape", "Down", "Down")
         self.assertEqual(self.kaydet_ve_oku("Dortgen1")["DrawWidth"], 3)

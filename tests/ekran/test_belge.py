@@ -15,7 +15,7 @@ class BelgeTesti(EkranTesti):
         o = Oturum(self)
         yol = o.sablonla_baslat("soru.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
         self.assertEqual(o.baslik(), f"Dilekçe Hazırlama - [{yol}]")
-        o.sayfada_tikla(150, 150)
+        o.sayfada_tikla(150, 101)  # a rectangle takes a click near its outline
         o.tus("ctrl+Right")
         soru = f"{yol} dosyasına yapılan değişiklikleri kaydetmek istiyor musunuz ?"
         o.tus("ctrl+y")

@@ -16,7 +16,7 @@ class GecmisTesti(EkranTesti):
     def test_surukleme_geri_alinir(self):
         o = Oturum(self)
         yol = o.sablonla_baslat("geri.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
-        o.sayfada_tikla(150, 150)
+        o.sayfada_tikla(150, 101)  # a rectangle takes a click near its outline
         o.sayfada_surukle((150, 150), (250, 300))
         bekle(lambda: o.baslik().endswith("]*"), aciklama="taşınan saha")
         # The button's tool tip names the step.
@@ -98,7 +98,7 @@ class GecmisTesti(EkranTesti):
     def test_oldurulunce_kurtarilir(self):
         o = Oturum(self)
         yol = o.sablonla_baslat("kurtar.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
-        o.sayfada_tikla(150, 150)
+        o.sayfada_tikla(150, 101)  # a rectangle takes a click near its outline
         o.tus("ctrl+Right", tekrar=7)
         kurtarma = o.kurtarma_klasoru()
         # Killed once its recovery file holds the last move.
@@ -123,7 +123,7 @@ class GecmisTesti(EkranTesti):
         # moment ago in its recovery file, which the next start offers.
         o = Oturum(self)
         yol = o.sablonla_baslat("kopuk.vyx", [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
-        o.sayfada_tikla(150, 150)
+        o.sayfada_tikla(150, 101)  # a rectangle takes a click near its outline
         o.tus("ctrl+Right", tekrar=3)
         kurtarma = o.kurtarma_klasoru()
         bekle(lambda: any(a.endswith(".kurtarma") for a in os.listdir(kurtarma)), sure=10,

@@ -29,7 +29,7 @@ class TuvalTesti(EkranTesti):
 
     def test_ctrl_ok_tuslari_tasir_basili_tutunca_surer(self):
         o = self.acik_sablon([{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 160)}])
-        o.sayfada_tikla(150, 130)
+        o.sayfada_tikla(150, 101)  # a rectangle takes a click near its outline
         yer = kapsam(o.sayfa())
         # Five presses, five pixels: every press reaches the canvas.
         o.tus("ctrl+Right", tekrar=5)
@@ -60,7 +60,7 @@ class TuvalTesti(EkranTesti):
             o.tikla(x=o.sayfa_noktasi(400, 300)[0], y=o.sayfa_noktasi(400, 300)[1], dugme=5)
         bekle(lambda: o.sayfa_noktasi(0, 1040)[1] < kapsam(o.ana)[1] + kapsam(o.ana)[3] - 40,
               aciklama="sayfanın altına kaydırma")
-        o.sayfada_tikla(200, 1040)
+        o.sayfada_tikla(200, 1001)
         yer = kapsam(o.sayfa())
         o.tus("ctrl+Up", tekrar=3)
         o.tus("shift+Left", tekrar=2)

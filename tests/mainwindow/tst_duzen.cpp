@@ -3,6 +3,7 @@
 // how the tool bar shows several fields.
 
 #include "app/Genel.h"
+#include "canvas/Cetvel.h"
 #include "canvas/frmEdit.h"
 #include "engine/Hizalama.h"
 #include "engine/Pano.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -63,6 +65,8 @@ private slots:
     void yapistirKucukSayfayaSigar();
     void aracCubuguOrtakDegerler();
     void tumunuSecVeSil();
+    void acilirMenuHizalamaYapmaz();
+    void cetvellerSecimiGosterir();
 };
 
 void TstDuzen::komutlar_data() {
@@ -85,6 +89,16 @@ void TstDuzen::komutlar_data() {
     QTest::newRow("arkaya gönder") << QList<int>{3, 1} << "arkaya" << 4;
     QTest::newRow("yazı büyüklüğü hepsine") << QList<int>{0, 1, 2} << "boyut" << 4;
     QTest::newRow("klavyeyle taşı") << QList<int>{0, 2} << "klavye" << 4;
+    QTest::newRow("klavyeyle boyutlandır") << QList<int>{1, 2} << "klavyeBoyut" << 4;
+    QTest::newRow("alta hizala") << QList<int>{2, 3} << "alt" << 4;
+    QTest::newRow("dikey ortala") << QList<int>{0, 1} << "dikeyOrta" << 4;
+    QTest::newRow("aynı yükseklik") << QList<int>{2, 3} << "yukseklik" << 4;
+    QTest::newRow("yatay dağıt") << QList<int>{0, 1, 2} << "yatayDagit" << 4;
+    QTest::newRow("kalın hepsine") << QList<int>{0, 1} << "kalin" << 4;
+    QTest::newRow("sağa dayalı hepsine") << QList<int>{0, 1, 3} << "sagaDayali" << 4;
+    QTest::newRow("renk") << QList<int>{0, 2, 3} << "renk" << 4;
+    QTest::newRow("çizim kalınlığı") << QList<int>{1, 2, 3} << "kalinlik" << 4;
+    QTest::newRow("kenardaki sahayı çoğalt") << QList<int>{3} << "kenardaCogalt" << 5;
 }
 
 void TstDuzen::komutlar() {
@@ -98,6 +112,16 @@ void TstDuzen::komutlar() {
         secilen << b.saha(i);
     b.r.setSecim(secilen);
     QCOMPARE(b.r.Secim(), secilen);
+    if (komut == "kenardaCogalt") {
+        // A line along the page's right and bottom edges: the copy moves up and left, not
+        // onto the original.
+        const int sag = b.r.AktifSayfa()->Genislik() - 1;
+        const int alt = b.r.AktifSayfa()->Yukseklik() - 1;
+        b.c->setX1(sag - 100);
+        b.c->setX2(sag);
+        b.c->setY1(alt);
+        b.c->setY2(alt);
+    }
     const QByteArray once = b.bayt();
     const QRect ilkKutu = Hizalama::kutusu(*secilen.first());
     frmMain& f = b.f;
@@ -133,6 +157,28 @@ void TstDuzen::komutlar() {
     } else if (komut == "klavye") {
         f.Tuval().pic_KeyDown(Qt::Key_Right, Qt::ControlModifier);
         f.Tuval().pic_KeyDown(Qt::Key_Right, Qt::ControlModifier);
+    } else if (komut == "klavyeBoyut") {
+        f.Tuval().pic_KeyDown(Qt::Key_Down, Qt::ShiftModifier);
+    } else if (komut == "alt")
+        hizala(f, Hizalama::Tur::Alt)->trigger();
+    else if (komut == "dikeyOrta")
+        hizala(f, Hizalama::Tur::DikeyOrta)->trigger();
+    else if (komut == "yukseklik")
+        hizala(f, Hizalama::Tur::AyniYukseklik)->trigger();
+    else if (komut == "yatayDagit")
+        hizala(f, Hizalama::Tur::YatayDagit)->trigger();
+    else if (komut == "kalin")
+        QTest::mouseClick(f.chkBold, Qt::LeftButton);
+    else if (komut == "sagaDayali")
+        QTest::mouseClick(f.chkRightAlign, Qt::LeftButton);
+    else if (komut == "renk") {
+        o.p.colorAnswers << 0x0000FF;
+        QTest::mouseClick(f.cmdColor, Qt::LeftButton);
+    } else if (komut == "kalinlik") {
+        f.cboDrawWidth->setCurrentIndex(2);
+        f.cboDrawWidth_Click();
+    } else if (komut == "kenardaCogalt") {
+        f.mnuCogalt->trigger();
     }
     const Sahalar& sahalar = b.r.AktifSayfa()->Sahalar();
     QCOMPARE(sahalar.Count(), sahaSayisi);
@@ -189,6 +235,33 @@ void TstDuzen::komutlar() {
     if (komut == "klavye") {
         QCOMPARE(b.m1->X1(), qint16(102));
         QCOMPARE(b.d->X1(), qint16(52));
+    }
+    if (komut == "klavyeBoyut") {
+        QCOMPARE(b.m2->Y2(), qint16(241));
+        QCOMPARE(b.d->Y2(), qint16(501));
+    }
+    if (komut == "alt")
+        QCOMPARE(b.c->Y2(), b.d->Y2());
+    if (komut == "yukseklik")
+        QCOMPARE(b.c->Y2() - b.c->Y1(), b.d->Y2() - b.d->Y1());
+    if (komut == "kalin")
+        QVERIFY(b.m1->FontBold() && b.m2->FontBold());
+    if (komut == "sagaDayali") {
+        QCOMPARE(b.m1->Alignment(), 3);
+        QCOMPARE(b.m2->Alignment(), 3);
+    }
+    if (komut == "renk") {
+        QCOMPARE(b.m1->Renk(), 0x0000FF);
+        QCOMPARE(b.c->Renk(), 0x0000FF);
+    }
+    if (komut == "kalinlik") {
+        QCOMPARE(b.d->DrawWidth(), qint16(3));
+        QCOMPARE(b.m2->DrawWidth(), qint16(1)); // a text field's is not a line width
+    }
+    if (komut == "kenardaCogalt") {
+        const Saha& kopya = sahalar.Item(5);
+        QVERIFY(kopya.X1() != b.c->X1() || kopya.Y1() != b.c->Y1());
+        QVERIFY(kopya.X2() <= b.r.AktifSayfa()->Genislik() - 1);
     }
 
     b.r.Gecmis().undo();
@@ -314,6 +387,19 @@ void TstDuzen::aracCubuguOrtakDegerler() {
     QCOMPARE(b.r.Gecmis().count(), 0);
 }
 
+void TstDuzen::acilirMenuHizalamaYapmaz() {
+    // The text field's menu shows the active field's alignment when it closes; with others
+    // selected (their alignments differing) that must not realign them.
+    TestOrtami o;
+    Sayfa4 b(o);
+    b.m1->setAlignment(2);
+    b.m2->setAlignment(3);
+    b.r.setSecim({b.m1, b.m2});
+    b.f.ArrangeAllignMenuChecks();
+    QCOMPARE(b.m2->Alignment(), 3);
+    QCOMPARE(b.r.Gecmis().count(), 0);
+}
+
 void TstDuzen::tumunuSecVeSil() {
     TestOrtami o;
     Sayfa4 b(o);
@@ -327,6 +413,26 @@ void TstDuzen::tumunuSecVeSil() {
     b.r.Gecmis().undo();
     QCOMPARE(b.r.AktifSayfa()->Sahalar().Count(), 4);
     QCOMPARE(b.r.Secim().size(), 4);
+}
+
+void TstDuzen::cetvellerSecimiGosterir() {
+    TestOrtami o;
+    Sayfa4 b(o);
+    frmMain& f = b.f;
+    f.resize(1200, 900);
+    f.Tuval().SayfaCiz(true, false);
+    // The selection's extent shows as a band on each ruler, where the page puts it.
+    b.r.setSecim({b.m1, b.m2});
+    const QPoint sifir = f.Tuval().mapTo(f.alan->viewport(), QPoint(0, 0));
+    const QImage yatay = f.cetvelYatay->grab().toImage();
+    const QImage dikey = f.cetvelDikey->grab().toImage();
+    const QColor bant(192, 216, 255);
+    QCOMPARE(QColor(yatay.pixel(sifir.x() + 200, 2)), bant);  // 100..300 across
+    QVERIFY(QColor(yatay.pixel(sifir.x() + 320, 2)) != bant); // beyond both fields
+    QCOMPARE(QColor(dikey.pixel(2, sifir.y() + 220)), bant);  // 100..240 down
+    QVERIFY(QColor(dikey.pixel(2, sifir.y() + 260)) != bant);
+    b.r.setSecim({});
+    QVERIFY(QColor(f.cetvelYatay->grab().toImage().pixel(sifir.x() + 200, 2)) != bant);
 }
 
 QTEST_MAIN(TstDuzen)
