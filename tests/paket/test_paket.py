@@ -75,10 +75,11 @@ class Kurulum(unittest.TestCase):
         self.assertIn("Package: dilekce", alanlar)
         bagimliliklar = {b.strip().split(" ")[0]
                          for b in alanlar.split("Depends:", 1)[1].split(",")}
-        # Named ones (plug-ins, drivers, fonts) and those of the shared libraries.
-        for paket in ("qt6-qpa-plugins", "libqt6sql6-sqlite", "libqt6sql6-psql",
-                      "libqt6sql6-odbc", "tdsodbc", "fonts-liberation2", "libqt6core6",
-                      "libqt6widgets6", "libqt6printsupport6", "zlib1g", "libc6"):
+        # Named ones (plug-ins, drivers, fonts, Qt's Turkish texts) and those of the shared
+        # libraries.
+        for paket in ("qt6-qpa-plugins", "qt6-translations-l10n", "libqt6sql6-sqlite",
+                      "libqt6sql6-psql", "libqt6sql6-odbc", "tdsodbc", "fonts-liberation2",
+                      "libqt6core6", "libqt6widgets6", "libqt6printsupport6", "zlib1g", "libc6"):
             self.assertIn(paket, bagimliliklar)
         calistir("dpkg-deb", "--ctrl-tarfile", self.deb)
         kontrol = os.path.join(self.klasor, "kontrol")

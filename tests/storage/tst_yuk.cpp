@@ -114,7 +114,9 @@ void TstYuk::birBuroDoluTasarimci() {
     // versions form one chain from the first to the row's version now, each version
     // replaced at most once.
     QHash<qint32, QHash<QString, QString>> sonraki; // template -> loaded -> saved
-    QHash<QString, QString> metinler;               // saved version -> the text it holds
+    // template -> saved version -> the text it holds (two templates saved in the same
+    // millisecond share a version text)
+    QHash<qint32, QHash<QString, QString>> metinler;
     QList<QPair<qint32, QString>> cakismalar;
     int kayit = 0;
     for (int i = 1; i <= tasarimci; ++i) {
@@ -136,7 +138,7 @@ void TstYuk::birBuroDoluTasarimci() {
                                     .arg(kod)
                                     .arg(alan[2])));
             sonraki[kod].insert(alan[2], alan[3]);
-            metinler.insert(alan[3], alan.value(4));
+            metinler[kod].insert(alan[3], alan.value(4));
             ++kayit;
         }
     }
@@ -152,7 +154,7 @@ void TstYuk::birBuroDoluTasarimci() {
         std::unique_ptr<Rapor> r = SablonDeposu::yukle(db, kod);
         QCOMPARE(*r->VeritabaniSurumu(), surum);
         QCOMPARE(r->Sayfalar().Item(1).Sahalar().Item(1).Icerik(),
-                 zincir == 0 ? QStringLiteral("ilk") : metinler.value(surum));
+                 zincir == 0 ? QStringLiteral("ilk") : metinler[kod].value(surum));
     }
     // A conflict was told only for a version someone had replaced meanwhile.
     for (const auto& [kod, surum] : cakismalar)
