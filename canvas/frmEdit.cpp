@@ -442,7 +442,9 @@ void frmEdit::secimIsaretleriniYenile() {
     const Sayfa* sayfa = rapor_->AktifSayfa();
     // Many marks at once (select all, or its end): one redraw of the page is cheaper.
     if (eski.size() + secimKutulari_.size() > 64) {
-        if (!ertele_ && !isHidden() && sayfa && sayfa == gosterilen_)
+        if (rapor_->birlesikSuruyor())
+            bekleyen_ << pic->goruntu().rect();
+        else if (!ertele_ && !isHidden() && sayfa && sayfa == gosterilen_)
             SayfaCiz(false, false);
         return;
     }

@@ -17,7 +17,12 @@ struct AktifKonum {
     int sayfa = 0;
     int saha = 0;
     QList<int> ekler;
-    bool operator==(const AktifKonum&) const = default;
+    bool operator==(const AktifKonum& o) const {
+        // Empty lists compare by size: Qt's comparison of an empty list with an unallocated
+        // one hands memcmp a null pointer.
+        return sayfa == o.sayfa && saha == o.saha && ekler.size() == o.ekler.size() &&
+               (ekler.isEmpty() || ekler == o.ekler);
+    }
 
     // The same selection after the field at `sira` of `sayfa` left the page: it drops out,
     // later ones move one place earlier.

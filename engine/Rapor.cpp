@@ -52,7 +52,8 @@ void Rapor::setSecim(const QList<Saha*>& sahalar) {
 }
 
 void Rapor::secimiAyarla(QList<Saha*> yeni) {
-    if (yeni == secim_)
+    // Empty lists compare by size (see AktifKonum::operator==).
+    if (yeni.size() == secim_.size() && (yeni.isEmpty() || yeni == secim_))
         return;
     Saha* eski = aktifSaha_;
     secim_ = std::move(yeni);
