@@ -24,6 +24,7 @@ class QUndoGroup;
 class KurtarmaYazici;
 class VeriOnizleme;
 class QWidget;
+struct VarsayilanDegerler;
 
 // The program's only top-level window: menus, the main tool bar, the preview bar and the
 // area that holds the design canvas.
@@ -312,6 +313,7 @@ private:
     void secilenlerde(const QString& metin, std::initializer_list<qint32> tipler,
                       const std::function<void(Saha&)>& islem);
     void duzenMenusunuOlustur();
+    void izgaraAnahtari(QAction* komut, bool VarsayilanDegerler::*alan, const char* anahtar);
     void duzenKomutlariniBagla();
     void cetvelleriOlustur();
     void cetvelleriGuncelle();

@@ -410,19 +410,20 @@ void frmMain::mnuArkayaGonder_Click() {
 }
 
 void frmMain::mnuIzgaraGoster_Click() {
-    VarsayilanDegerler& v = Genel().Varsayilanlar;
-    v.IzgaraGoster = mnuIzgaraGoster->isChecked();
-    izgarayiAyarla();
-    ayarYaz(QStringLiteral("Options"), QStringLiteral("IzgaraGoster"),
-            v.IzgaraGoster ? QStringLiteral("1") : QStringLiteral("0"));
+    izgaraAnahtari(mnuIzgaraGoster, &VarsayilanDegerler::IzgaraGoster, "IzgaraGoster");
 }
 
 void frmMain::mnuIzgarayaTuttur_Click() {
+    izgaraAnahtari(mnuIzgarayaTuttur, &VarsayilanDegerler::IzgarayaTuttur, "IzgarayaTuttur");
+}
+
+void frmMain::izgaraAnahtari(QAction* komut, bool VarsayilanDegerler::*alan, const char* anahtar) {
+    // The switch takes effect at once and is kept in the user's options.
     VarsayilanDegerler& v = Genel().Varsayilanlar;
-    v.IzgarayaTuttur = mnuIzgarayaTuttur->isChecked();
+    v.*alan = komut->isChecked();
     izgarayiAyarla();
-    ayarYaz(QStringLiteral("Options"), QStringLiteral("IzgarayaTuttur"),
-            v.IzgarayaTuttur ? QStringLiteral("1") : QStringLiteral("0"));
+    ayarYaz(QStringLiteral("Options"), QString::fromLatin1(anahtar),
+            v.*alan ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmMain::izgarayiAyarla() {
