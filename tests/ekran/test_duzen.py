@@ -5,7 +5,7 @@ a real drag (Ctrl held places freely), the edit menu's mnemonics."""
 import os
 import time
 
-from ekran import EkranTesti, Oturum, xdotool
+from ekran import EkranTesti, Oturum, bekle, xdotool
 
 
 def metin(ad, k, icerik=""):
@@ -107,3 +107,30 @@ class DuzenTesti(EkranTesti):
         time.sleep(0.2)
         belge = o.kaydet_ve_oku(yol)
         self.assertEqual(o.koseler(o.saha(belge, "A")), [133, 127, 233, 167])
+
+    def test_kisayollar_cogalt_tumunu_sec_kes_yapistir_arkaya_gonder_izgara(self):
+        o, yol = self.acik_sablon([metin("A", (100, 100, 200, 140)),
+                                   metin("B", (300, 100, 400, 140))],
+                                  ayarlar="[Options]\nUnit=2\nIzgaraPiksel=10\n")
+        o.sayfada_tikla(150, 120)
+        o.tus("ctrl+d")
+        belge = o.kaydet_ve_oku(yol)
+        self.assertEqual(self.adlar(belge), ["A", "B", "A_2"])
+        self.assertEqual(o.koseler(o.saha(belge, "A_2")), [110, 110, 210, 150])
+        # All of the page cut away, then pasted back where they were, under their names.
+        o.tus("ctrl+shift+a")
+        o.tus("ctrl+x")
+        self.assertEqual(self.adlar(o.kaydet_ve_oku(yol)), [])
+        o.tus("ctrl+v")
+        belge = o.kaydet_ve_oku(yol)
+        self.assertEqual(self.adlar(belge), ["A", "B", "A_2"])
+        self.assertEqual(o.koseler(o.saha(belge, "B")), [300, 100, 400, 140])
+        # Send to back: B is painted first, so it comes first in the file.
+        o.sayfada_tikla(350, 120)
+        o.tus("ctrl+shift+Down")
+        self.assertEqual(self.adlar(o.kaydet_ve_oku(yol)), ["B", "A", "A_2"])
+        # Ctrl+G shows the grid, and the choice is kept for the next start.
+        ayar = os.path.join(o.ev, ".config", "ulvDinamikRapor_VAV.ini")
+        o.tus("ctrl+g")
+        bekle(lambda: "IzgaraGoster=1" in open(ayar, encoding="utf-8").read(),
+              aciklama="ızgara ayarı")
