@@ -6,6 +6,7 @@
 #include "app/HataGoster.h"
 #include "canvas/frmEdit.h"
 #include "content/Diyaloglar.h"
+#include "engine/Hizalama.h"
 #include "engine/Numeric.h"
 #include "engine/Rapor.h"
 
@@ -50,10 +51,7 @@ bool isabet(const Saha& s, float X, float Y) {
     }
 }
 
-QRect kutusu(const Saha& s) {
-    return QRect(QPoint(qMin(s.X1(), s.X2()), qMin(s.Y1(), s.Y2())),
-                 QPoint(qMax(s.X1(), s.X2()), qMax(s.Y1(), s.Y2())));
-}
+using Hizalama::kutusu;
 
 qint16 toplam(qint64 a, qint64 b) {
     return checkedInt16(a + b);

@@ -1,12 +1,10 @@
 #include "engine/Komutlar.h"
 
+#include "engine/Hizalama.h"
 #include "engine/Rapor.h"
 
 namespace {
-QRect kutusu(const Saha& s) {
-    return QRect(QPoint(qMin(s.X1(), s.X2()), qMin(s.Y1(), s.Y2())),
-                 QPoint(qMax(s.X1(), s.X2()), qMax(s.Y1(), s.Y2())));
-}
+using Hizalama::kutusu;
 } // namespace
 
 // ---------------------------------------------------------------- base
