@@ -1,6 +1,7 @@
 #include "app/Varsayilanlar.h"
 
 #include "app/Genel.h"
+#include "app/YaziciAyarlari.h"
 #include "engine/Numeric.h"
 #include "engine/RunTimeError.h"
 
@@ -10,7 +11,7 @@
 namespace {
 QSettings kullaniciAyarlari() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope,
-                     QStringLiteral("ulvDinamikRapor_VAV"));
+                     QString::fromLatin1(YaziciAyarlari::KullaniciDeposu));
 }
 } // namespace
 
@@ -20,7 +21,8 @@ QString ayarOku(const QString& bolum, const QString& anahtar, const QString& var
 }
 
 AyarYazici::AyarYazici()
-    : ayarlar_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ulvDinamikRapor_VAV")) {}
+    : ayarlar_(QSettings::IniFormat, QSettings::UserScope,
+               QString::fromLatin1(YaziciAyarlari::KullaniciDeposu)) {}
 
 void AyarYazici::yaz(const QString& bolum, const QString& anahtar, const QString& deger) {
     ayarlar_.setValue(bolum + QLatin1Char('/') + anahtar, deger);

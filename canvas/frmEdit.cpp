@@ -207,7 +207,20 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
     kilavuzlar_.clear();
     bekleyen_.clear();
     QImage& goruntu = pic->goruntu();
-    goruntu.fill(pic->arkaPlanRengi());
+    // The underlay usually covers the whole page: then it is the background, not painted
+    // over a cleared one.
+    bool zemin = false;
+    if (sayfa && arkaPlaniOrtuyor(*sayfa)) {
+        QPainter p(&goruntu);
+        zemin = rapor_->ArkaPlaniCiz(*sayfa, p, g.ZoomOrani);
+    }
+    if (!zemin) {
+        goruntu.fill(pic->arkaPlanRengi());
+        if (sayfa && sayfa->ArkaPlan().varMi()) {
+            QPainter p(&goruntu);
+            rapor_->ArkaPlaniCiz(*sayfa, p, g.ZoomOrani);
+        }
+    }
     if (sayfa && izgaraGorunur()) {
         // The dots straight into the cleared picture: cheaper than painting them.
         const QRgb renk = kIzgara.rgb();
@@ -262,8 +275,18 @@ QPolygon frmEdit::izgaraNoktalari(const QRect& alan) const {
     return noktalar;
 }
 
+bool frmEdit::arkaPlaniOrtuyor(const Sayfa& sayfa) const {
+    const ArkaPlan& a = sayfa.ArkaPlan();
+    if (!a.varMi())
+        return false;
+    return Boyama::arkaPlanEkranAlani(a, Genel().ZoomOrani).contains(pic->goruntu().rect());
+}
+
 void frmEdit::zeminCiz(QPainter& p, const QRect& alan) {
+    // Erasing brings back the underlay where there is one.
     p.fillRect(alan, pic->arkaPlanRengi());
+    if (const Sayfa* sayfa = rapor_->AktifSayfa(); sayfa && sayfa->ArkaPlan().varMi())
+        rapor_->ArkaPlaniCiz(*sayfa, p, Genel().ZoomOrani);
     if (izgaraGorunur()) {
         p.save();
         p.setPen(QPen(kIzgara, 1));
@@ -371,11 +394,13 @@ void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
 }
 
 void frmEdit::AktifSahaIcinArkaPlanAyarla() {
+    // The marks are drawn under the fields (and see-through over an underlay): the places
+    // of the selected fields are drawn again.
     if (!rapor_)
         return;
-    QPainter p(&pic->goruntu());
-    aktifIsaretiCiz(p);
-    pic->update();
+    for (const Saha* s : rapor_->Secim())
+        sayfaKutusunuYenidenCiz(rapor_->AktifSayfa(),
+                                QRect(QPoint(s->X1(), s->Y1()), QPoint(s->X2(), s->Y2())));
 }
 
 void frmEdit::aktifIsaretiCiz(QPainter& p) {
@@ -388,11 +413,15 @@ void frmEdit::aktifIsaretiCiz(QPainter& p) {
 void frmEdit::isaretCiz(QPainter& p, const Saha& s, bool aktif) {
     const float z = Genel().ZoomOrani;
     const bool cerceve = CerceveCiz;
+    // Over an underlay the mark is see-through, so that the form under a field shows.
+    QColor dolgu = aktif ? kAktif : kSecili;
+    if (const Sayfa* sayfa = rapor_->AktifSayfa(); sayfa && sayfa->ArkaPlan().varMi())
+        dolgu.setAlpha(110);
     const QRect kutu = olcekliKutu(s.X1(), s.Y1(), s.X2(), s.Y2(), z);
     p.save();
     switch (s.SahaTipi()) {
     case SahaTipleri::Metin:
-        p.fillRect(kutu, aktif ? kAktif : kSecili);
+        p.fillRect(kutu, dolgu);
         if (cerceve) {
             p.setPen(QPen(kCerceve, 1));
             cerceveCiz(p, s, z);
@@ -411,7 +440,7 @@ void frmEdit::isaretCiz(QPainter& p, const Saha& s, bool aktif) {
         break;
     case SahaTipleri::Dortgen:
     case SahaTipleri::Cizgi:
-        p.fillRect(kutu, aktif ? kAktif : kSecili);
+        p.fillRect(kutu, dolgu);
         break;
     default:
         break;

@@ -171,6 +171,8 @@ private:
     // The background of a part of the picture: the base colour, with the grid's dots
     // where the grid is shown.
     void zeminCiz(QPainter& p, const QRect& alan);
+    // Whether the page's underlay covers the whole canvas.
+    bool arkaPlaniOrtuyor(const Sayfa& sayfa) const;
     // The grid's dots inside a part of the picture.
     QPolygon izgaraNoktalari(const QRect& alan) const;
     bool izgaraGorunur() const;

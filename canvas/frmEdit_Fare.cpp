@@ -706,9 +706,7 @@ void frmEdit::yeniSahaBitti() {
             BirlesikAdim adim(r, QStringLiteral("Saha Ekle"));
             Saha& yeni = r.SahaEkle(*r.AktifSayfa(), d);
             if (tip == SahaTipleri::Resim) {
-                const QString resim = ResimSec(yeni.ResimAdi(), window());
-                r.SahayiDegistir(yeni, QStringLiteral("Resim Seç"),
-                                 [&resim](Saha& s) { s.setResimAdi(resim); });
+                r.ResmiDegistir(yeni, ResimSec(yeni.ResimAdi(), window()));
             }
         }
         emit olusturmaBitti();

@@ -45,10 +45,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries come from the binaries (dpkg-shlibdeps); what Qt loads at run time as plug-ins
 # (display, SQL drivers, SVG icons), the ODBC drivers and the fonts that stand in for the
-# Windows faces, and Qt's Turkish texts, are named here.
+# Windows faces, Qt's Turkish texts and its TIFF reader (scanned forms), are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, libqt6svg6, libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-odbc, \
+    "qt6-qpa-plugins, qt6-translations-l10n, qt6-image-formats-plugins, libqt6svg6, libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-odbc, \
 unixodbc, tdsodbc, odbc-mdbtools, fonts-liberation2")
 # What a desktop brings anyway, for the menu entry, the file type and opening a template.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -55,6 +55,8 @@ public:
     virtual bool printDialog(QPrinter& printer, const QString& title, int pageCount) = 0;
     // The system's default printer, empty when there is none.
     virtual QString defaultPrinterName() = 0;
+    // The printers the system knows, by name.
+    virtual QStringList printerNames() = 0;
     // The installed screen fonts, in the order the system lists them.
     virtual QStringList screenFonts() = 0;
 };

@@ -97,6 +97,10 @@ QString QtPlatform::defaultPrinterName() {
     return QPrinterInfo::defaultPrinterName();
 }
 
+QStringList QtPlatform::printerNames() {
+    return QPrinterInfo::availablePrinterNames();
+}
+
 QStringList QtPlatform::screenFonts() {
     return aileAdlari(QFontDatabase::families());
 }

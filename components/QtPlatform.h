@@ -15,6 +15,7 @@ public:
     std::optional<int> chooseColor(const QString& title, int initialColor) override;
     bool printDialog(QPrinter& printer, const QString& title, int pageCount) override;
     QString defaultPrinterName() override;
+    QStringList printerNames() override;
     QStringList screenFonts() override;
     // Family names without the foundry tags the font database adds, each once.
     static QStringList aileAdlari(const QStringList& adlar);

@@ -3,6 +3,7 @@
 #include "app/Genel.h"
 #include "app/Korumali.h"
 #include "components/Denetimler.h"
+#include "dialogs/frmArkaPlan.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -26,6 +27,7 @@ frmPages::frmPages(Rapor& rapor, QWidget* parent) : QDialog(parent), rapor_(rapo
     lstSayfalar->setObjectName(QStringLiteral("lstSayfalar"));
     cmdEkle = dugme(QStringLiteral("&Ekle"), "cmdEkle");
     cmdSil = dugme(QStringLiteral("&Sil"), "cmdSil");
+    cmdArkaPlan = dugme(QStringLiteral("&Arka Plan Resmi..."), "cmdArkaPlan");
     Frame1 = new QGroupBox(QStringLiteral("Yerleşim"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     optPortrait = new QRadioButton(QStringLiteral("Portrait"), Frame1);
@@ -44,6 +46,7 @@ frmPages::frmPages(Rapor& rapor, QWidget* parent) : QDialog(parent), rapor_(rapo
     auto* sag = new QVBoxLayout;
     sag->addWidget(cmdEkle);
     sag->addWidget(cmdSil);
+    sag->addWidget(cmdArkaPlan);
     sag->addWidget(Frame1);
     sag->addStretch(1);
     sag->addWidget(cmdTamam);
@@ -62,6 +65,7 @@ frmPages::frmPages(Rapor& rapor, QWidget* parent) : QDialog(parent), rapor_(rapo
                       });
     BAGLA(cmdEkle, &QPushButton::clicked, cmdEkle_Click);
     BAGLA(cmdSil, &QPushButton::clicked, cmdSil_Click);
+    BAGLA(cmdArkaPlan, &QPushButton::clicked, cmdArkaPlan_Click);
     BAGLA(cmdTamam, &QPushButton::clicked, cmdTamam_Click);
     BAGLA(cmdIptal, &QPushButton::clicked, cmdIptal_Click);
 }
@@ -106,9 +110,18 @@ void frmPages::lstSayfalar_Click() {
     if (i >= 0 && i < rapor_.Sayfalar().Count()) {
         yonuGoster(rapor_.Sayfalar().Item(i + 1).Orientation());
         cmdSil->setEnabled(true);
+        cmdArkaPlan->setEnabled(true);
     } else {
         cmdSil->setEnabled(false);
+        cmdArkaPlan->setEnabled(false);
     }
+}
+
+void frmPages::cmdArkaPlan_Click() {
+    const int i = seciliSatir();
+    if (i < 0 || i >= rapor_.Sayfalar().Count())
+        return;
+    frmArkaPlan(rapor_, i + 1, this).exec();
 }
 
 void frmPages::OrientationAyarla() {

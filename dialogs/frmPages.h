@@ -10,8 +10,8 @@ class QPushButton;
 class QRadioButton;
 
 // The pages dialog: lists the pages, adds a page at the end, deletes a page (never the
-// last one) and sets a page's orientation, which sets its size at once. OK renumbers the
-// pages and makes the selected page the active one.
+// last one), sets a page's orientation, which sets its size at once, and its underlay. OK renumbers
+// the pages and makes the selected page the active one.
 class Rapor;
 class frmPages : public QDialog {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
     void lstSayfalar_Click();
     void cmdEkle_Click();
     void cmdSil_Click();
+    // The selected page's underlay.
+    void cmdArkaPlan_Click();
     void cmdTamam_Click();
     void cmdIptal_Click();
 
@@ -36,6 +38,7 @@ public:
     QListWidget* lstSayfalar = nullptr;
     QPushButton* cmdEkle = nullptr;
     QPushButton* cmdSil = nullptr;
+    QPushButton* cmdArkaPlan = nullptr;
     QGroupBox* Frame1 = nullptr;
     QRadioButton* optPortrait = nullptr;
     QRadioButton* optLandscape = nullptr;

@@ -1,8 +1,10 @@
 #include "engine/Boyama.h"
 
+#include "engine/ResimDeposu.h"
 #include "engine/Saha.h"
 #include "engine/Sayfa.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
@@ -198,6 +200,20 @@ QCache<QString, ResimKaydi>& resimler() {
     return onbellek;
 }
 
+// Keeps a decoded picture under a key; one too large to keep is held only until the next
+// such picture.
+ResimKaydi* sakla(const QString& anahtar, std::unique_ptr<ResimKaydi> k) {
+    // Twice the picture: room for a scaled copy.
+    const qsizetype maliyet = qMax<qsizetype>(1, 2 * k->resim.sizeInBytes() / 1024);
+    if (maliyet > resimler().maxCost()) {
+        thread_local std::unique_ptr<ResimKaydi> buyuk;
+        buyuk = std::move(k);
+        return buyuk.get();
+    }
+    resimler().insert(anahtar, k.release(), maliyet);
+    return resimler().object(anahtar);
+}
+
 // The picture of a file, or none when it is missing or unreadable.
 ResimKaydi* resimYukle(const QString& yol) {
     if (yol.isEmpty())
@@ -213,21 +229,37 @@ ResimKaydi* resimYukle(const QString& yol) {
     auto k = std::make_unique<ResimKaydi>(ResimKaydi{okuyucu.read(), damga, QImage()});
     if (k->resim.isNull())
         return nullptr;
-    // Twice the picture: room for a scaled copy. One too large to keep is held only until
-    // the next such picture.
-    const qsizetype maliyet = qMax<qsizetype>(1, 2 * k->resim.sizeInBytes() / 1024);
-    if (maliyet > resimler().maxCost()) {
-        thread_local std::unique_ptr<ResimKaydi> buyuk;
-        buyuk = std::move(k);
-        return buyuk.get();
-    }
-    resimler().insert(yol, k.release(), maliyet);
-    return resimler().object(yol);
+    return sakla(yol, std::move(k));
 }
 
-void resimBoya(const Saha& s, QPainter& p) {
+// The picture a template carries under a digest, or none. The digest names the bytes, so
+// a kept picture never goes stale; its key cannot be a file's path (a NUL begins it).
+ResimKaydi* depodanYukle(const ResimDeposu& depo, const QString& ozet) {
+    if (ozet.isEmpty() || !depo.varMi(ozet))
+        return nullptr;
+    const QString anahtar = QChar(u'\0') + ozet;
+    if (ResimKaydi* k = resimler().object(anahtar))
+        return k->resim.isNull() ? nullptr : k;
+    QImage resim = depodakiResim(depo, ozet);
+    if (resim.isNull())
+        return nullptr;
+    return sakla(anahtar, std::make_unique<ResimKaydi>(ResimKaydi{std::move(resim), {}, QImage()}));
+}
+
+// A picture field's picture: the one the template carries, else its file (not yet taken
+// into the template), else the one last taken in from that file.
+ResimKaydi* sahaResmi(const Saha& s, const ResimDeposu* depo) {
+    if (depo)
+        if (ResimKaydi* k = depodanYukle(*depo, s.ResimOzeti()))
+            return k;
+    if (ResimKaydi* k = resimYukle(s.ResimAdi()))
+        return k;
+    return depo ? depodanYukle(*depo, depo->yolunOzeti(s.ResimAdi())) : nullptr;
+}
+
+void resimBoya(const Saha& s, QPainter& p, const ResimDeposu* depo) {
     const QRectF alan = kutu(s);
-    if (ResimKaydi* k = resimYukle(s.ResimAdi())) {
+    if (ResimKaydi* k = sahaResmi(s, depo)) {
         // On the screen at full size the picture is scaled once and then copied; printers,
         // PDF and zoomed views scale it as they draw.
         if (p.worldTransform().type() <= QTransform::TxTranslate) {
@@ -261,10 +293,6 @@ QColor renk(qint32 bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-void resimOnbeleginiBosalt() {
-    resimler().clear();
-}
-
 double metinYuksekligi(const Saha& s, const GosterilenMetin& metin) {
     const double genislik = kutu(s).width() - 2 * MetinKenarBosluk;
     if (genislik <= 0 || metin.metin.isEmpty())
@@ -277,7 +305,8 @@ void dizgiOnbelleginiBosalt() {
     geciciDizgiler().clear();
 }
 
-void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin) {
+void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin,
+              const ResimDeposu* depo) {
     p.save();
     p.scale(zoom, zoom);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -285,7 +314,7 @@ void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     switch (s.SahaTipi()) {
     case 1:
-        resimBoya(s, p);
+        resimBoya(s, p, depo);
         break;
     case 2:
         p.setPen(cizimKalemi(s));
@@ -305,9 +334,119 @@ void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin)
     p.restore();
 }
 
-void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* metin) {
+void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* metin,
+               const ResimDeposu* depo) {
     for (const Saha& s : sayfa.Sahalar())
-        sahaBoya(s, p, zoom, metin);
+        sahaBoya(s, p, zoom, metin, depo);
+}
+
+QImage depodakiResim(const ResimDeposu& depo, const QString& ozet) {
+    QByteArray veri = depo.veri(ozet);
+    QBuffer tampon(&veri);
+    QImageReader okuyucu(&tampon);
+    okuyucu.setAutoTransform(true);
+    return okuyucu.read();
+}
+
+namespace {
+
+// An underlay as it is painted: faded to its lightness once, and on the screen also scaled
+// once to the size it is shown at, so that a redraw only copies pixels.
+struct SolukResim {
+    QImage soluk;
+    QImage olcekli;
+};
+
+QCache<QString, SolukResim>& solukResimler() {
+    thread_local QCache<QString, SolukResim> onbellek(4);
+    return onbellek;
+}
+
+QImage soldur(const QImage& resim, int acik) {
+    QImage beyaz(resim.size(), QImage::Format_RGB32);
+    beyaz.fill(Qt::white);
+    {
+        QPainter p(&beyaz);
+        p.drawImage(0, 0, resim);
+    }
+    const int kalan = 100 - qBound(0, acik, 100);
+    if (kalan == 100)
+        return beyaz;
+    // Each channel moves toward white: 255 - (255 - c) * kalan / 100, from a table.
+    uchar tablo[256];
+    for (int c = 0; c < 256; ++c)
+        tablo[c] = uchar(255 - (255 - c) * kalan / 100);
+    for (int y = 0; y < beyaz.height(); ++y) {
+        QRgb* satir = reinterpret_cast<QRgb*>(beyaz.scanLine(y));
+        for (int x = 0; x < beyaz.width(); ++x) {
+            const QRgb c = satir[x];
+            satir[x] = qRgb(tablo[qRed(c)], tablo[qGreen(c)], tablo[qBlue(c)]);
+        }
+    }
+    return beyaz;
+}
+
+SolukResim* solukResim(const ResimDeposu& depo, const QString& ozet, int acik) {
+    const QString anahtar = ozet + QLatin1Char('/') + QString::number(acik);
+    if (SolukResim* r = solukResimler().object(anahtar))
+        return r;
+    const QImage resim = depodakiResim(depo, ozet);
+    if (resim.isNull())
+        return nullptr;
+    solukResimler().insert(anahtar, new SolukResim{soldur(resim, acik), QImage()});
+    return solukResimler().object(anahtar);
+}
+
+} // namespace
+
+void resimOnbeleginiBosalt() {
+    resimler().clear();
+    solukResimler().clear();
+}
+
+QRectF arkaPlanAlani(const ArkaPlan& a) {
+    constexpr double k = 96.0 / 2540.0; // page pixels per hundredth of a millimetre
+    return QRectF(a.x * k, a.y * k, a.genislik * k, a.yukseklik * k);
+}
+
+QRect arkaPlanEkranAlani(const ArkaPlan& a, float zoom) {
+    const QRectF yer = arkaPlanAlani(a);
+    return QRect(qRound(yer.left() * zoom), qRound(yer.top() * zoom), qRound(yer.width() * zoom),
+                 qRound(yer.height() * zoom));
+}
+
+bool arkaPlanBoya(const Sayfa& sayfa, QPainter& p, float zoom, const ResimDeposu& depo) {
+    const ArkaPlan& a = sayfa.ArkaPlan();
+    if (!a.varMi() || a.genislik <= 0 || a.yukseklik <= 0)
+        return false;
+    SolukResim* r = solukResim(depo, a.resim, a.acik);
+    if (!r)
+        return false;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QTransform donusum = QTransform::fromScale(zoom, zoom) * p.worldTransform();
+    const QRectF hedef = arkaPlanAlani(a);
+    if (p.device() && p.device()->devType() == QInternal::Image &&
+        donusum.type() <= QTransform::TxScale) {
+        // On the screen: the picture scaled once to its place's size in screen pixels.
+        const QRectF yer = donusum.mapRect(hedef);
+        const QRect piksel(qRound(yer.left()), qRound(yer.top()), qRound(yer.width()),
+                           qRound(yer.height()));
+        if (piksel.isEmpty()) {
+            p.restore();
+            return true;
+        }
+        if (r->olcekli.size() != piksel.size())
+            r->olcekli =
+                r->soluk.scaled(piksel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.resetTransform();
+        p.drawImage(piksel.topLeft(), r->olcekli);
+    } else {
+        p.setWorldTransform(donusum);
+        p.drawImage(hedef, r->soluk);
+    }
+    p.restore();
+    return true;
 }
 
 } // namespace Boyama

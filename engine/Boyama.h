@@ -4,9 +4,14 @@
 #include <QString>
 #include <functional>
 
+class QImage;
 class QPainter;
+class QRect;
+class QRectF;
+class ResimDeposu;
 class Saha;
 class Sayfa;
+struct ArkaPlan;
 
 // Painting of pages and fields. One code serves the screen, the printer and PDF: page
 // coordinates are page pixels (96 per inch), scaled by the zoom factor onto whatever
@@ -24,10 +29,23 @@ struct GosterilenMetin {
 };
 using MetinKaynagi = std::function<GosterilenMetin(const Saha&)>;
 
-// Paints every field of the page, in collection order, over what is there.
-void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr);
+// Paints every field of the page, in collection order, over what is there. Picture fields
+// take their pictures from the template's store when one is given, else from their files.
+void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr,
+               const ResimDeposu* depo = nullptr);
 // Paints one field over what is there.
-void sahaBoya(const Saha& saha, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr);
+void sahaBoya(const Saha& saha, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr,
+              const ResimDeposu* depo = nullptr);
+
+// Paints the page's underlay, faded to its lightness, over what is there; nothing when the
+// page has none or its picture cannot be read (then false).
+bool arkaPlanBoya(const Sayfa& sayfa, QPainter& p, float zoom, const ResimDeposu& depo);
+// Where an underlay lies on its page, in page pixels; and on a screen picture drawn at a
+// zoom, in that picture's whole pixels.
+QRectF arkaPlanAlani(const ArkaPlan& arkaPlan);
+QRect arkaPlanEkranAlani(const ArkaPlan& arkaPlan, float zoom);
+// A picture of the store decoded (turned as its file says); null when it cannot be read.
+QImage depodakiResim(const ResimDeposu& depo, const QString& ozet);
 
 // The height a text takes in a text field's box, in page pixels, laid out as it is painted.
 double metinYuksekligi(const Saha& saha, const GosterilenMetin& metin);

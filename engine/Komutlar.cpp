@@ -231,6 +231,24 @@ void SayfaDegisikligi::ileri() {
     uygula(sonra_);
 }
 
+ArkaPlanDegisikligi::ArkaPlanDegisikligi(Rapor& rapor, int sira, ArkaPlan once, ArkaPlan sonra,
+                                         QUndoCommand* ust)
+    : RaporKomutu(rapor, QStringLiteral("Arka Plan Resmi"), ust), sira_(sira),
+      once_(std::move(once)), sonra_(std::move(sonra)) {}
+
+void ArkaPlanDegisikligi::uygula(const ArkaPlan& a) {
+    rapor_.Sayfalar().Item(sira_).setArkaPlan(a);
+    emit rapor_.Olaylar().sayfalarDegisti();
+}
+
+void ArkaPlanDegisikligi::geri() {
+    uygula(once_);
+}
+
+void ArkaPlanDegisikligi::ileri() {
+    uygula(sonra_);
+}
+
 AktifDegisikligi::AktifDegisikligi(Rapor& rapor, AktifKonum once, AktifKonum sonra,
                                    QUndoCommand* ust)
     : RaporKomutu(rapor, QStringLiteral("Sayfa Seç"), ust) {

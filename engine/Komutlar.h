@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SahaDurumu.h"
+#include "engine/Sayfa.h"
 
 #include <QList>
 #include <QUndoCommand>
@@ -188,6 +189,20 @@ private:
 
     int sira_;
     SayfaBilgisi once_, sonra_;
+};
+
+// A page's underlay set, changed or removed.
+class ArkaPlanDegisikligi : public RaporKomutu {
+public:
+    ArkaPlanDegisikligi(Rapor& rapor, int sira, ArkaPlan once, ArkaPlan sonra, QUndoCommand* ust);
+
+private:
+    void geri() override;
+    void ileri() override;
+    void uygula(const ArkaPlan& a);
+
+    int sira_;
+    ArkaPlan once_, sonra_;
 };
 
 // Only the active page and field change (a choice made in the pages dialog).

@@ -101,6 +101,19 @@ void yerlestir(QList<SahaDurumu>& yeniler, const Sayfa& sayfa, int adim) {
     yeniler = aday;
 }
 
+// A picture field's image copied into another template's store, found as painting finds
+// it: in the template, at its file, or as last taken in from that file. Its digest there,
+// or empty when the picture is nowhere.
+QString resmiTasi(const Rapor& rapor, const Saha& s, ResimDeposu& hedef) {
+    const ResimDeposu& depo = rapor.Resimler();
+    if (depo.varMi(s.ResimOzeti()))
+        return hedef.ekle(depo.veri(s.ResimOzeti()));
+    if (QString ozet = hedef.dosyadanAl(s.ResimAdi()); !ozet.isEmpty())
+        return ozet;
+    const QString ozet = depo.yolunOzeti(s.ResimAdi());
+    return ozet.isEmpty() ? QString() : hedef.ekle(depo.veri(ozet));
+}
+
 } // namespace
 
 namespace Pano {
@@ -114,7 +127,10 @@ QByteArray kopyala(const Rapor& rapor, const Sayfa& sayfa, const QList<Saha*>& s
     for (const Saha& s : sayfa.Sahalar()) {
         if (!sahalar.contains(&s))
             continue;
-        const SahaDurumu d = SahaDurumu::al(s);
+        SahaDurumu d = SahaDurumu::al(s);
+        // A picture goes with its field: from the template, or read from its file.
+        if (d.SahaTipi == SahaTipleri::Resim)
+            d.ResimOzeti = resmiTasi(rapor, s, kopya.Resimler());
         d.ekle(hedef.Sahalar());
         for (const QString& ad : referansAdlari(d))
             if (!adlar.contains(ad, Qt::CaseInsensitive))
@@ -194,6 +210,8 @@ YapistirmaSonucu yapistir(Rapor& rapor, Sayfa& sayfa, const QByteArray& veri,
     for (SahaDurumu& d : yeniler) {
         d.SahaAdi = serbestAd(d.SahaAdi, adlar);
         adlar << d.SahaAdi;
+        if (!d.ResimOzeti.isEmpty())
+            rapor.Resimler().ekle(kaynak->Resimler().veri(d.ResimOzeti));
     }
     if (yeniler.isEmpty())
         return sonuc;

@@ -375,6 +375,74 @@ void Rapor::SayfayiDegistir(int sira, const SayfaBilgisi& yeni) {
     calistir(new SayfaDegisikligi(*this, sira, once, yeni, ustKomut()));
 }
 
+void Rapor::ArkaPlaniDegistir(int sira, const ArkaPlan& yeni) {
+    const ArkaPlan& once = sayfalar_->Item(sira).ArkaPlan();
+    if (once == yeni)
+        return;
+    if (yeni.varMi() && !resimler_.varMi(yeni.resim))
+        hataVer(HataNo::GecersizCagri, QStringLiteral("arka plan resmi şablonda yok"));
+    calistir(new ArkaPlanDegisikligi(*this, sira, once, yeni, ustKomut()));
+}
+
+bool Rapor::ResmiDegistir(Saha& saha, const QString& yol) {
+    QString ozet = resimler_.dosyadanAl(yol);
+    // The same file, unreadable now: the picture taken in before stays.
+    if (ozet.isEmpty() && yol == saha.ResimAdi())
+        ozet = saha.ResimOzeti();
+    return SahayiDegistir(saha, QStringLiteral("Resim Seç"), [&](Saha& s) {
+        s.setResimAdi(yol);
+        s.setResimOzeti(ozet);
+    });
+}
+
+bool Rapor::ResimleriAl() {
+    bool alindi = false;
+    tekAdimda(QStringLiteral("Resimleri Al"), [&] {
+        for (Sayfa& sayfa : *sayfalar_) {
+            for (Saha& s : sayfa.Sahalar()) {
+                if (s.SahaTipi() != SahaTipleri::Resim || resimler_.varMi(s.ResimOzeti()))
+                    continue;
+                QString ozet = resimler_.dosyadanAl(s.ResimAdi());
+                if (ozet.isEmpty())
+                    ozet = resimler_.yolunOzeti(s.ResimAdi());
+                if (!ozet.isEmpty())
+                    alindi |= SahayiDegistir(s, QStringLiteral("Resimleri Al"),
+                                             [&](Saha& x) { x.setResimOzeti(ozet); });
+            }
+        }
+    });
+    return alindi;
+}
+
+QStringList Rapor::EksikResimler() const {
+    QStringList eksikler;
+    for (int i = 1; i <= sayfalar_->Count(); ++i) {
+        for (const Saha& s : sayfalar_->Item(i).Sahalar()) {
+            if (s.SahaTipi() != SahaTipleri::Resim || resimler_.varMi(s.ResimOzeti()) ||
+                QFileInfo(s.ResimAdi()).isFile() ||
+                resimler_.varMi(resimler_.yolunOzeti(s.ResimAdi())))
+                continue;
+            eksikler << QStringLiteral("Sayfa %1 / %2 (%3)")
+                            .arg(i)
+                            .arg(s.SahaAdi(), s.ResimAdi().isEmpty()
+                                                  ? QStringLiteral("resim seçilmemiş")
+                                                  : s.ResimAdi());
+        }
+    }
+    return eksikler;
+}
+
+bool Rapor::ResimTasiyor() const {
+    for (const Sayfa& sayfa : *sayfalar_) {
+        if (sayfa.ArkaPlan().varMi())
+            return true;
+        for (const Saha& s : sayfa.Sahalar())
+            if (!s.ResimOzeti().isEmpty())
+                return true;
+    }
+    return false;
+}
+
 void Rapor::SayfayiAktifYap(int sira) {
     const Sayfa& s = sayfalar_->Item(sira);
     const AktifKonum yeni{sira, s.Sahalar().Count() ? 1 : 0, {}};
@@ -408,6 +476,7 @@ void Rapor::sahipleriAyarla() {
 void Rapor::icerigiAl(Rapor& kaynak) {
     std::swap(sayfalar_, kaynak.sayfalar_);
     std::swap(parametreler_, kaynak.parametreler_);
+    std::swap(resimler_, kaynak.resimler_);
     raporKodu_ = kaynak.raporKodu_;
     raporAdi_ = kaynak.raporAdi_;
     duzen_ = kaynak.duzen_;
@@ -430,6 +499,9 @@ void Rapor::Yukle(bool veritabanindan, bool, bool) {
 }
 
 void Rapor::Kaydet(bool veritabanina, bool ustuneYaz) {
+    // Pictures still known only by their files go into the template, so that it shows them
+    // on any machine and a petition can be made again exactly.
+    ResimleriAl();
     if (veritabanina)
         veritabaniSurumu_ = SablonDeposu::kaydet(Baglanti(), *this, !ustuneYaz);
     else
@@ -454,12 +526,16 @@ void Rapor::Duzenle(int) {
 
 void Rapor::SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom,
                        const Boyama::MetinKaynagi* metin) const {
-    Boyama::sayfaBoya(sayfa, yuzey, zoom, metin);
+    Boyama::sayfaBoya(sayfa, yuzey, zoom, metin, &resimler_);
 }
 
 void Rapor::SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom,
                       const Boyama::MetinKaynagi* metin) const {
-    Boyama::sahaBoya(saha, yuzey, zoom, metin);
+    Boyama::sahaBoya(saha, yuzey, zoom, metin, &resimler_);
+}
+
+bool Rapor::ArkaPlaniCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const {
+    return Boyama::arkaPlanBoya(sayfa, yuzey, zoom, resimler_);
 }
 
 void Rapor::Yazdir(const QString& yaziciAdi, int, int, int, int) const {

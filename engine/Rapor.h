@@ -4,6 +4,7 @@
 #include "engine/Komutlar.h"
 #include "engine/Parametre.h"
 #include "engine/RaporOlaylari.h"
+#include "engine/ResimDeposu.h"
 #include "engine/Saha.h"
 #include "engine/Sayfa.h"
 
@@ -32,6 +33,9 @@ public:
     const ::Sayfalar& Sayfalar() const { return *sayfalar_; }
     ::Parametreler& Parametreler() { return *parametreler_; }
     const ::Parametreler& Parametreler() const { return *parametreler_; }
+    // The pictures the template carries (picture fields, page underlays).
+    ResimDeposu& Resimler() { return resimler_; }
+    const ResimDeposu& Resimler() const { return resimler_; }
 
     // The active page and field are observers; removing them from the document clears them.
     // Setting them tells the observers when they change.
@@ -90,6 +94,8 @@ public:
     Sayfa& SayfaEkle(qint64 no, qint32 yon, qint64 genislik, qint64 yukseklik);
     void SayfaSil(int sira);
     void SayfayiDegistir(int sira, const SayfaBilgisi& yeni);
+    // Sets (or with an empty picture removes) the underlay of the page at a position.
+    void ArkaPlaniDegistir(int sira, const ArkaPlan& yeni);
     // Makes a page active with its first field (or none).
     void SayfayiAktifYap(int sira);
     void AdiDegistir(const QString& ad);
@@ -141,6 +147,19 @@ public:
     // changed or deleted error of SablonDeposu::kaydet); (True, False) only as a new row,
     // raising the code-taken error when another designer stored that code meanwhile.
     void Kaydet(bool veritabanina, bool ustuneYaz);
+    // Gives a picture field the picture file at `yol` as one step; the picture is taken
+    // into the template at once.
+    bool ResmiDegistir(Saha& saha, const QString& yol);
+    // Takes into the template, as one step, the pictures its picture fields know only by
+    // their file, where the file can be read. Saving does this first. True when any was
+    // taken in.
+    bool ResimleriAl();
+    // The picture fields whose picture can be found neither in the template nor at its
+    // file: "page/field (file)" for each, for a notice.
+    QStringList EksikResimler() const;
+    // Whether anything of the template needs the format's picture-carrying version.
+    bool ResimTasiyor() const;
+
     // Whether the database holds a template with the given code.
     bool Mevcutmu(bool veritabaninda, qint32 kod, int secenek);
 
@@ -150,6 +169,9 @@ public:
                     const Boyama::MetinKaynagi* metin = nullptr) const;
     void SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom,
                    const Boyama::MetinKaynagi* metin = nullptr) const;
+    // Paints the page's underlay (faded) over what is there; false when there is none to
+    // paint.
+    bool ArkaPlaniCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom) const;
 
     // Prints every page on the named printer (the four values are accepted as they come).
     void Yazdir(const QString& yaziciAdi, int, int, int, int) const;
@@ -172,6 +194,7 @@ private:
     std::unique_ptr<QUndoCommand> birlesik_;
     std::unique_ptr<::Sayfalar> sayfalar_;
     std::unique_ptr<::Parametreler> parametreler_;
+    ResimDeposu resimler_;
     Sayfa* aktifSayfa_ = nullptr;
     Saha* aktifSaha_ = nullptr;
     QList<Saha*> secim_;

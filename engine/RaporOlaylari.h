@@ -15,7 +15,7 @@ signals:
     void sahaDegisti(Saha* saha, QRect eskiKutu);
     // A field was added to or removed from a page; `kutu` is where it stands (stood).
     void sahaEklendiCikarildi(Sayfa* sayfa, QRect kutu);
-    // Pages were added, removed, renumbered or resized.
+    // Pages were added, removed, renumbered or resized, or a page's underlay changed.
     void sayfalarDegisti();
     // The active page or the active field changed.
     void aktifSayfaDegisti(Sayfa* sayfa);

@@ -25,6 +25,8 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Bu geçerli bir dilekçe şablonu değil");
     case HataNo::SablonSurumu:
         return QStringLiteral("Şablon programın daha yeni bir sürümüyle kaydedilmiş");
+    case HataNo::SablonCokBuyuk:
+        return QStringLiteral("Şablon çok büyük");
     case HataNo::AyarKaydi:
         return QStringLiteral("Bağlantı ayar dosyası kullanılamıyor");
     case HataNo::GirisAyari:

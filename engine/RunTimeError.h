@@ -33,6 +33,7 @@ constexpr int DosyaGirisCikis = 75;   // path/file access error
 constexpr int AnahtarVar = 457;       // key already in the collection
 constexpr int GecersizSablon = 31001; // not a template or a damaged template
 constexpr int SablonSurumu = 31002;   // template written by a newer version
+constexpr int SablonCokBuyuk = 31003; // a template (or its underlay) beyond the size limits
 constexpr int AyarKaydi = 31010;      // configuration record unusable
 constexpr int GirisAyari = 31011;     // a database login setting is missing
 constexpr int Baglanti = 31020;       // database connection failed

@@ -157,6 +157,8 @@ void sahaYaz(Yazici& y, const Saha& s) {
     y.uyeSayi("DrawWidth", s.DrawWidth());
     y.uyeSayi("Renk", s.Renk());
     y.uyeMetin("ResimAdi", s.ResimAdi());
+    if (!s.ResimOzeti().isEmpty())
+        y.uyeMetin("ResimOzeti", s.ResimOzeti());
     y.uyeSayi("Etiket", s.Etiket());
     y.uyeMantiksal("Gorunur", s.Gorunur());
     y.uyeMetin("Icerik", s.Icerik());
@@ -195,11 +197,41 @@ Yazici sayfaDizisinde() {
 }
 } // namespace
 
+namespace {
+// The pictures the pages refer to, each once, in the order they are first met.
+void resimleriYaz(Yazici& y, const Rapor& r) {
+    QStringList ozetler;
+    const auto ekle = [&](const QString& ozet) {
+        if (!ozet.isEmpty() && !ozetler.contains(ozet))
+            ozetler << ozet;
+    };
+    for (const Sayfa& sayfa : r.Sayfalar()) {
+        ekle(sayfa.ArkaPlan().resim);
+        for (const Saha& s : sayfa.Sahalar())
+            ekle(s.ResimOzeti());
+    }
+    y.uye("Resimler", 1);
+    y.ac('[');
+    for (const QString& ozet : ozetler) {
+        y.oge(2);
+        y.ac('{');
+        y.uyeMetin("Ozet", ozet);
+        y.uye("Veri");
+        y.b += '"';
+        y.b += r.Resimler().base64(ozet);
+        y.b += '"';
+        y.kapat('}');
+    }
+    y.kapat(']', ozetler.isEmpty() ? -1 : 1);
+}
+} // namespace
+
 QByteArray bas(const Rapor& r) {
     Yazici y;
     y.ac('{');
     y.uyeMetin("bicim", QString::fromLatin1(Isim), 1);
-    y.uyeSayi("surum", Surum, 1);
+    const bool resimli = r.ResimTasiyor();
+    y.uyeSayi("surum", resimli ? Surum : IlkSurum, 1);
     y.uyeSayi("RaporKodu", r.RaporKodu(), 1);
     y.uyeMetin("RaporAdi", r.RaporAdi(), 1);
     y.uyeSayi("Duzen", r.Duzen(), 1);
@@ -217,6 +249,8 @@ QByteArray bas(const Rapor& r) {
         y.kapat('}');
     }
     y.kapat(']', ps.Count() ? 1 : -1);
+    if (resimli)
+        resimleriYaz(y, r);
     y.uye("Sayfalar", 1);
     y.ac('[');
     return y.b;
@@ -232,6 +266,18 @@ QByteArray sayfa(const Sayfa& s, const QString& anahtar) {
     y.uyeSayi("Orientation", s.Orientation());
     y.uyeSayi("Genislik", s.Genislik());
     y.uyeSayi("Yukseklik", s.Yukseklik());
+    if (const ArkaPlan& a = s.ArkaPlan(); a.varMi()) {
+        y.uye("ArkaPlan");
+        y.ac('{');
+        y.uyeMetin("Resim", a.resim);
+        y.uyeSayi("X", a.x);
+        y.uyeSayi("Y", a.y);
+        y.uyeSayi("Genislik", a.genislik);
+        y.uyeSayi("Yukseklik", a.yukseklik);
+        y.uyeSayi("Acik", a.acik);
+        y.uyeMantiksal("Yazdir", a.yazdir);
+        y.kapat('}');
+    }
     y.uye("Sahalar");
     y.ac('[');
     for (const Saha& saha : s.Sahalar())
@@ -263,7 +309,13 @@ QByteArray yaz(const Rapor& r) {
     sayfalar.reserve(ss.Count());
     for (int i = 1; i <= ss.Count(); ++i)
         sayfalar.append(sayfa(ss.Item(i), ss.KeyOf(i)));
-    return birlestir(bas(r), sayfalar);
+    QByteArray veri = birlestir(bas(r), sayfalar);
+    // What could not be read back is not written.
+    if (veri.size() > EnBuyukBoyut)
+        hataVer(HataNo::SablonCokBuyuk, QStringLiteral("şablon %1 MB, en çok %2 MB olabilir")
+                                            .arg(QString::number(veri.size() / 1048576.0, 'f', 1))
+                                            .arg(EnBuyukBoyut / 1048576));
+    return veri;
 }
 
 // ---------------------------------------------------------------- reading
@@ -506,10 +558,15 @@ public:
         }
         o_.hata("bilinmeyen üye");
     }
+    // Only the first `sayi` names are members (an older version of the format).
+    void sinirla(int sayi) { sayi_ = qMin(sayi_, sayi); }
+    // A member that may be left out.
+    void istegeBagli(int i) { istege_ |= 1u << i; }
+    bool okunduMu(int i) const { return gorulen_ & (1u << i); }
     void tamamMi() const { tamamMiHaric(-1); }
     // Every member but one has been read.
     void tamamMiHaric(int haric) const {
-        quint32 gereken = (1u << sayi_) - 1;
+        quint32 gereken = ((1u << sayi_) - 1) & ~istege_;
         if (haric >= 0)
             gereken &= ~(1u << haric);
         if ((gorulen_ & gereken) != gereken)
@@ -522,7 +579,23 @@ private:
     const QByteArrayView* adlar_;
     int sayi_;
     quint32 gorulen_ = 0;
+    quint32 istege_ = 0;
 };
+
+// What a member of a newer version needs while reading: the version, and the pictures read.
+struct Baglam {
+    qint64 surum = IlkSurum;
+    const ResimDeposu* resimler = nullptr;
+};
+
+// The members that came with the picture-carrying version: refused in older files,
+// optional in newer ones.
+void yeniUye(Uyeler& u, const Baglam& b, int sira) {
+    if (b.surum < Surum)
+        u.sinirla(sira);
+    else
+        u.istegeBagli(sira);
+}
 
 void sahaParametreleriOku(Okuyucu& o, ::SahaParametreleri& sp) {
     o.dizi([&] {
@@ -552,11 +625,11 @@ void sahaParametreleriOku(Okuyucu& o, ::SahaParametreleri& sp) {
     });
 }
 
-void sahaOku(Okuyucu& o, Sahalar& sahalar) {
+void sahaOku(Okuyucu& o, Sahalar& sahalar, const Baglam& b) {
     qint32 tip = 0, alignment = 0, renk = 0, etiket = 0;
     qint16 x1 = 0, y1 = 0, x2 = 0, y2 = 0, fontSize = 0, drawWidth = 0;
     bool bold = false, italic = false, underline = false, gorunur = false;
-    QString ad, fontName, resimAdi, icerik, sablon;
+    QString ad, fontName, resimAdi, resimOzeti, icerik, sablon;
     // The references, read before the field exists; "nothing" when the member is null.
     std::unique_ptr<::SahaParametreleri> referanslar;
     static constexpr QByteArrayView kAdlar[] = {"SahaAdi",
@@ -578,8 +651,10 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar) {
                                                 "Gorunur",
                                                 "Icerik",
                                                 "SablonMetin",
-                                                "SahaParametreleri"};
+                                                "SahaParametreleri",
+                                                "ResimOzeti"};
     Uyeler u(o, kAdlar);
+    yeniUye(u, b, 20);
     o.nesne([&](QByteArrayView uye) {
         switch (u.sira(uye)) {
         case 0:
@@ -639,11 +714,16 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar) {
         case 18:
             sablon = o.metin();
             break;
-        default:
+        case 19:
             if (!o.bosMu()) {
                 referanslar = std::make_unique<::SahaParametreleri>();
                 sahaParametreleriOku(o, *referanslar);
             }
+            break;
+        default:
+            resimOzeti = o.metin();
+            if (!b.resimler->varMi(resimOzeti))
+                o.hata("resim şablonda yok");
             break;
         }
     });
@@ -652,17 +732,85 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar) {
                           drawWidth, alignment, icerik, sablon, etiket, ad, resimAdi, gorunur);
     if (referanslar)
         s.setSahaParametreleri(std::move(referanslar));
+    s.setResimOzeti(resimOzeti);
 }
 
-void sayfaOku(Okuyucu& o, Rapor& r) {
+ArkaPlan arkaPlanOku(Okuyucu& o, const Baglam& b) {
+    ArkaPlan a;
+    static constexpr QByteArrayView kAdlar[] = {"Resim",     "X",    "Y",     "Genislik",
+                                                "Yukseklik", "Acik", "Yazdir"};
+    // Hundredths of a millimetre: a hundred metres either way is more than any paper.
+    constexpr qint64 kEnCok = 10000000;
+    Uyeler u(o, kAdlar);
+    o.nesne([&](QByteArrayView uye) {
+        switch (u.sira(uye)) {
+        case 0:
+            a.resim = o.metin();
+            if (!b.resimler->varMi(a.resim))
+                o.hata("arka plan resmi şablonda yok");
+            if (b.resimler->veri(a.resim).size() > EnBuyukArkaPlan)
+                o.hata("arka plan resmi çok büyük");
+            break;
+        case 1:
+            a.x = qint32(o.tamsayi(-kEnCok, kEnCok));
+            break;
+        case 2:
+            a.y = qint32(o.tamsayi(-kEnCok, kEnCok));
+            break;
+        case 3:
+            a.genislik = qint32(o.tamsayi(1, kEnCok));
+            break;
+        case 4:
+            a.yukseklik = qint32(o.tamsayi(1, kEnCok));
+            break;
+        case 5:
+            a.acik = qint32(o.tamsayi(0, 100));
+            break;
+        default:
+            a.yazdir = o.mantiksal();
+            break;
+        }
+    });
+    u.tamamMi();
+    return a;
+}
+
+// The pictures of a newer file: each under the SHA-256 of its bytes, which must match.
+void resimOku(Okuyucu& o, ResimDeposu& depo) {
+    QString ozet;
+    QByteArray veri;
+    static constexpr QByteArrayView kAdlar[] = {"Ozet", "Veri"};
+    Uyeler u(o, kAdlar);
+    o.nesne([&](QByteArrayView uye) {
+        if (u.sira(uye) == 0) {
+            ozet = o.metin();
+        } else {
+            auto sonuc = QByteArray::fromBase64Encoding(o.metin().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+            if (!sonuc)
+                o.hata("resim verisi bozuk");
+            veri = std::move(*sonuc);
+        }
+    });
+    u.tamamMi();
+    if (depo.varMi(ozet))
+        o.hata("resim iki kez yazılmış");
+    if (veri.isEmpty() || ResimDeposu::ozetHesapla(veri) != ozet)
+        o.hata("resim özeti tutmuyor");
+    depo.ekle(veri);
+}
+
+void sayfaOku(Okuyucu& o, Rapor& r, const Baglam& b) {
     qint16 no = 0, genislik = 0, yukseklik = 0;
     qint32 yon = 0;
     QString anahtar;
+    ArkaPlan arkaPlan;
     // The page is added when its fields begin, so they can be added straight to it.
     Sayfa* sayfa = nullptr;
-    static constexpr QByteArrayView kAdlar[] = {"Anahtar",  "SayfaNo",   "Orientation",
-                                                "Genislik", "Yukseklik", "Sahalar"};
+    static constexpr QByteArrayView kAdlar[] = {"Anahtar",   "SayfaNo", "Orientation", "Genislik",
+                                                "Yukseklik", "Sahalar", "ArkaPlan"};
     Uyeler u(o, kAdlar);
+    yeniUye(u, b, 6);
     o.nesne([&](QByteArrayView uye) {
         const int i = u.sira(uye);
         if (sayfa && i != 5)
@@ -683,10 +831,14 @@ void sayfaOku(Okuyucu& o, Rapor& r) {
         case 4:
             yukseklik = o.int16();
             break;
+        case 6:
+            arkaPlan = arkaPlanOku(o, b);
+            break;
         default:
             u.tamamMiHaric(5);
             sayfa = &r.Sayfalar().Add(no, yon, genislik, yukseklik, anahtar);
-            o.dizi([&] { sahaOku(o, sayfa->Sahalar()); });
+            sayfa->setArkaPlan(arkaPlan);
+            o.dizi([&] { sahaOku(o, sayfa->Sahalar(), b); });
             break;
         }
     });
@@ -726,8 +878,9 @@ std::unique_ptr<Rapor> oku(const QByteArray& veri) {
     Okuyucu o(veri);
     auto rapor = std::make_unique<Rapor>();
     static constexpr QByteArrayView kAdlar[] = {"bicim", "surum",        "RaporKodu", "RaporAdi",
-                                                "Duzen", "Parametreler", "Sayfalar"};
+                                                "Duzen", "Parametreler", "Sayfalar",  "Resimler"};
     Uyeler u(o, kAdlar);
+    Baglam baglam{IlkSurum, &rapor->Resimler()};
     try {
         o.nesne([&](QByteArrayView uye) {
             // The name and the version come first, so that nothing else is read from a
@@ -745,6 +898,10 @@ std::unique_ptr<Rapor> oku(const QByteArray& veri) {
                 const qint64 surum = o.tamsayi(1, 999999);
                 if (surum > Surum)
                     hataVer(HataNo::SablonSurumu, QStringLiteral("sürüm %1").arg(surum));
+                baglam.surum = surum;
+                // The pictures: only in the newer version, and there always.
+                if (surum < Surum)
+                    u.sinirla(7);
                 break;
             }
             case 2:
@@ -759,8 +916,13 @@ std::unique_ptr<Rapor> oku(const QByteArray& veri) {
             case 5:
                 o.dizi([&] { parametreOku(o, *rapor); });
                 break;
+            case 6:
+                if (baglam.surum >= Surum && !u.okunduMu(7))
+                    o.hata("Resimler sayfalardan önce gelmeli");
+                o.dizi([&] { sayfaOku(o, *rapor, baglam); });
+                break;
             default:
-                o.dizi([&] { sayfaOku(o, *rapor); });
+                o.dizi([&] { resimOku(o, rapor->Resimler()); });
                 break;
             }
         });

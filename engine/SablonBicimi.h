@@ -29,6 +29,13 @@ class Sayfa;
 //     ]
 //   }
 //
+// Version 2, written only by templates that carry pictures, adds after "Parametreler"
+//     "Resimler": [{"Ozet": SHA-256 in hex, "Veri": the bytes in base64}],
+// to a page, before "Sahalar", an optional
+//     "ArkaPlan": {"Resim": digest, "X": ..., "Y": ..., "Genislik": ..., "Yukseklik": ...
+//                  (hundredths of a millimetre), "Acik": per cent, "Yazdir": bool}
+// and to a field an optional "ResimOzeti" (the digest of its picture).
+//
 // Members may come in any order, except that "bicim" and "surum" open the file and
 // "Sahalar" closes its page; unknown, missing or repeated members are errors.
 //
@@ -38,7 +45,12 @@ class Sayfa;
 namespace SablonBicimi {
 
 inline constexpr const char* Isim = "DilekceSablonu";
-inline constexpr int Surum = 1;
+// The version written; templates without pictures are written as the first version, so
+// that a designer that knows only that one still opens them.
+inline constexpr int Surum = 2;
+inline constexpr int IlkSurum = 1;
+// Largest underlay picture accepted, in bytes as stored.
+inline constexpr qint64 EnBuyukArkaPlan = 8ll * 1024 * 1024;
 // Largest template accepted, in bytes.
 inline constexpr qint64 EnBuyukBoyut = 32ll * 1024 * 1024;
 

@@ -56,8 +56,13 @@ public:
     qint32 Renk() const { return renk_; }
     void setRenk(qint32 v) { renk_ = v; }
 
+    // A picture field's source file, kept as the picture's name.
     const QString& ResimAdi() const { return resimAdi_; }
     void setResimAdi(const QString& v) { resimAdi_ = v; }
+    // The picture itself in the template's picture store (ResimDeposu), by digest; empty
+    // while the picture is only known by its file.
+    const QString& ResimOzeti() const { return resimOzeti_; }
+    void setResimOzeti(const QString& v) { resimOzeti_ = v; }
     // The text with its tokens in braces, as the user wrote it.
     const QString& Icerik() const { return icerik_; }
     void setIcerik(const QString& v) { icerik_ = v; }
@@ -92,7 +97,7 @@ private:
     qint32 alignment_ = 1;
     qint16 drawWidth_ = 1;
     qint32 renk_ = 0;
-    QString resimAdi_, icerik_, sablonMetin_;
+    QString resimAdi_, resimOzeti_, icerik_, sablonMetin_;
     std::unique_ptr<::SahaParametreleri> parametreler_;
     qint32 etiket_ = 0;
     bool gorunur_ = true;

@@ -19,6 +19,7 @@ SahaDurumu SahaDurumu::al(const Saha& s) {
     d.DrawWidth = s.DrawWidth();
     d.Renk = s.Renk();
     d.ResimAdi = s.ResimAdi();
+    d.ResimOzeti = s.ResimOzeti();
     d.Icerik = s.Icerik();
     d.SablonMetin = s.SablonMetin();
     if (const SahaParametreleri* sp = s.SahaParametreleriVarsa()) {
@@ -49,6 +50,7 @@ void SahaDurumu::uygula(Saha& s) const {
     s.setDrawWidth(DrawWidth);
     s.setRenk(Renk);
     s.setResimAdi(ResimAdi);
+    s.setResimOzeti(ResimOzeti);
     s.setIcerik(Icerik);
     s.setSablonMetin(SablonMetin);
     if (!referansVar) {

@@ -27,7 +27,7 @@ struct SahaDurumu {
     qint32 Alignment = 1;
     qint16 DrawWidth = 1;
     qint32 Renk = 0;
-    QString ResimAdi, Icerik, SablonMetin;
+    QString ResimAdi, ResimOzeti, Icerik, SablonMetin;
     bool referansVar = false; // the field has a collection of references (maybe empty)
     QList<SahaReferansi> referanslar;
     qint32 Etiket = 0;

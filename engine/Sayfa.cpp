@@ -41,3 +41,12 @@ std::unique_ptr<Sayfa> Sayfalar::Cikar(int index) {
 Sayfa& Sayfalar::Yerlestir(std::unique_ptr<Sayfa> sayfa, const QString& Key, int index) {
     return yerlestir(std::move(sayfa), Key, index);
 }
+
+ArkaPlan ArkaPlan::sayfayaSigdir(QString resim, qint32 genislikPx, qint32 yukseklikPx) {
+    // 96 pixels to the inch, 2540 hundredths of a millimetre to the inch.
+    ArkaPlan a;
+    a.resim = std::move(resim);
+    a.genislik = qRound(genislikPx * 2540.0 / 96.0);
+    a.yukseklik = qRound(yukseklikPx * 2540.0 / 96.0);
+    return a;
+}

@@ -8,6 +8,23 @@
 
 class Rapor;
 
+// A page's underlay: a picture (a scanned form) shown under the fields while designing and
+// in the preview, printed only when asked. Place and size in hundredths of a millimetre
+// from the page's top left corner; lightness in per cent (0 the picture as it is, 100
+// white).
+struct ArkaPlan {
+    QString resim; // digest in the template's picture store; empty: no underlay
+    qint32 x = 0, y = 0;
+    qint32 genislik = 0, yukseklik = 0;
+    qint32 acik = 50;
+    bool yazdir = false;
+
+    bool varMi() const { return !resim.isEmpty(); }
+    bool operator==(const ArkaPlan&) const = default;
+    // The picture filling the page (its size in page pixels at 96 per inch).
+    static ArkaPlan sayfayaSigdir(QString resim, qint32 genislikPx, qint32 yukseklikPx);
+};
+
 // A page: its number, orientation (1 portrait, 2 landscape), size in pixels and fields.
 class Sayfa {
 public:
@@ -24,6 +41,8 @@ public:
     void setGenislik(qint64 v);
     qint16 Yukseklik() const { return yukseklik_; }
     void setYukseklik(qint64 v);
+    const ::ArkaPlan& ArkaPlan() const { return arkaPlan_; }
+    void setArkaPlan(const ::ArkaPlan& v) { arkaPlan_ = v; }
 
 private:
     friend class Rapor;
@@ -32,6 +51,7 @@ private:
     qint32 orientation_ = 1;
     qint16 genislik_ = 0;
     qint16 yukseklik_ = 0;
+    ::ArkaPlan arkaPlan_;
 };
 
 class Sayfalar : public Koleksiyon<Sayfa> {

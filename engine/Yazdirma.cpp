@@ -32,7 +32,26 @@ QString belgeAdi(const Rapor& rapor) {
     return rapor.RaporAdi().isEmpty() ? QStringLiteral("Dilekçe") : rapor.RaporAdi();
 }
 
-Baski::Baski(QPagedPaintDevice& aygit) : aygit_(aygit) {}
+namespace {
+KalibrasyonKaynagi& kalibrasyonKaynagi() {
+    static KalibrasyonKaynagi kaynak;
+    return kaynak;
+}
+} // namespace
+
+void setKalibrasyonKaynagi(KalibrasyonKaynagi kaynak) {
+    kalibrasyonKaynagi() = std::move(kaynak);
+}
+
+Kalibrasyon aygitKalibrasyonu(QPagedPaintDevice& aygit) {
+    const auto* yazici = dynamic_cast<QPrinter*>(&aygit);
+    if (!yazici || yazici->outputFormat() != QPrinter::NativeFormat ||
+        !yazici->outputFileName().isEmpty() || !kalibrasyonKaynagi())
+        return Kalibrasyon();
+    return kalibrasyonKaynagi()(yazici->printerName());
+}
+
+Baski::Baski(QPagedPaintDevice& aygit) : aygit_(aygit), kalibrasyon_(aygitKalibrasyonu(aygit)) {}
 
 Baski::~Baski() {
     if (boya_ && boya_->isActive())
@@ -62,7 +81,11 @@ void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk,
         p.save();
         // Page pixels are 1/96 inch on every device.
         p.scale(aygit_.logicalDpiX() / 96.0, aygit_.logicalDpiY() / 96.0);
-        Boyama::sayfaBoya(s, p, 1.0f, metin);
+        if (!kalibrasyon_.bosMu())
+            p.setTransform(kalibrasyon_.duzeltme(), true);
+        if (s.ArkaPlan().yazdir)
+            Boyama::arkaPlanBoya(s, p, 1.0f, rapor.Resimler());
+        Boyama::sayfaBoya(s, p, 1.0f, metin, &rapor.Resimler());
         p.restore();
         ++sayfa_;
     }
@@ -127,6 +150,19 @@ void pdfYaz(const Rapor& rapor, const QString& yol) {
     PdfDosyasi pdf(yol, rapor.RaporAdi());
     pdf.baski().ekle(rapor);
     pdf.tamamla();
+}
+
+void ayarSayfasiBas(QPagedPaintDevice& aygit, const QString& yaziciAdi) {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    aygit.setPageLayout(a4);
+    QPainter p;
+    if (!p.begin(&aygit))
+        hataVer(aygitHatasi(aygit), QStringLiteral("yazdırma başlatılamadı"));
+    p.scale(aygit.logicalDpiX() / 96.0, aygit.logicalDpiY() / 96.0);
+    const QSizeF boy = a4.fullRect(QPageLayout::Inch).size() * 96.0;
+    Kalibrasyonlar::ayarSayfasiCiz(p, boy.width(), boy.height(), yaziciAdi);
+    if (!p.end())
+        hataVer(aygitHatasi(aygit), QStringLiteral("yazdırma tamamlanamadı"));
 }
 
 } // namespace Yazdirma

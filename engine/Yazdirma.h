@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/Boyama.h"
+#include "engine/Kalibrasyon.h"
 
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -15,8 +17,16 @@ class Rapor;
 // in its own size and orientation, painted by the same code as the screen.
 namespace Yazdirma {
 
+// Where printing finds a printer's calibration by the printer's name (the user's settings,
+// or a file the batch printer was given). Without a source nothing is corrected.
+using KalibrasyonKaynagi = std::function<Kalibrasyon(const QString& yazici)>;
+void setKalibrasyonKaynagi(KalibrasyonKaynagi kaynak);
+// The calibration a device prints with: its printer's, none for PDF (files and writers).
+Kalibrasyon aygitKalibrasyonu(QPagedPaintDevice& aygit);
+
 // A print run: documents (petitions) one after another on one paged device. Pages are
-// painted as they come, so a run of any length holds one page at a time.
+// painted as they come, so a run of any length holds one page at a time. On a printer the
+// printer's calibration is applied; a page's underlay is printed when the page asks for it.
 class Baski {
 public:
     explicit Baski(QPagedPaintDevice& aygit);
@@ -36,6 +46,7 @@ public:
 private:
     QPagedPaintDevice& aygit_;
     std::unique_ptr<class QPainter> boya_;
+    Kalibrasyon kalibrasyon_;
     int sayfa_ = 0;
 };
 
@@ -72,5 +83,8 @@ void yaziciyaBas(const Rapor& rapor, const QString& yaziciAdi);
 
 // Writes the pages to a PDF file (whole or not at all).
 void pdfYaz(const Rapor& rapor, const QString& yol);
+
+// The calibration page (A4, portrait) on a paged device, without any calibration.
+void ayarSayfasiBas(QPagedPaintDevice& aygit, const QString& yaziciAdi);
 
 } // namespace Yazdirma

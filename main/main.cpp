@@ -1,6 +1,7 @@
 #include "main/Main.h"
 #include "app/Genel.h"
 #include "app/Uygulama.h"
+#include "app/YaziciAyarlari.h"
 #include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Kurtarma.h"
@@ -64,6 +65,8 @@ int main(int argc, char* argv[]) {
     DilekceUygulamasi app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dilekce"));
     QApplication::setApplicationVersion(QStringLiteral(DILEKCE_SURUM));
+    // Every print goes out with its printer's calibration from the user's settings.
+    YaziciAyarlari::kullan();
     QStringList argumanlar = QApplication::arguments();
     argumanlar.removeFirst();
     // From here on (the start-up questions included) a lost display ends the program so.

@@ -341,6 +341,8 @@ void frmMain::menuleriOlustur() {
     mnuSayfalar = menuOgesi(mnuTools, "mnuSayfalar", QStringLiteral("&Sayfalar..."));
     mnuYerlesim = menuOgesi(mnuTools, "mnuYerlesim", QStringLiteral("&Yerleşim ..."));
     mnuDefaults = menuOgesi(mnuTools, "mnuDefaults", QStringLiteral("&Varsayılan Değerler..."));
+    mnuArkaPlan = menuOgesi(mnuTools, "mnuArkaPlan", QStringLiteral("Arka Plan &Resmi..."));
+    mnuYaziciAyari = menuOgesi(mnuTools, "mnuYaziciAyari", QStringLiteral("Ya&zıcı Ayarı..."));
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
@@ -384,7 +386,7 @@ void frmMain::Form_Load() {
          std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
         w->setEnabled(false);
     for (QAction* a :
-         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuPdf, mnuYazdir})
+         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim, mnuPdf, mnuYazdir})
         a->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdPrev, cmdNext, txtBaslik})
         w->setEnabled(false);

@@ -112,6 +112,8 @@ public:
     void mnuSayfalar_Click();
     frmPages& SayfalarPenceresi();
     void mnuDefaults_Click();
+    void mnuArkaPlan_Click();
+    void mnuYaziciAyari_Click();
     frmDefaults& SecenekPenceresi();
     void mnuYerlesim_Click();
     frmYerlesim& YerlesimPenceresi();
@@ -264,6 +266,8 @@ public:
     QAction* mnuSayfalar = nullptr;
     QAction* mnuYerlesim = nullptr;
     QAction* mnuDefaults = nullptr;
+    QAction* mnuArkaPlan = nullptr;
+    QAction* mnuYaziciAyari = nullptr;
     QMenu* mnuPopUp = nullptr;
     QAction* mnuEdit = nullptr;
     QAction* mnuLeft = nullptr;

@@ -63,7 +63,7 @@ void frmMain::mnuNew_Click() {
                                                           cmdPrint, txtBaslik, cmdPrev, cmdNext})
             w->setEnabled(true);
         for (QAction* a :
-             {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
+             {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
             a->setEnabled(true);
         for (int i = 1; i <= 4; ++i)
             chkSahalar[i]->setEnabled(true);
@@ -135,7 +135,7 @@ void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
                                                       chkBorder, txtBaslik, cmdPrev, cmdNext})
         w->setEnabled(true);
     for (QAction* a :
-         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
+         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
         a->setEnabled(true);
     for (int i = 1; i <= 4; ++i)
         chkSahalar[i]->setEnabled(true);

@@ -231,7 +231,7 @@ void frmMain::mnuPicName_Click() {
     if (!s)
         return;
     const QString yol = ResimSec(s->ResimAdi(), this);
-    aktifSahada(QStringLiteral("Resim Seç"), [&yol](Saha& saha) { saha.setResimAdi(yol); });
+    Genel().AktifRapor->ResmiDegistir(*s, yol);
 }
 
 void frmMain::mnuEdit_Click() {

@@ -5,12 +5,14 @@
 #include "app/HataGoster.h"
 #include "app/Korumali.h"
 #include "canvas/frmEdit.h"
+#include "dialogs/frmArkaPlan.h"
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
 #include "mainwindow/Cikti.h"
 #include "mainwindow/VeriOnizleme.h"
 #include "mainwindow/frmMain.h"
 #include "settings/frmDefaults.h"
+#include "settings/frmYaziciAyari.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,6 +31,8 @@ void frmMain::sayfaKomutlariniBagla() {
     BAGLA(cmdPrint, &QToolButton::clicked, cmdPrint_Click);
     BAGLA(mnuSayfalar, &QAction::triggered, mnuSayfalar_Click);
     BAGLA(mnuDefaults, &QAction::triggered, mnuDefaults_Click);
+    BAGLA(mnuArkaPlan, &QAction::triggered, mnuArkaPlan_Click);
+    BAGLA(mnuYaziciAyari, &QAction::triggered, mnuYaziciAyari_Click);
     BAGLA(mnuYerlesim, &QAction::triggered, mnuYerlesim_Click);
 }
 
@@ -137,6 +141,18 @@ void frmMain::mnuSayfalar_Click() {
         SayfalarPenceresi().exec();
     }
     tuval_->SayfaCiz(true, false);
+}
+
+void frmMain::mnuArkaPlan_Click() {
+    Rapor& r = *Genel().AktifRapor;
+    const int sira = r.sayfaSirasi(r.AktifSayfa());
+    if (sira < 1)
+        return;
+    frmArkaPlan(r, sira, this).exec();
+}
+
+void frmMain::mnuYaziciAyari_Click() {
+    frmYaziciAyari(this).exec();
 }
 
 frmDefaults& frmMain::SecenekPenceresi() {

@@ -10,7 +10,8 @@ paketler=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   tdsodbc odbc-mdbtools unixodbc
   libbenchmark-dev libsimdjson-dev
-  postgresql poppler-utils
+  postgresql poppler-utils libpoppler-qt6-dev qt6-image-formats-plugins
+  cups-daemon cups-client cups-filters ghostscript printer-driver-cups-pdf
   fonts-dejavu-core fonts-liberation2
   dpkg-dev lintian file desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   libglib2.0-bin

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests: the unit and widget tests headless, the database
-# tests on a throw-away PostgreSQL server, and the real-display tests on a throw-away X
-# desktop. Then the same suite once more in a second build with AddressSanitizer and
+# tests on a throw-away PostgreSQL server, the real-display tests on a throw-away X
+# desktop, and the printing tests through a throw-away CUPS server with a PDF queue. Then the same suite once more in a second build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang), and a short run of every fuzz target on its seeds.
 # The servers are stopped however the tests end. Arguments go to ctest (both runs).
 set -euo pipefail
@@ -10,6 +10,7 @@ bash scripts/setup.sh
 bash scripts/build.sh
 
 . scripts/ekran.sh
+. scripts/yazici.sh
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 pgdir=$(mktemp -d /tmp/dilekce-test.XXXXXX)
@@ -25,6 +26,7 @@ durdur() {
   pg "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true
   rm -rf "$pgdir"
   ekran_durdur
+  yazici_durdur
 }
 trap durdur EXIT
 pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U dilekce -E UTF8 --locale=C.UTF-8 >/dev/null
@@ -36,6 +38,8 @@ export DILEKCE_TEST_PG_PORT=$port DILEKCE_TEST_PG_USER=dilekce DILEKCE_TEST_PG_D
 export DILEKCE_PG_ZORUNLU=1
 ekran_baslat
 export DILEKCE_EKRAN_ZORUNLU=1
+yazici_baslat
+export DILEKCE_YAZICI_ZORUNLU=1
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$pgdir/calisma"
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"

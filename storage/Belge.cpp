@@ -3,10 +3,27 @@
 #include "app/Genel.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
+#include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QUndoStack>
+
+void eksikResimleriBildir(const Rapor& rapor) {
+    QStringList eksik = rapor.EksikResimler();
+    if (eksik.isEmpty())
+        return;
+    constexpr int kEnCok = 10;
+    if (eksik.size() > kEnCok) {
+        const qsizetype kalan = eksik.size() - kEnCok;
+        eksik = eksik.mid(0, kEnCok);
+        eksik << QStringLiteral("ve %1 resim daha").arg(kalan);
+    }
+    Bildir(QStringLiteral("Şu resim sahalarının resmi ne şablonda ne de dosyasında bulunabildi; "
+                          "yerlerinde çarpı işaretli bir kutu görünür:\n\n") +
+           eksik.join(QLatin1Char('\n')));
+}
 
 bool YeniBelgeyeYukle(const std::function<void(Rapor&)>& yukle) {
     GenelDurum& g = Genel();
@@ -15,6 +32,7 @@ bool YeniBelgeyeYukle(const std::function<void(Rapor&)>& yukle) {
         yukle(*yeni);
         g.raporuDegistir(std::move(yeni));
         g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
+        eksikResimleriBildir(*g.AktifRapor);
         return true;
     } catch (const std::exception&) {
         Bildir(QStringLiteral("Bu geçerli bir rapor dosyası değil."));

@@ -9,9 +9,13 @@ inline const QString SablonSuzgeci = QStringLiteral("ULV Rapor Dosyası (*.vyx)|
 
 class Rapor;
 
-// Loads a fresh document with `yukle` and makes it AktifRapor, handing it the connection.
-// On failure the notice "Bu geçerli bir rapor dosyası değil." is shown, the open document
-// stays and the result is false.
+// Names in a notice the picture fields whose picture is neither in the template nor at its
+// file (they show a crossed box).
+void eksikResimleriBildir(const Rapor& rapor);
+
+// Loads a fresh document with `yukle` and makes it AktifRapor, handing it the connection;
+// missing pictures are named in a notice. On failure the notice "Bu geçerli bir rapor dosyası
+// değil." is shown, the open document stays and the result is false.
 bool YeniBelgeyeYukle(const std::function<void(Rapor&)>& yukle);
 
 // Loads the file AktifDosya into a fresh document and makes it AktifRapor. On failure

@@ -282,8 +282,10 @@ void TstEngine::bozukDosyalar_data() {
     QTest::newRow("dizi") << QByteArray("[1,2,3]") << G;
     QTest::newRow("başka JSON") << QByteArray("{\"a\": 1}") << G;
     QTest::newRow("yanlış biçim adı") << degistir("DilekceSablonu", "BaskaBicim") << G;
-    QTest::newRow("yeni sürüm") << degistir("\"surum\": 1", "\"surum\": 2")
+    QTest::newRow("yeni sürüm") << degistir("\"surum\": 1", "\"surum\": 3")
                                 << int(HataNo::SablonSurumu);
+    // The picture-carrying version always lists its pictures.
+    QTest::newRow("sürüm 2 resimsiz") << degistir("\"surum\": 1", "\"surum\": 2") << G;
     QTest::newRow("sürüm metin") << degistir("\"surum\": 1", "\"surum\": \"1\"") << G;
     QTest::newRow("eksik özellik") << degistir("\"X1\": -32768,", "") << G;
     QTest::newRow("yanlış tür") << degistir("\"FontBold\": true", "\"FontBold\": 1") << G;

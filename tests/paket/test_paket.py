@@ -77,7 +77,8 @@ class Kurulum(unittest.TestCase):
                          for b in alanlar.split("Depends:", 1)[1].split(",")}
         # Named ones (plug-ins, drivers, fonts, Qt's Turkish texts) and those of the shared
         # libraries.
-        for paket in ("qt6-qpa-plugins", "qt6-translations-l10n", "libqt6sql6-sqlite",
+        for paket in ("qt6-qpa-plugins", "qt6-translations-l10n", "qt6-image-formats-plugins",
+                      "libpoppler-qt6-3", "libqt6sql6-sqlite",
                       "libqt6sql6-psql", "libqt6sql6-odbc", "tdsodbc", "fonts-liberation2",
                       "libqt6core6", "libqt6widgets6", "libqt6printsupport6", "zlib1g", "libc6"):
             self.assertIn(paket, bagimliliklar)

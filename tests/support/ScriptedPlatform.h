@@ -44,6 +44,9 @@ public:
     // (output, copies, pages) and returns true; none queued is a cancel.
     bool printDialog(QPrinter& printer, const QString& title, int pageCount) override;
     QString defaultPrinterName() override { return printerName; }
+    QStringList printerNames() override {
+        return printerName.isEmpty() ? QStringList() : QStringList{printerName};
+    }
     QStringList screenFonts() override { return fonts; }
 
     // The texts of the calls of one kind, in order.

@@ -3,6 +3,7 @@
 #include "engine/RunTimeError.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -37,7 +38,7 @@ VeriKodlamasi::Tur kodlamaOku(const QString& deger) {
 // The options that take a value.
 const QStringList& degerliSecenekler() {
     static const QStringList adlar{"sablon", "kod",    "ayar", "veri",   "bicim", "kodlama",
-                                   "pdf",    "klasor", "ad",   "yazici", "is"};
+                                   "pdf",    "klasor", "ad",   "yazici", "is",    "yazici-ayari"};
     return adlar;
 }
 
@@ -92,7 +93,8 @@ QString yardimMetni() {
     return QStringLiteral(
         "Kullanım: dilekce-bas (--sablon DOSYA | --kod KOD [--ayar DOSYA]) --veri DOSYA\n"
         "                      (--pdf DOSYA | --klasor KLASÖR [--ad DESEN] [--is N] |\n"
-        "                       --yazici AD | --yazdir | --denetle [--json])\n"
+        "                       --yazici AD | --yazdir [--yazici-ayari DOSYA] |\n"
+        "                       --denetle [--json])\n"
         "\n"
         "Bir dilekçe şablonunu veri dosyasındaki her kaydın değerleriyle doldurur: her kayıt\n"
         "bir dilekçedir.\n"
@@ -131,6 +133,12 @@ QString yardimMetni() {
         "                     işlemci çekirdeği sayısı. Dosyalar N ne olursa olsun aynıdır.\n"
         "  --yazici AD        Adı verilen yazıcıya basar.\n"
         "  --yazdir           Varsayılan yazıcıya basar.\n"
+        "  --yazici-ayari DOSYA\n"
+        "                     Yazıcının kayma ve ölçek ayarı bu dosyadan ([YaziciAyari]\n"
+        "                     bölümü, yazıcı adı = kaymaX;kaymaY;ölçekX;ölçekY) okunur;\n"
+        "                     verilmezse tasarımcının Yazıcı Ayarı penceresinde girilen\n"
+        "                     (~/.config/ulvDinamikRapor_VAV.ini). PDF çıktısına ayar\n"
+        "                     uygulanmaz.\n"
         "  --denetle          Basmadan denetler: değeri olmayan ya da boş parametreleri,\n"
         "                     kutusuna sığmayan metinleri ve hiçbir parametreyi doldurmayan\n"
         "                     sütunları bildirir.\n"
@@ -177,6 +185,8 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
     const QCommandLineOption ad(QStringLiteral("ad"), QString(), QStringLiteral("desen"));
     const QCommandLineOption yazici(QStringLiteral("yazici"), QString(), QStringLiteral("ad"));
     const QCommandLineOption yazdir(QStringLiteral("yazdir"), QString());
+    const QCommandLineOption yaziciAyari(QStringLiteral("yazici-ayari"), QString(),
+                                         QStringLiteral("dosya"));
     const QCommandLineOption denetle(QStringLiteral("denetle"), QString());
     const QCommandLineOption json(QStringLiteral("json"), QString());
     const QCommandLineOption yardim(
@@ -184,7 +194,7 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
     const QCommandLineOption surum(QStringLiteral("version"), QString());
     const QCommandLineOption is(QStringLiteral("is"), QString(), QStringLiteral("sayı"));
     p.addOptions({sablon, kod, ayar, veri, bicim, kodlama, pdf, klasor, ad, yazici, yazdir, denetle,
-                  json, yardim, surum, is});
+                  json, yardim, surum, is, yaziciAyari});
     degerleriDenetle(argumanlar);
     if (!p.parse(QStringList{QStringLiteral("dilekce-bas")} + argumanlar)) {
         if (!p.unknownOptionNames().isEmpty())
@@ -237,6 +247,14 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
             kullanimHatasi(QStringLiteral("--yazici bir yazıcı adı ister"));
     } else {
         s.cikti = Secenekler::Cikti::Denetim;
+    }
+    if (p.isSet(yaziciAyari)) {
+        if (s.cikti != Secenekler::Cikti::Yazici)
+            kullanimHatasi(QStringLiteral("--yazici-ayari yalnızca --yazici ya da --yazdir ile "
+                                          "kullanılır"));
+        s.yaziciAyari = p.value(yaziciAyari);
+        if (!QFileInfo(s.yaziciAyari).isFile())
+            kullanimHatasi(QStringLiteral("yazıcı ayarı dosyası bulunamadı: ") + s.yaziciAyari);
     }
     if (p.isSet(ad) && s.cikti != Secenekler::Cikti::Klasor)
         kullanimHatasi(QStringLiteral("--ad yalnızca --klasor ile kullanılır"));

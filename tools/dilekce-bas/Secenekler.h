@@ -23,6 +23,7 @@ struct Secenekler {
     QString klasor;    // Cikti::Klasor
     QString adDeseni;  // Cikti::Klasor
     QString yazici;    // Cikti::Yazici; empty for the default printer
+    QString yaziciAyari; // Cikti::Yazici: calibrations from this file, not the user's store
     bool json = false; // Cikti::Denetim: the report as JSON
     int is = 0;        // Cikti::Klasor: threads rendering at once; 0 for one per core
 

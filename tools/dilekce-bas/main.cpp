@@ -1,6 +1,7 @@
 // dilekce-bas: fills a petition template with the records of a data file and writes the
 // petitions to PDF or a printer, or checks them first. See --help.
 
+#include "app/YaziciAyarlari.h"
 #include "engine/RunTimeError.h"
 #include "engine/YaziTipleri.h"
 #include "tools/dilekce-bas/Calistir.h"
@@ -63,5 +64,7 @@ int main(int argc, char* argv[]) {
         return Cikis::Basarili;
     }
     sinyalleriKur();
+    // Printers print with the calibration the user set in the designer (or the file's).
+    YaziciAyarlari::kullan(s.yaziciAyari);
     return calistir(s, cikti);
 }

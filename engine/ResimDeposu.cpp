@@ -1,0 +1,45 @@
+#include "engine/ResimDeposu.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+QString ResimDeposu::ozetHesapla(const QByteArray& veri) {
+    return QString::fromLatin1(QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex());
+}
+
+QString ResimDeposu::ekle(const QByteArray& veri) {
+    const QString ozet = ozetHesapla(veri);
+    if (!veriler_.contains(ozet))
+        veriler_.insert(ozet, Kayit{veri, QByteArray()});
+    return ozet;
+}
+
+const QByteArray& ResimDeposu::base64(const QString& ozet) const {
+    static const QByteArray bos;
+    const auto it = veriler_.constFind(ozet);
+    if (it == veriler_.constEnd())
+        return bos;
+    if (it->base64.isEmpty() && !it->veri.isEmpty())
+        it->base64 = it->veri.toBase64();
+    return it->base64;
+}
+
+QString ResimDeposu::dosyadanAl(const QString& yol) {
+    if (yol.isEmpty() || !QFileInfo(yol).isFile())
+        return QString();
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray veri = dosya.readAll();
+    if (veri.isEmpty() || dosya.error() != QFileDevice::NoError)
+        return QString();
+    const QString ozet = ekle(veri);
+    yoluBagla(yol, ozet);
+    return ozet;
+}
+
+void ResimDeposu::clear() {
+    veriler_.clear();
+    yollar_.clear();
+}
