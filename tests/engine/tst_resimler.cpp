@@ -1,0 +1,408 @@
+// Pictures carried inside templates, page underlays, and printer calibration.
+
+#include "engine/ArkaPlanResmi.h"
+#include "engine/Kalibrasyon.h"
+#include "engine/Rapor.h"
+#include "engine/RunTimeError.h"
+#include "engine/SablonBicimi.h"
+#include "engine/SablonDeposu.h"
+#include "engine/Yazdirma.h"
+#include "tests/support/PdfGoruntu.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPrinter>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Kalibrasyon)
+
+namespace {
+
+int hataNo(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RunTimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray pngVerisi(const QImage& resim) {
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    resim.save(&b, "PNG");
+    return veri;
+}
+
+QImage dolu(int g, int y, QColor renk) {
+    QImage i(g, y, QImage::Format_RGB32);
+    i.fill(renk);
+    return i;
+}
+
+Saha& resimSahasi(Rapor& r, const QString& yol, int x1, int y1, int x2, int y2) {
+    if (r.Sayfalar().Count() == 0)
+        r.Sayfalar().Add(1, 1, 794, 1123, QString());
+    Sahalar& s = r.Sayfalar().Item(1).Sahalar();
+    return s.Add(1, 0, x1, y1, x2, y2, QString(), 0, false, false, false, 1, 1, QString(),
+                 QString(), 0, QStringLiteral("Resim%1").arg(s.Count() + 1), yol, true);
+}
+
+QImage boya(const Rapor& r, bool arkaPlan) {
+    QImage img(794, 1123, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    if (arkaPlan)
+        r.ArkaPlaniCiz(r.Sayfalar().Item(1), p, 1.0f);
+    r.SayfayiCiz(r.Sayfalar().Item(1), p, 1.0f);
+    return img;
+}
+
+// A template with a red picture field and a black underlay (faded to half) on its page.
+std::unique_ptr<Rapor> resimliSablon(bool yazdir = false) {
+    auto r = std::make_unique<Rapor>();
+    Saha& s = resimSahasi(*r, QStringLiteral("/yok/logo.png"), 100, 100, 199, 149);
+    s.setResimOzeti(r->Resimler().ekle(pngVerisi(dolu(10, 10, Qt::red))));
+    ArkaPlan a = ArkaPlan::sayfayaSigdir(r->Resimler().ekle(pngVerisi(dolu(50, 70, Qt::black))),
+                                         794, 1123);
+    a.acik = 50;
+    a.yazdir = yazdir;
+    r->Sayfalar().Item(1).setArkaPlan(a);
+    return r;
+}
+
+} // namespace
+
+class TstResimler : public QObject {
+    Q_OBJECT
+private slots:
+    void bicimSurumu();
+    void gidipGelir();
+    void bozukResimliDosyalar_data();
+    void bozukResimliDosyalar();
+    void resimlerKaydederkenAlinir();
+    void veritabanindaResimler();
+    void eksikResimAdlanir();
+    void panoResmiTasir();
+    void arkaPlanCizilir();
+    void arkaPlanBaskidaYalnizIstenirse();
+    void arkaPlanGeriAlinir();
+    void arkaPlanResmiOkunur_data();
+    void arkaPlanResmiOkunur();
+    void cokBuyukArkaPlanReddedilir();
+    void kalibrasyonDuzeltmesi_data();
+    void kalibrasyonDuzeltmesi();
+    void kalibrasyonMetni_data();
+    void kalibrasyonMetni();
+    void pdfeKalibrasyonUygulanmaz();
+};
+
+void TstResimler::bicimSurumu() {
+    // Only a template that carries pictures is written in the newer version.
+    Rapor duz;
+    resimSahasi(duz, QStringLiteral("/yok/logo.png"), 0, 0, 10, 10);
+    QVERIFY(SablonBicimi::yaz(duz).contains("\"surum\": 1,"));
+    QVERIFY(!SablonBicimi::yaz(duz).contains("Resimler"));
+    QVERIFY(SablonBicimi::yaz(*resimliSablon()).contains("\"surum\": 2,"));
+}
+
+void TstResimler::gidipGelir() {
+    const auto r = resimliSablon(true);
+    const QByteArray veri = SablonBicimi::yaz(*r);
+    const auto okunan = SablonBicimi::oku(veri);
+    QCOMPARE(SablonBicimi::yaz(*okunan), veri);
+    QCOMPARE(okunan->Sayfalar().Item(1).ArkaPlan(), r->Sayfalar().Item(1).ArkaPlan());
+    // Each image once, however many fields show it.
+    Saha& ikinci = resimSahasi(*r, QStringLiteral("/yok/logo.png"), 300, 100, 399, 149);
+    ikinci.setResimOzeti(r->Sayfalar().Item(1).Sahalar().Item(1).ResimOzeti());
+    QCOMPARE(SablonBicimi::yaz(*r).count("\"Veri\""), 2);
+}
+
+void TstResimler::bozukResimliDosyalar_data() {
+    QTest::addColumn<QByteArray>("veri");
+    const QByteArray iyi = SablonBicimi::yaz(*resimliSablon());
+    const auto r = resimliSablon();
+    const QByteArray ozet = r->Sayfalar().Item(1).ArkaPlan().resim.toLatin1();
+    const auto degistir = [&](const QByteArray& eski, const QByteArray& yeni) {
+        QByteArray v = iyi;
+        const qsizetype i = v.indexOf(eski);
+        Q_ASSERT(i >= 0);
+        return v.replace(i, eski.size(), yeni);
+    };
+    QTest::newRow("özet tutmuyor") << degistir("\"Ozet\": \"", "\"Ozet\": \"0");
+    QTest::newRow("bozuk base64") << degistir("\"Veri\": \"", "\"Veri\": \"*");
+    QTest::newRow("olmayan resme başvuru") << degistir("\"Resim\": \"" + ozet, "\"Resim\": \"ab");
+    QTest::newRow("eski sürümde arka plan") << degistir("\"surum\": 2", "\"surum\": 1");
+    QTest::newRow("açıklık aralık dışında") << degistir("\"Acik\": 50", "\"Acik\": 101");
+    QTest::newRow("sıfır genişlik") << degistir("\"Genislik\": 21008", "\"Genislik\": 0");
+    QTest::newRow("resimler eksik") << degistir("\"Resimler\"", "\"Resimlerx\"");
+}
+
+void TstResimler::bozukResimliDosyalar() {
+    QFETCH(QByteArray, veri);
+    QCOMPARE(hataNo([&] { SablonBicimi::oku(veri); }), int(HataNo::GecersizSablon));
+}
+
+void TstResimler::resimlerKaydederkenAlinir() {
+    // A template with a picture known by its path takes the picture in at the save, as one
+    // step, and shows it when the file is gone.
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("logo.png"));
+    QVERIFY(dolu(10, 10, Qt::blue).save(yol));
+    Rapor r;
+    resimSahasi(r, yol, 100, 100, 199, 149);
+    r.setDosyaAdi(d.filePath(QStringLiteral("s.vyx")));
+    r.Kaydet(false, false);
+    QCOMPARE(r.Gecmis().count(), 1);
+    QFile::remove(yol);
+    Rapor okunan;
+    okunan.setDosyaAdi(r.DosyaAdi());
+    okunan.Yukle(false, false, false);
+    QVERIFY(okunan.EksikResimler().isEmpty());
+    QCOMPARE(QColor(boya(okunan, false).pixel(150, 125)), QColor(Qt::blue));
+    // Undoing the step still finds the picture: the store keeps it.
+    r.Gecmis().undo();
+    QCOMPARE(QColor(boya(r, false).pixel(150, 125)), QColor(Qt::blue));
+    r.Kaydet(false, false);
+    QVERIFY(SablonBicimi::yaz(r).contains("ResimOzeti"));
+}
+
+void TstResimler::veritabanindaResimler() {
+    // Stored in a database row and read back where the picture files do not exist.
+    const bool pg = pgTestSunucusuVar();
+    QTemporaryDir d;
+    QSqlDatabase db;
+    if (pg) {
+        QString neden;
+        const QString ad = pgTestVeritabani(&neden);
+        QVERIFY2(!ad.isEmpty(), qPrintable(neden));
+        db = pgTestBaglantisi(QStringLiteral("resimler"), ad);
+    } else {
+        if (qEnvironmentVariableIsSet("DILEKCE_PG_ZORUNLU"))
+            QFAIL("PostgreSQL test sunucusu yok");
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("resimler"));
+        db.setDatabaseName(d.filePath(QStringLiteral("s.db")));
+    }
+    QVERIFY(db.open());
+    if (!SablonDeposu::tabloVar(db))
+        SablonDeposu::tabloyuOlustur(db);
+    SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = 4242"));
+    const auto r = resimliSablon();
+    r->setRaporKodu(4242);
+    r->setRaporAdi(QStringLiteral("Resimli"));
+    SablonDeposu::kaydet(db, *r, true);
+    const auto okunan = SablonDeposu::yukle(db, 4242);
+    QCOMPARE(SablonBicimi::yaz(*okunan), SablonBicimi::yaz(*r));
+    const QImage img = boya(*okunan, true);
+    QCOMPARE(QColor(img.pixel(150, 125)), QColor(Qt::red));
+    QCOMPARE(qGray(img.pixel(600, 900)), 128); // the underlay, faded to half
+    db.close();
+}
+
+void TstResimler::eksikResimAdlanir() {
+    Rapor r;
+    resimSahasi(r, QStringLiteral("/yok/logo.png"), 100, 100, 199, 149);
+    QCOMPARE(r.EksikResimler(), QStringList{QStringLiteral("Sayfa 1 / Resim1 (/yok/logo.png)")});
+    QVERIFY(resimliSablon()->EksikResimler().isEmpty());
+}
+
+void TstResimler::panoResmiTasir() {
+    // Copying through the clipboard's template text carries the picture.
+    const auto kaynak = resimliSablon();
+    Rapor hedef;
+    hedef.Sayfalar().Add(1, 1, 794, 1123, QString());
+    const QByteArray pano = SablonBicimi::yaz(*kaynak);
+    const auto okunan = SablonBicimi::oku(pano);
+    const Saha& s = okunan->Sayfalar().Item(1).Sahalar().Item(1);
+    QVERIFY(okunan->Resimler().varMi(s.ResimOzeti()));
+}
+
+void TstResimler::arkaPlanCizilir() {
+    const auto r = resimliSablon();
+    const QImage img = boya(*r, true);
+    QCOMPARE(qGray(img.pixel(10, 10)), 128);
+    QCOMPARE(QColor(img.pixel(150, 125)), QColor(Qt::red)); // fields over it
+    // Placed and sized in hundredths of a millimetre: 10 mm in, 20 mm wide.
+    ArkaPlan a = r->Sayfalar().Item(1).ArkaPlan();
+    a.x = a.y = 1000;
+    a.genislik = a.yukseklik = 2000;
+    a.acik = 0;
+    r->Sayfalar().Item(1).setArkaPlan(a);
+    const QImage yer = boya(*r, true);
+    QCOMPARE(QColor(yer.pixel(50, 50)), QColor(Qt::black));
+    QCOMPARE(QColor(yer.pixel(111, 111)), QColor(Qt::black));
+    QCOMPARE(QColor(yer.pixel(30, 50)), QColor(Qt::white));
+    QCOMPARE(QColor(yer.pixel(50, 116)), QColor(Qt::white));
+}
+
+void TstResimler::arkaPlanBaskidaYalnizIstenirse() {
+    QTemporaryDir d;
+    for (const bool yazdir : {false, true}) {
+        const QString pdf = d.filePath(QStringLiteral("%1.pdf").arg(yazdir));
+        Yazdirma::pdfYaz(*resimliSablon(yazdir), pdf);
+        QString hata;
+        const QImage sayfa = pdfSayfasi(pdf, 1, 96, &hata);
+        QVERIFY2(!sayfa.isNull(), qPrintable(hata));
+        QCOMPARE(qGray(sayfa.pixel(600, 900)), yazdir ? 128 : 255);
+        QCOMPARE(QColor(sayfa.pixel(150, 125)).red() > 200, true);
+    }
+}
+
+void TstResimler::arkaPlanGeriAlinir() {
+    auto r = resimliSablon();
+    const ArkaPlan once = r->Sayfalar().Item(1).ArkaPlan();
+    r->ArkaPlaniDegistir(1, ArkaPlan());
+    QVERIFY(!r->Sayfalar().Item(1).ArkaPlan().varMi());
+    QVERIFY(SablonBicimi::yaz(*r).contains("\"surum\": 2")); // the field's picture stays
+    r->Gecmis().undo();
+    QCOMPARE(r->Sayfalar().Item(1).ArkaPlan(), once);
+    r->Gecmis().redo();
+    QVERIFY(!r->Sayfalar().Item(1).ArkaPlan().varMi());
+    QCOMPARE(r->Gecmis().count(), 1);
+    // A picture not in the template is refused.
+    ArkaPlan yabanci = once;
+    yabanci.resim = QStringLiteral("00");
+    QCOMPARE(hataNo([&] { r->ArkaPlaniDegistir(1, yabanci); }), int(HataNo::GecersizCagri));
+}
+
+void TstResimler::arkaPlanResmiOkunur_data() {
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<bool>("aynen"); // stored as the file is
+    QTest::newRow("png") << "png" << true;
+    QTest::newRow("jpeg") << "jpg" << true;
+    QTest::newRow("tiff") << "tif" << false;
+    QTest::newRow("bmp") << "bmp" << false;
+    QTest::newRow("pdf") << "pdf" << false;
+}
+
+void TstResimler::arkaPlanResmiOkunur() {
+    QFETCH(QString, tur);
+    QFETCH(bool, aynen);
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("form.") + tur);
+    if (tur == QLatin1String("pdf")) {
+        QPdfWriter pdf(yol);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF());
+        QPainter p(&pdf);
+        p.fillRect(QRect(0, 0, pdf.width() / 2, pdf.height()), Qt::black);
+    } else {
+        QImage resim(200, 300, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        resim.setPixel(10, 10, qRgb(0, 0, 0));
+        QVERIFY2(QImageWriter(yol).write(resim), qPrintable(tur));
+    }
+    const QByteArray veri = ArkaPlanResmi::oku(yol);
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(veri == f.readAll(), aynen);
+    const QImage okunan = QImage::fromData(veri);
+    QVERIFY(!okunan.isNull());
+    if (tur == QLatin1String("pdf")) {
+        // The first page at 150 dots per inch: A4 is 1240 × 1754, its left half black.
+        QCOMPARE(okunan.size(), QSize(1240, 1754));
+        QVERIFY(qGray(okunan.pixel(300, 800)) < 30);
+        QVERIFY(qGray(okunan.pixel(900, 800)) > 225);
+    } else {
+        QCOMPARE(okunan.size(), QSize(200, 300));
+    }
+    // Not a picture at all.
+    QFile bozuk(d.filePath(QStringLiteral("bozuk.png")));
+    QVERIFY(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("not a picture");
+    bozuk.close();
+    QCOMPARE(hataNo([&] { ArkaPlanResmi::oku(bozuk.fileName()); }), int(HataNo::GecersizSablon));
+}
+
+void TstResimler::cokBuyukArkaPlanReddedilir() {
+    // Noise does not compress: a PNG above the underlay limit.
+    QTemporaryDir d;
+    QImage gurultu(1800, 1700, QImage::Format_RGB32);
+    QRandomGenerator uretec(7);
+    for (int y = 0; y < gurultu.height(); ++y) {
+        auto* satir = reinterpret_cast<quint32*>(gurultu.scanLine(y));
+        for (int x = 0; x < gurultu.width(); ++x)
+            satir[x] = uretec.generate() | 0xff000000u;
+    }
+    const QString yol = d.filePath(QStringLiteral("buyuk.png"));
+    QVERIFY(gurultu.save(yol, "PNG", 0));
+    QVERIFY(QFileInfo(yol).size() > SablonBicimi::EnBuyukArkaPlan);
+    QCOMPARE(hataNo([&] { ArkaPlanResmi::oku(yol); }), int(HataNo::SablonCokBuyuk));
+    // A template beyond the whole limit is not written at all.
+    Rapor r;
+    resimSahasi(r, QString(), 0, 0, 10, 10);
+    for (int i = 0; i < 5; ++i) {
+        Saha& s = resimSahasi(r, QString(), 0, 0, 10, 10);
+        QByteArray v = pngVerisi(gurultu);
+        v.append(char(i));
+        s.setResimOzeti(r.Resimler().ekle(v));
+    }
+    QCOMPARE(hataNo([&] { SablonBicimi::yaz(r); }), int(HataNo::SablonCokBuyuk));
+}
+
+void TstResimler::kalibrasyonDuzeltmesi_data() {
+    QTest::addColumn<Kalibrasyon>("k");
+    QTest::newRow("yok") << Kalibrasyon{};
+    QTest::newRow("kayma") << Kalibrasyon{2.5, -1.5, 100, 100};
+    QTest::newRow("ölçek") << Kalibrasyon{0, 0, 101, 98.5};
+    QTest::newRow("ikisi") << Kalibrasyon{-3, 4, 99, 102};
+}
+
+void TstResimler::kalibrasyonDuzeltmesi() {
+    // A printer that misplaces as measured puts every corrected point where it belongs.
+    QFETCH(Kalibrasyon, k);
+    const double mm = 96 / 25.4;
+    const auto yazici = [&](QPointF q) {
+        const double d = Kalibrasyon::Dayanak * mm;
+        return QPointF(d + k.kaymaX * mm + k.olcekX / 100 * (q.x() - d),
+                       d + k.kaymaY * mm + k.olcekY / 100 * (q.y() - d));
+    };
+    for (const QPointF p : {QPointF(0, 0), QPointF(75.6, 75.6), QPointF(700, 1000)}) {
+        const QPointF basilan = yazici(k.duzeltme().map(p));
+        QVERIFY2(qAbs(basilan.x() - p.x()) < 1e-9 && qAbs(basilan.y() - p.y()) < 1e-9,
+                 qPrintable(QStringLiteral("%1,%2").arg(basilan.x()).arg(basilan.y())));
+    }
+}
+
+void TstResimler::kalibrasyonMetni_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("gecerli");
+    QTest::newRow("olağan") << "1.25;-0.50;100.40;99.80" << true;
+    QTest::newRow("eksik") << "1;2;3" << false;
+    QTest::newRow("sayı değil") << "a;0;100;100" << false;
+    QTest::newRow("kayma çok") << "60;0;100;100" << false;
+    QTest::newRow("ölçek çok") << "0;0;150;100" << false;
+}
+
+void TstResimler::kalibrasyonMetni() {
+    QFETCH(QString, metin);
+    QFETCH(bool, gecerli);
+    const std::optional<Kalibrasyon> k = Kalibrasyon::metinden(metin);
+    QCOMPARE(k.has_value(), gecerli);
+    if (k)
+        QCOMPARE(k->metin(), metin);
+}
+
+void TstResimler::pdfeKalibrasyonUygulanmaz() {
+    // Only printers print corrected; PDF writers, and printers writing files, never.
+    Yazdirma::setKalibrasyonKaynagi([](const QString&) { return Kalibrasyon{5, 5, 110, 110}; });
+    QPdfWriter yazici(QStringLiteral("/dev/null"));
+    QVERIFY(Yazdirma::aygitKalibrasyonu(yazici).bosMu());
+    QPrinter dosyaya;
+    dosyaya.setOutputFileName(QStringLiteral("/dev/null"));
+    QVERIFY(Yazdirma::aygitKalibrasyonu(dosyaya).bosMu());
+    Yazdirma::setKalibrasyonKaynagi({});
+}
+
+QTEST_MAIN(TstResimler)
+#include "tst_resimler.moc"
