@@ -26,11 +26,11 @@ QTransform Kalibrasyon::duzeltme() const {
 
 QString Kalibrasyon::metin() const {
     return QStringList{sayiMetni(kaymaX), sayiMetni(kaymaY), sayiMetni(olcekX), sayiMetni(olcekY)}
-        .join(QLatin1Char(';'));
+        .join(QLatin1Char(' '));
 }
 
 std::optional<Kalibrasyon> Kalibrasyon::metinden(const QString& metin) {
-    const QStringList parcalar = metin.split(QLatin1Char(';'));
+    const QStringList parcalar = metin.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parcalar.size() != 4)
         return std::nullopt;
     double v[4];

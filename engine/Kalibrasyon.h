@@ -23,7 +23,8 @@ struct Kalibrasyon {
     // The correction, from page pixels (96 per inch) to page pixels: p -> (p - kayma) / olcek.
     QTransform duzeltme() const;
 
-    // The stored form "kaymaX;kaymaY;olcekX;olcekY" (a point before decimals), and back;
+    // The stored form "kaymaX kaymaY olcekX olcekY" (a point before decimals; blanks
+    // between, as an INI file takes them unquoted), and back;
     // none for a text that is not that, or values outside the accepted ranges.
     QString metin() const;
     static std::optional<Kalibrasyon> metinden(const QString& metin);

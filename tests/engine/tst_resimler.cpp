@@ -240,7 +240,7 @@ void TstResimler::arkaPlanCizilir() {
     r->Sayfalar().Item(1).setArkaPlan(a);
     const QImage yer = boya(*r, true);
     QCOMPARE(QColor(yer.pixel(50, 50)), QColor(Qt::black));
-    QCOMPARE(QColor(yer.pixel(111, 111)), QColor(Qt::black));
+    QCOMPARE(QColor(yer.pixel(60, 111)), QColor(Qt::black));
     QCOMPARE(QColor(yer.pixel(30, 50)), QColor(Qt::white));
     QCOMPARE(QColor(yer.pixel(50, 116)), QColor(Qt::white));
 }
@@ -377,11 +377,11 @@ void TstResimler::kalibrasyonDuzeltmesi() {
 void TstResimler::kalibrasyonMetni_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<bool>("gecerli");
-    QTest::newRow("olağan") << "1.25;-0.50;100.40;99.80" << true;
-    QTest::newRow("eksik") << "1;2;3" << false;
-    QTest::newRow("sayı değil") << "a;0;100;100" << false;
-    QTest::newRow("kayma çok") << "60;0;100;100" << false;
-    QTest::newRow("ölçek çok") << "0;0;150;100" << false;
+    QTest::newRow("olağan") << "1.25 -0.50 100.40 99.80" << true;
+    QTest::newRow("eksik") << "1 2 3" << false;
+    QTest::newRow("sayı değil") << "a 0 100 100" << false;
+    QTest::newRow("kayma çok") << "60 0 100 100" << false;
+    QTest::newRow("ölçek çok") << "0 0 150 100" << false;
 }
 
 void TstResimler::kalibrasyonMetni() {

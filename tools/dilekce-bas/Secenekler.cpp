@@ -135,7 +135,7 @@ QString yardimMetni() {
         "  --yazdir           Varsayılan yazıcıya basar.\n"
         "  --yazici-ayari DOSYA\n"
         "                     Yazıcının kayma ve ölçek ayarı bu dosyadan ([YaziciAyari]\n"
-        "                     bölümü, yazıcı adı = kaymaX;kaymaY;ölçekX;ölçekY) okunur;\n"
+        "                     bölümü, yazıcı adı = kaymaX kaymaY ölçekX ölçekY) okunur;\n"
         "                     verilmezse tasarımcının Yazıcı Ayarı penceresinde girilen\n"
         "                     (~/.config/ulvDinamikRapor_VAV.ini). PDF çıktısına ayar\n"
         "                     uygulanmaz.\n"
