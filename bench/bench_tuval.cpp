@@ -21,6 +21,9 @@
 //   BM_KlavyeAdimi   one keyboard nudge of a field
 //   BM_SayfaCizIzgarali BM_SayfaCiz with the grid shown (0.25 cm), warm as BM_SayfaCiz; the
 //                    grid's dots are written into the cleared picture at every redraw
+//   BM_SayfaCizArkaPlanli BM_SayfaCiz with an A4 scanned form at 150 dpi under the page
+//                    (lightness 50 %), warm as BM_SayfaCiz: the faded form is copied from its
+//                    kept copy scaled to the screen, in place of clearing the picture
 //   BM_CokluSurukle  one step of dragging 50 of the 200 fields at once, snapping on (to the
 //                    grid and to the other 150 fields' edges)
 //   BM_Yapistir200   pasting 200 text fields with tokens whose parameters the template lacks:
@@ -38,6 +41,7 @@
 
 #include "bench/BenchAna.h"
 #include "bench/DuzYazi.h"
+#include "bench/TaranmisForm.h"
 #include "engine/Boyama.h"
 #include <QApplication>
 #include <QClipboard>
@@ -339,6 +343,20 @@ void BM_KlavyeAdimi(benchmark::State& state) {
         t.pic_KeyDown(++i % 2 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
 }
 BENCHMARK(BM_KlavyeAdimi)->Unit(benchmark::kMicrosecond);
+
+void BM_SayfaCizArkaPlanli(benchmark::State& state) {
+    frmMain& f = hazirla();
+    Rapor& r = *Genel().AktifRapor;
+    Sayfa& sayfa = *r.AktifSayfa();
+    sayfa.setArkaPlan(ArkaPlan::sayfayaSigdir(r.Resimler().ekle(taranmisForm()), sayfa.Genislik(),
+                                              sayfa.Yukseklik()));
+    f.Tuval().SayfaCiz(false, false);
+    for (auto _ : state)
+        f.Tuval().SayfaCiz(false, false);
+    sayfa.setArkaPlan(ArkaPlan());
+    f.Tuval().SayfaCiz(false, false);
+}
+BENCHMARK(BM_SayfaCizArkaPlanli)->Unit(benchmark::kMillisecond);
 
 void BM_SayfaCizIzgarali(benchmark::State& state) {
     frmMain& f = hazirla();
