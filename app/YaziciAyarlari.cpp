@@ -29,6 +29,11 @@ Kalibrasyon oku(const QString& yazici, const QString& dosya) {
         hataVer(HataNo::Yazici,
                 QStringLiteral("yazıcı ayarları okunamıyor: %1").arg(ayarlar.fileName()));
     const QVariant deger = ayarlar.value(anahtar(yazici));
+    // A file given for the run must have the printer: printing it uncorrected would not be
+    // what was asked.
+    if (!deger.isValid() && !dosya.isEmpty())
+        hataVer(HataNo::Yazici,
+                QStringLiteral("%1 dosyasında \"%2\" yazıcısının ayarı yok").arg(dosya, yazici));
     if (!deger.isValid())
         return Kalibrasyon();
     const std::optional<Kalibrasyon> k = Kalibrasyon::metinden(deger.toString());

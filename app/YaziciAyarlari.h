@@ -14,9 +14,9 @@ namespace YaziciAyarlari {
 inline constexpr char KullaniciDeposu[] = "ulvDinamikRapor_VAV";
 inline constexpr char Bolum[] = "YaziciAyari";
 
-// A printer's calibration from the user's store, or from the file when one is named; none
-// stored means none. A stored value that cannot be read raises the printer error naming
-// the printer and the store, so that nothing is printed misplaced.
+// A printer's calibration from the user's store (none stored means none), or from the file
+// when one is named (which must hold it). A stored value that cannot be read raises the printer
+// error naming the printer and the store, so that nothing is printed misplaced.
 Kalibrasyon oku(const QString& yazici, const QString& dosya = QString());
 // Stores a printer's calibration in the user's store (an empty one removes the key); a
 // store that cannot be written raises the file-access error.

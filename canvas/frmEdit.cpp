@@ -369,9 +369,9 @@ void frmEdit::SahalarinEtrafinaCerceveCiz(bool Sil) {
         const Sayfa* sayfa = rapor_->AktifSayfa();
         if (!sayfa)
             return;
-        if (Sil && izgaraGorunur()) {
-            // Erasing with the base colour would take the grid's dots with the frames: the
-            // page is drawn again without them.
+        if (Sil && (izgaraGorunur() || sayfa->ArkaPlan().varMi())) {
+            // Erasing with the base colour would take the grid's dots or the underlay with
+            // the frames: the page is drawn again without them.
             const bool cerceve = CerceveCiz;
             CerceveCiz = false;
             SayfaCiz(false, false);

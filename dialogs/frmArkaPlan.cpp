@@ -4,8 +4,8 @@
 #include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
-#include "engine/ArkaPlanResmi.h"
 #include "engine/Rapor.h"
+#include "engine/ResimDosyasi.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 
@@ -64,7 +64,7 @@ frmArkaPlan::frmArkaPlan(Rapor& rapor, int sayfaSirasi, QWidget* parent)
     form->addRow(QStringLiteral("&Genişlik:"), txtGenislik);
     form->addRow(QStringLiteral("Yüksekli&k:"), txtYukseklik);
     form->addRow(QString(), cmdSigdir);
-    form->addRow(QStringLiteral("&Açıklık:"), txtAcik);
+    form->addRow(QStringLiteral("S&oldurma:"), txtAcik);
     form->addRow(QString(), chkYazdir);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(cmdKaldir);
@@ -139,7 +139,7 @@ void frmArkaPlan::cmdResim_Click() {
         return;
     QByteArray veri;
     try {
-        veri = ArkaPlanResmi::oku(*yol);
+        veri = ResimDosyasi::oku(*yol);
         // The template with the picture must stay within the size a template may have.
         const qint64 tahmin = SablonBicimi::yaz(rapor_).size() + (veri.size() + 2) / 3 * 4 + 1024;
         if (tahmin > SablonBicimi::EnBuyukBoyut)
@@ -148,7 +148,7 @@ void frmArkaPlan::cmdResim_Click() {
                         .arg(QString::number(tahmin / 1048576.0, 'f', 1))
                         .arg(SablonBicimi::EnBuyukBoyut / 1048576));
     } catch (const RunTimeError& e) {
-        Bildir(QStringLiteral("Arka plan resmi alınamadı:\n%1").arg(e.description()));
+        Bildir(QStringLiteral("Arka plan resmi alınamadı.\n%1").arg(e.description()));
         return;
     }
     const ArkaPlan eski = secilen();

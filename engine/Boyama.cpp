@@ -355,10 +355,12 @@ namespace {
 struct SolukResim {
     QImage soluk;
     QImage olcekli;
+    QRect yer, gorunur; // where the scaled copy was made for, and the part of it made
 };
 
+// Cost in KiB: 128 MiB a thread.
 QCache<QString, SolukResim>& solukResimler() {
-    thread_local QCache<QString, SolukResim> onbellek(4);
+    thread_local QCache<QString, SolukResim> onbellek(128 * 1024);
     return onbellek;
 }
 
@@ -393,7 +395,15 @@ SolukResim* solukResim(const ResimDeposu& depo, const QString& ozet, int acik) {
     const QImage resim = depodakiResim(depo, ozet);
     if (resim.isNull())
         return nullptr;
-    solukResimler().insert(anahtar, new SolukResim{soldur(resim, acik), QImage()});
+    auto* r = new SolukResim{soldur(resim, acik), QImage(), QRect(), QRect()};
+    // Room for a scaled copy of about the same size.
+    const qsizetype maliyet = qMax<qsizetype>(1, 2 * r->soluk.sizeInBytes() / 1024);
+    if (!solukResimler().insert(anahtar, r, maliyet)) {
+        // Too large to keep: held until the next one.
+        thread_local std::unique_ptr<SolukResim> buyuk;
+        buyuk.reset(new SolukResim{soldur(resim, acik), QImage(), QRect(), QRect()});
+        return buyuk.get();
+    }
     return solukResimler().object(anahtar);
 }
 
@@ -428,19 +438,32 @@ bool arkaPlanBoya(const Sayfa& sayfa, QPainter& p, float zoom, const ResimDeposu
     const QRectF hedef = arkaPlanAlani(a);
     if (p.device() && p.device()->devType() == QInternal::Image &&
         donusum.type() <= QTransform::TxScale) {
-        // On the screen: the picture scaled once to its place's size in screen pixels.
+        // On the screen: the part on the picture scaled once to its size in screen pixels,
+        // so that memory stays within the canvas's size at any zoom.
         const QRectF yer = donusum.mapRect(hedef);
         const QRect piksel(qRound(yer.left()), qRound(yer.top()), qRound(yer.width()),
                            qRound(yer.height()));
-        if (piksel.isEmpty()) {
+        const QRect gorunur =
+            piksel.intersected(QRect(0, 0, p.device()->width(), p.device()->height()));
+        if (gorunur.isEmpty()) {
             p.restore();
             return true;
         }
-        if (r->olcekli.size() != piksel.size())
+        if (r->yer != piksel || r->gorunur != gorunur) {
+            const double sx = r->soluk.width() / double(piksel.width());
+            const double sy = r->soluk.height() / double(piksel.height());
+            const QRectF kaynak((gorunur.x() - piksel.x()) * sx, (gorunur.y() - piksel.y()) * sy,
+                                gorunur.width() * sx, gorunur.height() * sy);
+            const QImage parca = gorunur == piksel
+                                     ? r->soluk
+                                     : r->soluk.copy(kaynak.toAlignedRect() & r->soluk.rect());
             r->olcekli =
-                r->soluk.scaled(piksel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                parca.scaled(gorunur.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            r->yer = piksel;
+            r->gorunur = gorunur;
+        }
         p.resetTransform();
-        p.drawImage(piksel.topLeft(), r->olcekli);
+        p.drawImage(gorunur.topLeft(), r->olcekli);
     } else {
         p.setWorldTransform(donusum);
         p.drawImage(hedef, r->soluk);

@@ -108,12 +108,13 @@ void ayarSayfasiCiz(QPainter& p, double genislikPx, double yukseklikPx, const QS
     const QRectF kutu(30 * kMmPiksel, 35 * kMmPiksel, (g - 60) * kMmPiksel, 60 * kMmPiksel);
     p.drawText(kutu, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Yazıcı Ayar Sayfası — %1\n\n"
-                              "Artıların kâğıdın sol ve üst kenarından uzaklığını ölçün.\n"
-                              "Kayma: ilk artıda (X 20 / Y 20 mm) ölçülen eksi yazılan.\n"
-                              "Ölçek: iki artı arasında ölçülen uzaklık, yazılan uzaklığın "
-                              "yüzde kaçı.\n"
-                              "Bu sayfa ayar uygulanmadan basılır; değerleri Yazıcı Ayarı "
-                              "penceresine girin.")
+                              "Kayma X / Y: sol üstteki artının kâğıdın sol / üst kenarına "
+                              "ölçülen uzaklığı eksi 20 mm.\n"
+                              "Ölçek X: sol üstteki ile sağ üstteki artı arasında ölçülen "
+                              "uzaklık ÷ yazan uzaklık × 100. Ölçek Y: sol üstteki ile sol "
+                              "alttaki artı arasında, aynı biçimde.\n"
+                              "Bu sayfa ayar uygulanmadan basılır; değerleri Araçlar > Yazıcı "
+                              "Ayarı penceresine girin.")
                    .arg(yazici));
     p.restore();
 }

@@ -1,6 +1,8 @@
 #include "engine/Rapor.h"
 
 #include "engine/Boyama.h"
+#include "engine/ResimDosyasi.h"
+#include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
 #include "engine/Yazdirma.h"
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QUndoStack>
 
 namespace {
@@ -385,10 +388,15 @@ void Rapor::ArkaPlaniDegistir(int sira, const ArkaPlan& yeni) {
 }
 
 bool Rapor::ResmiDegistir(Saha& saha, const QString& yol) {
-    QString ozet = resimler_.dosyadanAl(yol);
-    // The same file, unreadable now: the picture taken in before stays.
-    if (ozet.isEmpty() && yol == saha.ResimAdi())
-        ozet = saha.ResimOzeti();
+    // The same name again (the picture dialog cancelled, or OK without a new choice) keeps
+    // the picture the template carries: the file of that name on this machine may differ.
+    if (yol == saha.ResimAdi() && resimler_.varMi(saha.ResimOzeti()))
+        return false;
+    QString ozet;
+    if (QFileInfo(yol).isFile()) {
+        ozet = resimler_.ekle(ResimDosyasi::oku(yol));
+        resimler_.yoluBagla(yol, ozet);
+    }
     return SahayiDegistir(saha, QStringLiteral("Resim Seç"), [&](Saha& s) {
         s.setResimAdi(yol);
         s.setResimOzeti(ozet);
@@ -396,6 +404,20 @@ bool Rapor::ResmiDegistir(Saha& saha, const QString& yol) {
 }
 
 bool Rapor::ResimleriAl() {
+    // What the template will weigh as written, so that taking pictures in never makes it
+    // too large to be saved: a picture that would is left known by its file, as before.
+    qint64 boyut = 0;
+    QSet<QString> tasinan;
+    try {
+        boyut = SablonBicimi::yaz(*this).size();
+    } catch (const RunTimeError&) {
+        return false;
+    }
+    for (const Sayfa& sayfa : *sayfalar_) {
+        tasinan.insert(sayfa.ArkaPlan().resim);
+        for (const Saha& s : sayfa.Sahalar())
+            tasinan.insert(s.ResimOzeti());
+    }
     bool alindi = false;
     tekAdimda(QStringLiteral("Resimleri Al"), [&] {
         for (Sayfa& sayfa : *sayfalar_) {
@@ -405,9 +427,15 @@ bool Rapor::ResimleriAl() {
                 QString ozet = resimler_.dosyadanAl(s.ResimAdi());
                 if (ozet.isEmpty())
                     ozet = resimler_.yolunOzeti(s.ResimAdi());
-                if (!ozet.isEmpty())
-                    alindi |= SahayiDegistir(s, QStringLiteral("Resimleri Al"),
-                                             [&](Saha& x) { x.setResimOzeti(ozet); });
+                if (ozet.isEmpty())
+                    continue;
+                const qint64 ek = tasinan.contains(ozet) ? 0 : resimler_.base64(ozet).size() + 64;
+                if (boyut + ek > SablonBicimi::EnBuyukBoyut)
+                    continue;
+                boyut += ek;
+                tasinan.insert(ozet);
+                alindi |= SahayiDegistir(s, QStringLiteral("Resimleri Al"),
+                                         [&](Saha& x) { x.setResimOzeti(ozet); });
             }
         }
     });
@@ -418,15 +446,11 @@ QStringList Rapor::EksikResimler() const {
     QStringList eksikler;
     for (int i = 1; i <= sayfalar_->Count(); ++i) {
         for (const Saha& s : sayfalar_->Item(i).Sahalar()) {
-            if (s.SahaTipi() != SahaTipleri::Resim || resimler_.varMi(s.ResimOzeti()) ||
-                QFileInfo(s.ResimAdi()).isFile() ||
+            if (s.SahaTipi() != SahaTipleri::Resim || s.ResimAdi().isEmpty() ||
+                resimler_.varMi(s.ResimOzeti()) || QFileInfo(s.ResimAdi()).isFile() ||
                 resimler_.varMi(resimler_.yolunOzeti(s.ResimAdi())))
                 continue;
-            eksikler << QStringLiteral("Sayfa %1 / %2 (%3)")
-                            .arg(i)
-                            .arg(s.SahaAdi(), s.ResimAdi().isEmpty()
-                                                  ? QStringLiteral("resim seçilmemiş")
-                                                  : s.ResimAdi());
+            eksikler << QStringLiteral("Sayfa %1 / %2 (%3)").arg(i).arg(s.SahaAdi(), s.ResimAdi());
         }
     }
     return eksikler;

@@ -1,5 +1,8 @@
 #include "engine/ResimDeposu.h"
 
+#include "engine/ResimDosyasi.h"
+#include "engine/RunTimeError.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -28,15 +31,13 @@ const QByteArray& ResimDeposu::base64(const QString& ozet) const {
 QString ResimDeposu::dosyadanAl(const QString& yol) {
     if (yol.isEmpty() || !QFileInfo(yol).isFile())
         return QString();
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
+    try {
+        const QString ozet = ekle(ResimDosyasi::oku(yol));
+        yoluBagla(yol, ozet);
+        return ozet;
+    } catch (const RunTimeError&) {
         return QString();
-    const QByteArray veri = dosya.readAll();
-    if (veri.isEmpty() || dosya.error() != QFileDevice::NoError)
-        return QString();
-    const QString ozet = ekle(veri);
-    yoluBagla(yol, ozet);
-    return ozet;
+    }
 }
 
 void ResimDeposu::clear() {

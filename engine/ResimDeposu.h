@@ -23,7 +23,8 @@ public:
     QString yolunOzeti(const QString& yol) const { return yollar_.value(yol); }
     void yoluBagla(const QString& yol, const QString& ozet) { yollar_.insert(yol, ozet); }
 
-    // Reads a picture file into the store; its digest, or empty when it cannot be read.
+    // Reads a picture file into the store as ResimDosyasi reads it; its digest, or empty
+    // when it cannot be read or is too large.
     QString dosyadanAl(const QString& yol);
 
     void clear();

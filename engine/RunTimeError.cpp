@@ -27,6 +27,10 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Şablon programın daha yeni bir sürümüyle kaydedilmiş");
     case HataNo::SablonCokBuyuk:
         return QStringLiteral("Şablon çok büyük");
+    case HataNo::ResimOkunamadi:
+        return QStringLiteral("Resim okunamıyor");
+    case HataNo::ResimCokBuyuk:
+        return QStringLiteral("Resim çok büyük");
     case HataNo::AyarKaydi:
         return QStringLiteral("Bağlantı ayar dosyası kullanılamıyor");
     case HataNo::GirisAyari:

@@ -748,7 +748,7 @@ ArkaPlan arkaPlanOku(Okuyucu& o, const Baglam& b) {
             a.resim = o.metin();
             if (!b.resimler->varMi(a.resim))
                 o.hata("arka plan resmi şablonda yok");
-            if (b.resimler->veri(a.resim).size() > EnBuyukArkaPlan)
+            if (b.resimler->veri(a.resim).size() > EnBuyukResim)
                 o.hata("arka plan resmi çok büyük");
             break;
         case 1:

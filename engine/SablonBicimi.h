@@ -49,8 +49,8 @@ inline constexpr const char* Isim = "DilekceSablonu";
 // that a designer that knows only that one still opens them.
 inline constexpr int Surum = 2;
 inline constexpr int IlkSurum = 1;
-// Largest underlay picture accepted, in bytes as stored.
-inline constexpr qint64 EnBuyukArkaPlan = 8ll * 1024 * 1024;
+// Largest picture (a picture field's, an underlay) accepted, in bytes as stored.
+inline constexpr qint64 EnBuyukResim = 8ll * 1024 * 1024;
 // Largest template accepted, in bytes.
 inline constexpr qint64 EnBuyukBoyut = 32ll * 1024 * 1024;
 

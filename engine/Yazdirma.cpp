@@ -53,6 +53,9 @@ Kalibrasyon aygitKalibrasyonu(QPagedPaintDevice& aygit) {
 
 Baski::Baski(QPagedPaintDevice& aygit) : aygit_(aygit), kalibrasyon_(aygitKalibrasyonu(aygit)) {}
 
+Baski::Baski(QPagedPaintDevice& aygit, const Kalibrasyon& kalibrasyon)
+    : aygit_(aygit), kalibrasyon_(kalibrasyon) {}
+
 Baski::~Baski() {
     if (boya_ && boya_->isActive())
         boya_->end();
@@ -68,8 +71,15 @@ void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk,
         hataVer(HataNo::GecersizCagri, QStringLiteral("yazdırılacak sayfa yok"));
     for (int no = qMax(ilk, 1); no <= qMin(son, sayfalar.Count()); ++no) {
         const Sayfa& s = sayfalar.Item(no);
+        // A calibration is measured on the paper as it comes out of the printer: a landscape
+        // page goes on it turned here (a quarter turn counter-clockwise, as printers turn
+        // landscape pages), so that the correction acts on the paper's own edges.
+        QPageLayout duzen = sayfaDuzeni(s);
+        const bool dondur = !kalibrasyon_.bosMu() && duzen.orientation() == QPageLayout::Landscape;
+        if (dondur)
+            duzen.setOrientation(QPageLayout::Portrait);
         // The layout of a page is set before it begins: the first before the painter starts.
-        aygit_.setPageLayout(sayfaDuzeni(s));
+        aygit_.setPageLayout(duzen);
         if (!boya_) {
             boya_ = std::make_unique<QPainter>();
             if (!boya_->begin(&aygit_))
@@ -83,6 +93,10 @@ void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk,
         p.scale(aygit_.logicalDpiX() / 96.0, aygit_.logicalDpiY() / 96.0);
         if (!kalibrasyon_.bosMu())
             p.setTransform(kalibrasyon_.duzeltme(), true);
+        if (dondur) {
+            p.translate(0, s.Genislik());
+            p.rotate(-90);
+        }
         if (s.ArkaPlan().yazdir)
             Boyama::arkaPlanBoya(s, p, 1.0f, rapor.Resimler());
         Boyama::sayfaBoya(s, p, 1.0f, metin, &rapor.Resimler());

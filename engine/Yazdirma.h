@@ -30,6 +30,8 @@ Kalibrasyon aygitKalibrasyonu(QPagedPaintDevice& aygit);
 class Baski {
 public:
     explicit Baski(QPagedPaintDevice& aygit);
+    // With a calibration given, whatever the device.
+    Baski(QPagedPaintDevice& aygit, const Kalibrasyon& kalibrasyon);
     ~Baski();
     Baski(const Baski&) = delete;
     Baski& operator=(const Baski&) = delete;

@@ -62,8 +62,8 @@ void frmMain::mnuNew_Click() {
         for (QWidget* w : std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdPreview,
                                                           cmdPrint, txtBaslik, cmdPrev, cmdNext})
             w->setEnabled(true);
-        for (QAction* a :
-             {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
+        for (QAction* a : {mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim, mnuEdit,
+                           mnuPdf, mnuYazdir})
             a->setEnabled(true);
         for (int i = 1; i <= 4; ++i)
             chkSahalar[i]->setEnabled(true);
@@ -134,8 +134,8 @@ void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdPreview, cmdPrint, chkLocked,
                                                       chkBorder, txtBaslik, cmdPrev, cmdNext})
         w->setEnabled(true);
-    for (QAction* a :
-         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim, mnuEdit, mnuPdf, mnuYazdir})
+    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim,
+                       mnuEdit, mnuPdf, mnuYazdir})
         a->setEnabled(true);
     for (int i = 1; i <= 4; ++i)
         chkSahalar[i]->setEnabled(true);
@@ -321,6 +321,7 @@ void frmMain::KurtarmaSor() {
             kurtarma_->devral(k.yol);
             yuklemeSonrasiYenile(k.dosya.isEmpty() ? g.AktifRapor->RaporAdi() : k.dosya);
             g.AktifRapor->Gecmis().resetClean();
+            eksikResimleriBildir(*g.AktifRapor);
             // One document at a time: the others wait for the next start.
             return;
         }

@@ -44,10 +44,14 @@ frmYaziciAyari::frmYaziciAyari(QWidget* parent) : QDialog(parent) {
     txtOlcekY =
         sayiKutusu(this, "txtOlcekY", Kalibrasyon::EnKucukOlcek, Kalibrasyon::EnBuyukOlcek, yuzde);
     lblAciklama = new QLabel(
-        QStringLiteral("Ayar sayfasını bu yazıcıda basın ve ölçün. Kayma: sol üstteki artının "
-                       "(20 mm, 20 mm) kâğıt kenarlarından ölçülen uzaklığı eksi 20 mm. Ölçek: "
-                       "iki artı arasında ölçülen uzaklık, sayfada yazan uzaklığın yüzde "
-                       "kaçıysa. PDF çıktılarına ayar uygulanmaz."),
+        QStringLiteral("Ayar sayfasını bu yazıcıda basıp cetvelle ölçün.\n"
+                       "Kayma X / Y: sol üstteki artının (X 20 / Y 20 mm) kâğıdın sol / üst "
+                       "kenarına ölçülen uzaklığından 20 mm çıkarılır (sağa ya da aşağı "
+                       "kaymada artı, sola ya da yukarı kaymada eksi).\n"
+                       "Ölçek X: sol üstteki artı ile sağ üstteki artı arasında ölçülen "
+                       "uzaklık, sayfada yazan uzaklığa bölünüp 100 ile çarpılır. Ölçek Y: "
+                       "aynısı sol üstteki ile sol alttaki artı arasında.\n"
+                       "PDF çıktılarına ayar uygulanmaz."),
         this);
     lblAciklama->setObjectName(QStringLiteral("lblAciklama"));
     lblAciklama->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "tests/support/TestOrtami.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -48,6 +49,7 @@ private slots:
     void menuIsaretleri();
     void sayfaCizHatasiBildirilir();
     void imlecEtiketi();
+    void arkaPlanTuvalde();
 };
 
 void TstCanvas::tuvalYeri_data() {
@@ -373,6 +375,44 @@ void TstCanvas::imlecEtiketi() {
     QCOMPARE(f.lblCoor->text(), QStringLiteral("Sol:   12 - Üst: 345"));
     QCOMPARE(f.Tuval().SonFareX, qint16(12));
     QCOMPARE(f.Tuval().SonFareY, qint16(345));
+}
+
+void TstCanvas::arkaPlanTuvalde() {
+    // A scanned form under the page: the canvas shows it, the active field's mark lets it
+    // show through, and erasing a place brings it back, as a full redraw draws it.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    Saha& s = o.sahaEkle(4, 100, 100, 300, 200, QStringLiteral("A"));
+    r.setAktifSaha(&s);
+    QImage form(40, 60, QImage::Format_RGB32);
+    form.fill(QColor(100, 100, 100));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    form.save(&b, "PNG");
+    ArkaPlan a = ArkaPlan::sayfayaSigdir(r.Resimler().ekle(png), 794, 1123);
+    a.acik = 0;
+    r.ArkaPlaniDegistir(1, a);
+    frmEdit& t = f.Tuval();
+    QCOMPARE(piksel(t, 50, 50), QColor(100, 100, 100));
+    const QColor isaret = piksel(t, 150, 180);
+    QVERIFY2(isaret.red() > 110 && isaret.red() < 170 && isaret.blue() > isaret.red(),
+             qPrintable(isaret.name()));
+    r.SahayiDegistir(s, QStringLiteral("Taşı"), [](Saha& x) {
+        x.setX1(400);
+        x.setX2(600);
+    });
+    QCOMPARE(piksel(t, 150, 180), QColor(100, 100, 100));
+    const QImage adimla = t.pic->goruntu().copy();
+    t.SayfaCiz(false, false);
+    QCOMPARE(adimla, t.pic->goruntu());
+    // One step each way.
+    r.Gecmis().undo();
+    r.Gecmis().undo();
+    QCOMPARE(piksel(t, 50, 50), kBeyaz);
+    r.Gecmis().redo();
+    QCOMPARE(piksel(t, 50, 50), QColor(100, 100, 100));
 }
 
 QTEST_MAIN(TstCanvas)

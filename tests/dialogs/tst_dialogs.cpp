@@ -2,12 +2,15 @@
 
 #include "app/Genel.h"
 #include "app/Varsayilanlar.h"
+#include "app/YaziciAyarlari.h"
 #include "canvas/frmEdit.h"
 #include "components/ulvCurrencyEdit.h"
+#include "dialogs/frmArkaPlan.h"
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
 #include "mainwindow/frmMain.h"
 #include "settings/frmDefaults.h"
+#include "settings/frmYaziciAyari.h"
 #include "tests/support/ModalYardimcisi.h"
 #include "tests/support/TestOrtami.h"
 #include "tests/support/YetkisizKullanici.h"
@@ -16,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -74,6 +79,9 @@ private slots:
     void sayfalarSeciliGirdiyeGore();
     void sayfaSecmekDegisiklikDegil();
     void tazeAcilir();
+    void arkaPlanPenceresi();
+    void arkaPlanSayfalarda();
+    void yaziciAyari();
 };
 
 void TstDialogs::tekSayfaSilinmez() {
@@ -592,6 +600,110 @@ void TstDialogs::tazeAcilir() {
             QVERIFY(!d->optAlignment[i]->isChecked());
         QTest::mouseClick(d->cmdIptal, Qt::LeftButton);
     });
+}
+
+namespace {
+// A grey "scanned form" file in the test's folder.
+QString formDosyasi(TestOrtami& o) {
+    QImage form(40, 60, QImage::Format_RGB32);
+    form.fill(QColor(100, 100, 100));
+    const QString yol = o.yol(QStringLiteral("form.png"));
+    form.save(yol);
+    return yol;
+}
+} // namespace
+
+void TstDialogs::arkaPlanPenceresi() {
+    // Araçlar > Arka Plan Resmi...: a file chosen, fitted to the page, moved, set as one step;
+    // a file that is no picture is refused with a notice and changes nothing.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    const int adimlar = r.Gecmis().count();
+    QFile bozuk(o.yol(QStringLiteral("bozuk.png")));
+    QVERIFY(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("resim değil");
+    bozuk.close();
+    o.platform.p.fileAnswers.enqueue(bozuk.fileName());
+    o.platform.p.fileAnswers.enqueue(formDosyasi(o));
+    modalCevapla([](QWidget* w) {
+        auto* d = qobject_cast<frmArkaPlan*>(w);
+        QVERIFY(d);
+        QVERIFY(!d->cmdKaldir->isEnabled());
+        QTest::mouseClick(d->cmdResim, Qt::LeftButton);
+        QVERIFY(!d->secilen().varMi());
+        QTest::mouseClick(d->cmdResim, Qt::LeftButton);
+        QCOMPARE(d->txtGenislik->value(), 210.08);
+        QCOMPARE(d->txtYukseklik->value(), 297.13);
+        d->txtX->setValue(5);
+        d->txtAcik->setValue(30);
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    f.mnuArkaPlan->trigger();
+    QCOMPARE(o.platform.p.texts(QStringLiteral("message")).size(), 1);
+    QVERIFY(o.platform.p.texts(QStringLiteral("message"))
+                .first()
+                .startsWith(QStringLiteral("Arka plan resmi alınamadı.")));
+    const ArkaPlan a = r.Sayfalar().Item(1).ArkaPlan();
+    QVERIFY(a.varMi());
+    QCOMPARE(a.x, 500);
+    QCOMPARE(a.acik, 30);
+    QCOMPARE(r.Gecmis().count(), adimlar + 1);
+    r.Gecmis().undo();
+    QVERIFY(!r.Sayfalar().Item(1).ArkaPlan().varMi());
+}
+
+void TstDialogs::arkaPlanSayfalarda() {
+    // The pages dialog sets the selected page's underlay, one step within its own.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    r.Sayfalar().Add(2, 1, 794, 1123, QString());
+    o.platform.p.fileAnswers.enqueue(formDosyasi(o));
+    frmPages& d = ac(f);
+    satirSec(d, 1);
+    modalCevapla([](QWidget* w) {
+        auto* a = qobject_cast<frmArkaPlan*>(w);
+        QVERIFY(a);
+        QVERIFY(a->windowTitle().endsWith(QStringLiteral("Sayfa 2")));
+        QTest::mouseClick(a->cmdResim, Qt::LeftButton);
+        QTest::mouseClick(a->cmdTamam, Qt::LeftButton);
+    });
+    QTest::mouseClick(d.cmdArkaPlan, Qt::LeftButton);
+    QVERIFY(r.Sayfalar().Item(2).ArkaPlan().varMi());
+    QVERIFY(!r.Sayfalar().Item(1).ArkaPlan().varMi());
+    QTest::mouseClick(d.cmdTamam, Qt::LeftButton);
+    r.Gecmis().undo();
+    QVERIFY(!r.Sayfalar().Item(2).ArkaPlan().varMi());
+}
+
+void TstDialogs::yaziciAyari() {
+    // Araçlar > Yazıcı Ayarı...: the values of each printer kept by its name.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    o.platform.p.printerName = QStringLiteral("Oda-Yazicisi");
+    modalCevapla([](QWidget* w) {
+        auto* d = qobject_cast<frmYaziciAyari*>(w);
+        QVERIFY(d);
+        QCOMPARE(d->cboYazici->currentText(), QStringLiteral("Oda-Yazicisi"));
+        d->txtKaymaX->setValue(1.5);
+        d->txtOlcekY->setValue(99.5);
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    f.mnuYaziciAyari->trigger();
+    QCOMPARE(saklanan(QStringLiteral("YaziciAyari/Oda-Yazicisi")),
+             QStringLiteral("1.50 0.00 100.00 99.50"));
+    QCOMPARE(YaziciAyarlari::oku(QStringLiteral("Oda-Yazicisi")), (Kalibrasyon{1.5, 0, 100, 99.5}));
+    // Shown again, and reset to none removes the key.
+    modalCevapla([](QWidget* w) {
+        auto* d = qobject_cast<frmYaziciAyari*>(w);
+        QVERIFY(d);
+        QCOMPARE(d->txtOlcekY->value(), 99.5);
+        QTest::mouseClick(d->cmdSifirla, Qt::LeftButton);
+        QTest::mouseClick(d->cmdTamam, Qt::LeftButton);
+    });
+    f.mnuYaziciAyari->trigger();
+    QVERIFY(saklanan(QStringLiteral("YaziciAyari/Oda-Yazicisi")).isEmpty());
 }
 
 QTEST_MAIN(TstDialogs)

@@ -100,6 +100,16 @@ class BaskiTesti(EkranTesti):
                 x0, y0, _, _ = self.kutu_mm(baski.cikti_bekle(onceki, ad_iceren="BaskiAyar"))
                 self.assertAlmostEqual(x0, beklenen_kenar(sol, kaymaX, olcekX), delta=0.5)
                 self.assertAlmostEqual(y0, beklenen_kenar(ust, kaymaY, olcekY), delta=0.5)
+        # A file without the printer is refused before anything is printed.
+        with open(ayar, "w", encoding="utf-8") as f:
+            f.write("[YaziciAyari]\nBaskaYazici=1.00 1.00 100.00 100.00\n")
+        onceki = baski.pdf_dosyalari()
+        sonuc = subprocess.run([BAS, "--sablon", self.sablon, "--veri", self.veri, "--yazici",
+                                yazici, "--yazici-ayari", ayar], env=o.ortam,
+                               capture_output=True, text=True, timeout=120)
+        self.assertEqual(sonuc.returncode, 2)
+        self.assertIn('"%s" yazıcısının ayarı yok' % yazici, sonuc.stderr)
+        self.assertEqual(baski.pdf_dosyalari() - onceki, set())
         # The designer's own settings serve too; the PDF export stays uncorrected.
         ayarlar = os.path.join(o.ev, ".config", "ulvDinamikRapor_VAV.ini")
         os.makedirs(os.path.dirname(ayarlar), exist_ok=True)

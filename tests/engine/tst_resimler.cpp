@@ -1,8 +1,9 @@
 // Pictures carried inside templates, page underlays, and printer calibration.
 
-#include "engine/ArkaPlanResmi.h"
 #include "engine/Kalibrasyon.h"
+#include "engine/Pano.h"
 #include "engine/Rapor.h"
+#include "engine/ResimDosyasi.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
@@ -12,11 +13,11 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QPrinter>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -73,8 +74,8 @@ std::unique_ptr<Rapor> resimliSablon(bool yazdir = false) {
     auto r = std::make_unique<Rapor>();
     Saha& s = resimSahasi(*r, QStringLiteral("/yok/logo.png"), 100, 100, 199, 149);
     s.setResimOzeti(r->Resimler().ekle(pngVerisi(dolu(10, 10, Qt::red))));
-    ArkaPlan a = ArkaPlan::sayfayaSigdir(r->Resimler().ekle(pngVerisi(dolu(50, 70, Qt::black))),
-                                         794, 1123);
+    ArkaPlan a =
+        ArkaPlan::sayfayaSigdir(r->Resimler().ekle(pngVerisi(dolu(50, 70, Qt::black))), 794, 1123);
     a.acik = 50;
     a.yazdir = yazdir;
     r->Sayfalar().Item(1).setArkaPlan(a);
@@ -94,6 +95,7 @@ private slots:
     void veritabanindaResimler();
     void eksikResimAdlanir();
     void panoResmiTasir();
+    void resimSecimi();
     void arkaPlanCizilir();
     void arkaPlanBaskidaYalnizIstenirse();
     void arkaPlanGeriAlinir();
@@ -105,6 +107,8 @@ private slots:
     void kalibrasyonMetni_data();
     void kalibrasyonMetni();
     void pdfeKalibrasyonUygulanmaz();
+    void ayarSayfasi();
+    void yatayKalibrasyon();
 };
 
 void TstResimler::bicimSurumu() {
@@ -196,7 +200,8 @@ void TstResimler::veritabanindaResimler() {
     QVERIFY(db.open());
     if (!SablonDeposu::tabloVar(db))
         SablonDeposu::tabloyuOlustur(db);
-    SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = 4242"));
+    SablonDeposu::calistir(db,
+                           QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = 4242"));
     const auto r = resimliSablon();
     r->setRaporKodu(4242);
     r->setRaporAdi(QStringLiteral("Resimli"));
@@ -217,14 +222,36 @@ void TstResimler::eksikResimAdlanir() {
 }
 
 void TstResimler::panoResmiTasir() {
-    // Copying through the clipboard's template text carries the picture.
+    // Copied and pasted into another template, the field brings its picture along.
     const auto kaynak = resimliSablon();
+    Sayfa& ks = kaynak->Sayfalar().Item(1);
+    const QByteArray pano = Pano::kopyala(*kaynak, ks, {&ks.Sahalar().Item(1)});
     Rapor hedef;
-    hedef.Sayfalar().Add(1, 1, 794, 1123, QString());
-    const QByteArray pano = SablonBicimi::yaz(*kaynak);
-    const auto okunan = SablonBicimi::oku(pano);
-    const Saha& s = okunan->Sayfalar().Item(1).Sahalar().Item(1);
-    QVERIFY(okunan->Resimler().varMi(s.ResimOzeti()));
+    Sayfa& hs = hedef.Sayfalar().Add(1, 1, 794, 1123, QString());
+    const Pano::YapistirmaSonucu sonuc = Pano::yapistir(hedef, hs, pano, {});
+    QCOMPARE(sonuc.eklenenler.size(), 1);
+    QVERIFY(hedef.Resimler().varMi(sonuc.eklenenler.first()->ResimOzeti()));
+    QCOMPARE(QColor(boya(hedef, false).pixel(150, 125)), QColor(Qt::red));
+}
+
+void TstResimler::resimSecimi() {
+    // A picture chosen for a field is taken in at once, as one step; choosing the same name
+    // again (the dialog cancelled) keeps the picture the template carries, even when the
+    // file of that name has changed since.
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("logo.png"));
+    QVERIFY(dolu(10, 10, Qt::blue).save(yol));
+    Rapor r;
+    Saha& s = resimSahasi(r, QString(), 100, 100, 199, 149);
+    QVERIFY(r.ResmiDegistir(s, yol));
+    QVERIFY(dolu(10, 10, Qt::green).save(yol));
+    QVERIFY(!r.ResmiDegistir(s, yol));
+    QCOMPARE(QColor(boya(r, false).pixel(150, 125)), QColor(Qt::blue));
+    QCOMPARE(r.Gecmis().count(), 1);
+    r.Gecmis().undo();
+    QVERIFY(s.ResimAdi().isEmpty() && s.ResimOzeti().isEmpty());
+    r.Gecmis().redo();
+    QCOMPARE(QColor(boya(r, false).pixel(150, 125)), QColor(Qt::blue));
 }
 
 void TstResimler::arkaPlanCizilir() {
@@ -302,7 +329,7 @@ void TstResimler::arkaPlanResmiOkunur() {
         resim.setPixel(10, 10, qRgb(0, 0, 0));
         QVERIFY2(QImageWriter(yol).write(resim), qPrintable(tur));
     }
-    const QByteArray veri = ArkaPlanResmi::oku(yol);
+    const QByteArray veri = ResimDosyasi::oku(yol);
     QFile f(yol);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(veri == f.readAll(), aynen);
@@ -321,7 +348,7 @@ void TstResimler::arkaPlanResmiOkunur() {
     QVERIFY(bozuk.open(QIODevice::WriteOnly));
     bozuk.write("not a picture");
     bozuk.close();
-    QCOMPARE(hataNo([&] { ArkaPlanResmi::oku(bozuk.fileName()); }), int(HataNo::GecersizSablon));
+    QCOMPARE(hataNo([&] { ResimDosyasi::oku(bozuk.fileName()); }), int(HataNo::ResimOkunamadi));
 }
 
 void TstResimler::cokBuyukArkaPlanReddedilir() {
@@ -336,8 +363,14 @@ void TstResimler::cokBuyukArkaPlanReddedilir() {
     }
     const QString yol = d.filePath(QStringLiteral("buyuk.png"));
     QVERIFY(gurultu.save(yol, "PNG", 0));
-    QVERIFY(QFileInfo(yol).size() > SablonBicimi::EnBuyukArkaPlan);
-    QCOMPARE(hataNo([&] { ArkaPlanResmi::oku(yol); }), int(HataNo::SablonCokBuyuk));
+    QVERIFY(QFileInfo(yol).size() > SablonBicimi::EnBuyukResim);
+    QCOMPARE(hataNo([&] { ResimDosyasi::oku(yol); }), int(HataNo::ResimCokBuyuk));
+    // Chosen for a picture field: refused, nothing changed; at a save it stays a path.
+    Rapor secim;
+    Saha& alan = resimSahasi(secim, QString(), 0, 0, 10, 10);
+    QCOMPARE(hataNo([&] { secim.ResmiDegistir(alan, yol); }), int(HataNo::ResimCokBuyuk));
+    QVERIFY(alan.ResimAdi().isEmpty());
+    QCOMPARE(secim.Gecmis().count(), 0);
     // A template beyond the whole limit is not written at all.
     Rapor r;
     resimSahasi(r, QString(), 0, 0, 10, 10);
@@ -402,6 +435,78 @@ void TstResimler::pdfeKalibrasyonUygulanmaz() {
     dosyaya.setOutputFileName(QStringLiteral("/dev/null"));
     QVERIFY(Yazdirma::aygitKalibrasyonu(dosyaya).bosMu());
     Yazdirma::setKalibrasyonKaynagi({});
+}
+
+void TstResimler::ayarSayfasi() {
+    // The calibration page: A4 with its crosshairs where their labels say, rulers at the edges.
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("ayar.pdf"));
+    {
+        QPdfWriter pdf(yol);
+        pdf.setResolution(300);
+        Yazdirma::ayarSayfasiBas(pdf, QStringLiteral("Oda"));
+    }
+    QString hata;
+    const QImage sayfa = pdfSayfasi(yol, 1, 254, &hata); // 10 pixels a millimetre
+    QVERIFY2(!sayfa.isNull(), qPrintable(hata));
+    QVERIFY(qAbs(sayfa.width() - 2100) <= 3 && qAbs(sayfa.height() - 2970) <= 3); // A4
+    const auto koyu = [&](double xMm, double yMm) {
+        // Any ink within half a millimetre.
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx)
+                if (qGray(sayfa.pixel(qRound(xMm * 10) + dx, qRound(yMm * 10) + dy)) < 128)
+                    return true;
+        return false;
+    };
+    for (const QPointF& arti : Kalibrasyonlar::artilar(794, 1123)) {
+        QVERIFY(koyu(arti.x(), arti.y()));
+        QVERIFY(koyu(arti.x() + 6, arti.y()));
+        QVERIFY(koyu(arti.x(), arti.y() - 6));
+    }
+    QCOMPARE(Kalibrasyonlar::artilar(794, 1123).first(), QPointF(20, 20));
+    QVERIFY(koyu(50, 1));   // a ruler's tick at the top edge
+    QVERIFY(!koyu(50, 12)); // and nothing below it there
+}
+
+void TstResimler::yatayKalibrasyon() {
+    // A landscape page on a calibrated printer goes on the portrait paper turned a quarter
+    // counter-clockwise, the correction acting on the paper's edges: the page's top left
+    // corner at the paper's bottom left, shifted back by what the printer adds.
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("yatay.pdf"));
+    Rapor r;
+    Sayfa& sayfa = r.Sayfalar().Add(1, 2, 1123, 794, QString());
+    sayfa.Sahalar().Add(2, 0, 100, 100, 300, 200, QString(), 0, false, false, false, 1, 1,
+                        QString(), QString(), 0, QStringLiteral("Kutu"), QString(), true);
+    {
+        QPdfWriter pdf(yol);
+        pdf.setResolution(300);
+        Yazdirma::Baski baski(pdf, Kalibrasyon{2, 3, 100, 100});
+        baski.ekle(r);
+        baski.bitir();
+    }
+    QString hata;
+    const QImage img = pdfSayfasi(yol, 1, 254, &hata); // 10 pixels a millimetre
+    QVERIFY2(!img.isNull(), qPrintable(hata));
+    // Portrait paper of the page's size.
+    QVERIFY(qAbs(img.width() - 2100) <= 3 && qAbs(img.height() - 2970) <= 3);
+    QRect kutu;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                kutu |= QRect(x, y, 1, 1);
+    const double mm = 25.4 / 96;
+    const QRectF beklenen(QPointF(100 * mm - 2, (1123 - 300) * mm - 3),
+                          QPointF(200 * mm - 2, (1123 - 100) * mm - 3));
+    QVERIFY2(qAbs(kutu.left() / 10.0 - beklenen.left()) < 0.5 &&
+                 qAbs(kutu.top() / 10.0 - beklenen.top()) < 0.5 &&
+                 qAbs(kutu.right() / 10.0 - beklenen.right()) < 0.5 &&
+                 qAbs(kutu.bottom() / 10.0 - beklenen.bottom()) < 0.5,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(kutu.x())
+                            .arg(kutu.y())
+                            .arg(kutu.width())
+                            .arg(kutu.height())));
 }
 
 QTEST_MAIN(TstResimler)

@@ -81,7 +81,7 @@ struct Sablon {
     QList<Dosyalar::Girdi> girdiler;
 };
 
-Sablon sablonuYukle(const Secenekler& s) {
+Sablon sablonuOku(const Secenekler& s) {
     return hakkinda(sablonKonusu(s), [&] {
         Sablon sablon;
         if (!s.sablonDosyasi.isEmpty()) {
@@ -102,6 +102,14 @@ Sablon sablonuYukle(const Secenekler& s) {
                                                QStringLiteral("şablon veritabanı")};
         return sablon;
     });
+}
+
+Sablon sablonuYukle(const Secenekler& s) {
+    Sablon sablon = sablonuOku(s);
+    // A picture that is nowhere prints as a crossed box: the user is told which.
+    for (const QString& eksik : sablon.rapor->EksikResimler())
+        bildir(sablonKonusu(s) + QStringLiteral(": resim bulunamadı: ") + eksik);
+    return sablon;
 }
 
 std::unique_ptr<VeriOkuyucu> veriyiAc(const Secenekler& s) {

@@ -1,4 +1,4 @@
-#include "engine/ArkaPlanResmi.h"
+#include "engine/ResimDosyasi.h"
 
 #include "engine/Dosyalar.h"
 #include "engine/RunTimeError.h"
@@ -10,12 +10,17 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLocale>
 #include <memory>
 #include <poppler-qt6.h>
 
-namespace ArkaPlanResmi {
+namespace ResimDosyasi {
 
 namespace {
+
+QString mb(qint64 bayt) {
+    return QLocale(QLocale::Turkish).toString(bayt / 1048576.0, 'f', 1);
+}
 
 QByteArray pngOlarak(const QImage& resim) {
     QByteArray veri;
@@ -31,14 +36,14 @@ QByteArray pngOlarak(const QImage& resim) {
 QImage pdfIlkSayfasi(const QByteArray& veri, const QString& yol) {
     std::unique_ptr<Poppler::Document> belge = Poppler::Document::loadFromData(veri);
     if (!belge || belge->isLocked() || belge->numPages() < 1)
-        hataVer(HataNo::GecersizSablon,
+        hataVer(HataNo::ResimOkunamadi,
                 QStringLiteral("%1: PDF açılamadı (bozuk ya da parolalı)").arg(yol));
     belge->setRenderHint(Poppler::Document::Antialiasing, true);
     belge->setRenderHint(Poppler::Document::TextAntialiasing, true);
     const std::unique_ptr<Poppler::Page> sayfa = belge->page(0);
     QImage resim = sayfa ? sayfa->renderToImage(PdfCozunurlugu, PdfCozunurlugu) : QImage();
     if (resim.isNull())
-        hataVer(HataNo::GecersizSablon,
+        hataVer(HataNo::ResimOkunamadi,
                 QStringLiteral("%1: PDF'nin ilk sayfası çizilemedi").arg(yol));
     return resim;
 }
@@ -51,7 +56,8 @@ QByteArray oku(const QString& yol) {
     QFile dosya(yol);
     // A file far larger than any underlay is not read whole.
     if (dosya.size() > 4 * SablonBicimi::EnBuyukBoyut)
-        hataVer(HataNo::SablonCokBuyuk, QStringLiteral("%1: dosya çok büyük").arg(yol));
+        hataVer(HataNo::ResimCokBuyuk,
+                QStringLiteral("%1: dosya %2 MB").arg(yol, mb(dosya.size())));
     if (!dosya.open(QIODevice::ReadOnly))
         hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
     const QByteArray veri = dosya.readAll();
@@ -66,16 +72,17 @@ QByteArray oku(const QString& yol) {
         okuyucu.setAutoTransform(true);
         const QImage resim = okuyucu.read();
         if (resim.isNull())
-            hataVer(HataNo::GecersizSablon,
-                    QStringLiteral("%1: resim okunamadı (%2)").arg(yol, okuyucu.errorString()));
+            hataVer(HataNo::ResimOkunamadi,
+                    QStringLiteral("%1: bilinen bir resim biçiminde değil ya da bozuk").arg(yol));
         sonuc = tur == "png" || tur == "jpeg" ? veri : pngOlarak(resim);
     }
-    if (sonuc.size() > SablonBicimi::EnBuyukArkaPlan)
-        hataVer(HataNo::SablonCokBuyuk,
-                QStringLiteral("arka plan resmi %1 MB, en çok %2 MB olabilir")
-                    .arg(QString::number(sonuc.size() / 1048576.0, 'f', 1))
-                    .arg(SablonBicimi::EnBuyukArkaPlan / 1048576));
+    if (sonuc.size() > SablonBicimi::EnBuyukResim)
+        hataVer(HataNo::ResimCokBuyuk,
+                QStringLiteral("%1: şablona %2 MB olarak girer, en çok %3 MB olabilir; "
+                               "çözünürlüğü düşürün ya da JPEG olarak kaydedin")
+                    .arg(yol, mb(sonuc.size()))
+                    .arg(SablonBicimi::EnBuyukResim / 1048576));
     return sonuc;
 }
 
-} // namespace ArkaPlanResmi
+} // namespace ResimDosyasi
