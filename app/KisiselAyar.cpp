@@ -3,6 +3,7 @@
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
 #include "app/XdgKlasoru.h"
+#include "engine/DilekceDefteri.h"
 #include "engine/Dosyalar.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/RunTimeError.h"
@@ -50,6 +51,7 @@ void sablonTablosunuOlustur(const YapilandirmaKaydi& kayit) {
     VeritabaniBaglantisi baglanti(QStringLiteral("olustur"));
     baglanti.Open(baglantiMetni(tip, k, BaglantiAyarlari::oku()), QString(), QString(), -1);
     hazirSablonlariEkle(baglanti.db());
+    DilekceDefteri::tablolariOlustur(baglanti.db());
 }
 
 QString kisiselAyariKur(const QString& klasor) {

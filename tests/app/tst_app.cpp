@@ -8,8 +8,10 @@
 #include "app/Uygulama.h"
 #include "app/Varsayilanlar.h"
 #include "engine/Cp1254.h"
+#include "engine/DilekceDefteri.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
+#include "engine/SablonDeposu.h"
 #include "main/Main.h"
 #include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
@@ -48,6 +50,7 @@ class TstApp : public QObject {
     Q_OBJECT
 private slots:
     void qtMetinleriTurkce();
+    void defterDenetimi();
     void cozIkiKezAyniMetin_data();
     void cozIkiKezAyniMetin();
     void cozAnahtarTekrariVeKirpma();
@@ -738,6 +741,53 @@ void TstApp::qtMetinleriTurkce() {
     QCOMPARE(yapistir, QStringLiteral("Yapıştır"));
     const QString dosyaAdi = QCoreApplication::translate("QFileDialog", "File &name:");
     QVERIFY2(dosyaAdi != QStringLiteral("File &name:"), qPrintable(dosyaAdi));
+}
+
+void TstApp::defterDenetimi() {
+    // dilekce-ayar --defter-denetle on the database of a configuration record: 0 and the
+    // head when sound, 2 and the first wrong row when not, also for rows cut off the end
+    // when a head noted earlier is given.
+    TestOrtami o;
+    QProcess olustur;
+    olustur.start(QStringLiteral(DILEKCE_AYAR_ARACI),
+                  {QStringLiteral("--tip"), QStringLiteral("3"), QStringLiteral("--klasor"),
+                   o.dir.path() + QLatin1Char('/'), QStringLiteral("--dosya"), QStringLiteral("vt"),
+                   QStringLiteral("--cikti"), o.yol(QStringLiteral("vt.stp")),
+                   QStringLiteral("--tablo-olustur")});
+    QVERIFY(olustur.waitForFinished(20000));
+    QCOMPARE(olustur.exitCode(), 0);
+    const auto denetle = [&](const QStringList& ek, int durum) {
+        QProcess arac;
+        arac.start(QStringLiteral(DILEKCE_AYAR_ARACI),
+                   QStringList{QStringLiteral("--defter-denetle"), QStringLiteral("--ayar"),
+                               o.yol(QStringLiteral("vt.stp"))} +
+                       ek);
+        arac.waitForFinished(20000);
+        const QString cikti =
+            QString::fromUtf8(arac.readAllStandardOutput() + arac.readAllStandardError());
+        [&] { QCOMPARE(arac.exitCode(), durum); }();
+        return cikti;
+    };
+    QCOMPARE(denetle({}, 0), QStringLiteral("Defter sağlam: 0 satır. Baş: (boş)\n"));
+    QString bas;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("d"));
+        db.setDatabaseName(o.yol(QStringLiteral("vt.db")));
+        QVERIFY(db.open());
+        QList<DilekceDefteri::Satir> satirlar(3);
+        DilekceDefteri::ekle(db, satirlar, QByteArray("şablon"));
+        bas = satirlar.last().zincir;
+        QCOMPARE(denetle({}, 0), QStringLiteral("Defter sağlam: 3 satır. Baş: %1\n").arg(bas));
+        SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter WHERE sira = 3"));
+        QCOMPARE(denetle({}, 0).left(22), QStringLiteral("Defter sağlam: 2 satır"));
+        QVERIFY(
+            denetle({QStringLiteral("--bas"), bas}, 2)
+                .startsWith(QStringLiteral("Defter bozuk: 3. satır: daha önce not edilen baş")));
+        SablonDeposu::calistir(db, QStringLiteral("UPDATE tbldilekce_defter SET cikti = 'x' "
+                                                  "WHERE sira = 2"));
+        QVERIFY(denetle({}, 2).startsWith(QStringLiteral("Defter bozuk: 2. satır: zincir")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("d"));
 }
 
 QTEST_MAIN(TstApp)

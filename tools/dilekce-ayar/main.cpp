@@ -10,11 +10,18 @@
 // or the environment) and creates the template table with the ready-made templates where
 // they are missing: an SQLite file is created as well. It is the administrator's step
 // that lets designers work with an account that may only read and write the table.
-// --sqlite-olustur is the same for an SQLite record.
+// --sqlite-olustur is the same for an SQLite record. The register of issued petitions
+// is created with it.
+//
+//   dilekce-ayar --defter-denetle [--bas HASH] [--ayar DOSYA]
+//
+// verifies the register's chain in the database of the record the designer uses (or the
+// one named): exit status 0 when sound, 2 when broken, 1 when it cannot be read.
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
 #include "app/KisiselAyar.h"
+#include "engine/DilekceDefteri.h"
 #include "engine/Dosyalar.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/RunTimeError.h"
@@ -55,7 +62,36 @@ const char* const Yardim =
     "                     yazabilir. --sqlite-olustur aynısıdır.\n"
     "  -h, --help         Bu yardımı gösterir.\n"
     "\n"
-    "Çıkış durumu: 0 başarılı, 1 hata.\n";
+    "       dilekce-ayar --defter-denetle [--bas ÖZET] [--ayar DOSYA]\n"
+    "\n"
+    "Dilekçe Defteri'nin zincirini denetler: her satırın sırası ve zincir değeri. Sağlamsa\n"
+    "satır sayısını ve zincirin başını (son satırın zincir değerini) yazar; bu baş not\n"
+    "edilirse sonradan --bas ile verilip sondan silinen satırlar da bulunur. Bozuksa ilk\n"
+    "bozuk satırı adlandırır.\n"
+    "  --ayar DOSYA       Bağlantı ayar dosyası; verilmezse tasarımcının kullandığı.\n"
+    "  --bas ÖZET         Daha önce not edilen baş: zincir hâlâ ondan geçmeli.\n"
+    "\n"
+    "Çıkış durumu: 0 başarılı (defter sağlam), 1 hata, 2 defter bozuk.\n";
+
+// Verifies the register and says what it found.
+int defteriDenetle(const QString& ayar, const QString& bas) {
+    const QString yol = ayar.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru()) : ayar;
+    const YapilandirmaKaydi kayit = ayarKaydiniOku(yol);
+    VeritabaniBaglantisi baglanti(QStringLiteral("defter"));
+    if (!veritabaninaBaglan(baglanti, kayit))
+        hataVer(HataNo::AyarKaydi, yol + QStringLiteral(": kayıtta bir şablon veritabanı yok"));
+    if (!DilekceDefteri::tablolarVar(baglanti.db()))
+        hataVer(HataNo::Veritabani, QStringLiteral("Dilekçe Defteri tabloları yok"));
+    const DilekceDefteri::Denetim d = DilekceDefteri::denetle(baglanti.db(), bas.trimmed());
+    if (!d.saglam) {
+        std::printf("Defter bozuk: %lld. satır: %s\n", static_cast<long long>(d.bozukSira),
+                    qPrintable(d.neden));
+        return 2;
+    }
+    std::printf("Defter sağlam: %lld satır. Baş: %s\n", static_cast<long long>(d.sayi),
+                qPrintable(d.bas.isEmpty() ? QStringLiteral("(boş)") : d.bas));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,7 +108,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption cikti(QStringLiteral("cikti"), QString(), QStringLiteral("yol"));
     const QCommandLineOption olustur(
         QStringList{QStringLiteral("tablo-olustur"), QStringLiteral("sqlite-olustur")}, QString());
-    p.addOptions({yardim, anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur});
+    const QCommandLineOption defter(QStringLiteral("defter-denetle"), QString());
+    const QCommandLineOption bas(QStringLiteral("bas"), QString(), QStringLiteral("özet"));
+    const QCommandLineOption ayar(QStringLiteral("ayar"), QString(), QStringLiteral("dosya"));
+    p.addOptions(
+        {yardim, anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur, defter, bas, ayar});
     if (!p.parse(app.arguments())) {
         if (!p.unknownOptionNames().isEmpty())
             return hata(QStringLiteral("bilinmeyen seçenek: %1 (yardım için: dilekce-ayar --help)")
@@ -89,6 +129,16 @@ int main(int argc, char* argv[]) {
     if (!p.positionalArguments().isEmpty())
         return hata(
             QStringLiteral("fazladan bağımsız değişken: %1").arg(p.positionalArguments().first()));
+
+    if (p.isSet(defter)) {
+        try {
+            return defteriDenetle(p.value(ayar), p.value(bas));
+        } catch (const RunTimeError& e) {
+            return hata(e.description());
+        }
+    }
+    if (p.isSet(bas) || p.isSet(ayar))
+        return hata(QStringLiteral("--bas ve --ayar yalnızca --defter-denetle ile kullanılır"));
 
     const QString tipMetni = p.value(tip).trimmed();
     if (tipMetni.size() != 1 || !tipMetni.at(0).isDigit())

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+
+// The register of issued petitions, in the template database: one row per petition that
+// left the program (or per cancellation of one), appended only, each row chained to the one
+// before by SHA-256, so that a changed, removed or inserted row shows.
+//
+//   tbldilekce_defter
+//     sira           integer primary key   1, 2, 3, ... in the order rows were appended
+//     zaman          varchar(32)           the database server's time, ISO 8601 UTC with ms
+//     kullanici      varchar(255)          the operating-system user
+//     makine         varchar(255)          the machine's name
+//     sablon_kodu    integer               the template's code (0 for a template file)
+//     sablon_adi     varchar(255)
+//     sablon_ozeti   varchar(64)           SHA-256 (hex) of the template's stored bytes
+//     kayit_anahtari varchar(255)          the record's key (a parameter's value, or the
+//                                          record number)
+//     degerler       bytea / BLOB          the record's values, compact JSON, zlib
+//                                          (Qt's qCompress form)
+//     cikti          varchar(1024)         the PDF file's path or the printer's name
+//     sayfa_sayisi   integer
+//     pdf_ozeti      varchar(64)           SHA-256 (hex) of the PDF file written; empty
+//                                          for a printer
+//     tur            varchar(16)           "dilekce", "iptal" (the row named in ilgili did
+//                                          not go out after all) or "yeniden" (produced
+//                                          again from ilgili)
+//     ilgili         integer               the row a cancellation or re-issue is about, or 0
+//     zincir         varchar(64)           SHA-256 (hex) of the previous row's zincir (none
+//                                          for the first row) followed by this row's
+//                                          canonical bytes
+//   tbldilekce_sablon_surum
+//     ozet           varchar(64) primary key   SHA-256 of the template's stored bytes
+//     sablon         bytea / BLOB          those bytes, zlib (qCompress form)
+//
+// The canonical bytes of a row: every column above from sira to ilgili, in that order, each
+// as a 4-byte big-endian length followed by its bytes: texts in UTF-8, numbers as decimal
+// text, degerler as stored.
+namespace DilekceDefteri {
+
+struct Satir {
+    qint64 sira = 0;
+    QString zaman;
+    QString kullanici;
+    QString makine;
+    qint32 sablonKodu = 0;
+    QString sablonAdi;
+    QString sablonOzeti;
+    QString kayitAnahtari;
+    QByteArray degerler;
+    QString cikti;
+    qint32 sayfaSayisi = 0;
+    QString pdfOzeti;
+    QString tur = QStringLiteral("dilekce");
+    qint64 ilgili = 0;
+    QString zincir;
+};
+
+QByteArray kanonik(const Satir& s);
+// The chain value of a row after the one whose chain value is `onceki` (empty: none).
+QString zincirDegeri(const QString& onceki, const Satir& s);
+
+// The record's values as they are kept: compact JSON of name -> value, compressed.
+QByteArray degerleriSakla(const QList<QPair<QString, QString>>& degerler);
+QList<QPair<QString, QString>> degerleriAc(const QByteArray& saklanan);
+
+bool tablolarVar(QSqlDatabase db);
+// Creates the two tables where missing (SQLite and PostgreSQL; SQL Server and Access
+// definitions are in the README). Appending needs only INSERT and SELECT on them.
+void tablolariOlustur(QSqlDatabase db);
+
+// Appends the rows as one transaction under the chain's lock (PostgreSQL: a
+// transaction-level advisory lock; SQLite: the write transaction): each gets its number,
+// the server's time and its chain value. The template's stored bytes are kept once under
+// their digest. All rows or none; an error raises the database error.
+void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon);
+
+// The template bytes kept under a digest; empty when there are none.
+QByteArray sablonSurumu(QSqlDatabase db, const QString& ozet);
+
+// Rows, newest first, for the register dialog.
+QList<Satir> satirlar(QSqlDatabase db);
+
+struct Denetim {
+    bool saglam = true;
+    qint64 sayi = 0;      // rows
+    QString bas;          // the last row's chain value (the head), empty for no rows
+    qint64 bozukSira = 0; // the first row found wrong
+    QString neden;
+};
+// Verifies the whole chain: numbers in turn from 1, every chain value as computed. With
+// `beklenenBas` (a head noted earlier) the chain must also still pass through it, which
+// finds rows cut off the end.
+Denetim denetle(QSqlDatabase db, const QString& beklenenBas = QString());
+
+} // namespace DilekceDefteri
