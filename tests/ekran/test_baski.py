@@ -164,3 +164,34 @@ class BaskiTesti(EkranTesti):
         o.tikla(o.bul("Yazdır"))
         basilan = baski.cikti_bekle(onceki, ad_iceren="BaskiOnizleme")
         self.ayni_sayfalar(basilan, self.pdf_disa_aktar(o), 2)
+
+    def test_ayar_sayfasi_ve_yazici_ayari(self):
+        # Araçlar > Yazıcı Ayarı... through the menu's keys: the calibration page printed on
+        # the queue with its first crosshair 20 mm from the paper's edges, then the values
+        # typed for the printer kept in the user's settings under its name.
+        o = self.oturum("BaskiAyarSayfasi")
+        yazici = os.environ["DILEKCE_TEST_YAZICI"]
+        o.baslat(self.sablon)
+        o.tus("alt+a")
+        o.tus("z")
+        pencere = o.pencere("Yazıcı Ayarı")
+        onceki = baski.pdf_dosyalari()
+        o.tikla(o.bul("Ayar Sayfası Yazdır", icinde=pencere))
+        basilan = baski.cikti_bekle(onceki)
+        self.assertEqual(len(baski.sayfa_bilgisi(basilan)), 1)
+        goruntu = baski.raster(basilan, 254)  # 10 pixels a millimetre
+        # The first crosshair's arms, inside a box around (20, 20) mm clear of rulers.
+        kutu = baski.koyu_kutu(goruntu, (120, 120, 280, 280))
+        self.assertIsNotNone(kutu)
+        self.assertAlmostEqual((kutu[0] + kutu[2]) / 20.0, 20, delta=0.5)
+        self.assertAlmostEqual((kutu[1] + kutu[3]) / 20.0, 20, delta=0.5)
+        o.tikla(o.bul("Kayma X:", icinde=pencere))
+        o.tus("ctrl+a")
+        o.yaz("1,5")
+        o.tus("Return")
+        o.pencere_yok("Yazıcı Ayarı")
+        ayarlar = os.path.join(o.ev, ".config", "ulvDinamikRapor_VAV.ini")
+        bekle(lambda: os.path.exists(ayarlar), aciklama="ayar dosyası")
+        with open(ayarlar, encoding="utf-8") as f:
+            self.assertIn("%s=1.50 0.00 100.00 100.00" % yazici, f.read())
+
