@@ -10,6 +10,7 @@
 #include "tests/support/TestOrtami.h"
 #include "tests/support/TestYaziTipi.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -26,6 +27,7 @@ private slots:
     void sayfalarArasinda();
     void sayfaNumaralariBoslukluyken();
     void onizleme();
+    void onizlemedeArkaPlan();
     void onizlemeCerceveAnahtari();
     void yaziciYok();
     void bozukSayfaNumarasiBildirilir();
@@ -127,6 +129,39 @@ void TstOnizleme::onizleme() {
     QCOMPARE(f.Tuval().size(), QSize(794, 1123));
     QTest::mouseClick(f.cmdPreview, Qt::LeftButton); // starts at 50 again
     QCOMPARE(Genel().ZoomOrani, 0.5f);
+}
+
+void TstOnizleme::onizlemedeArkaPlan() {
+    // The preview shows the page's scanned form under the fields; its PDF leaves it out
+    // unless the page asks for it to be printed.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Rapor& r = *Genel().AktifRapor;
+    QImage form(40, 60, QImage::Format_RGB32);
+    form.fill(QColor(100, 100, 100));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    form.save(&b, "PNG");
+    ArkaPlan a = ArkaPlan::sayfayaSigdir(r.Resimler().ekle(png), 794, 1123);
+    a.acik = 0;
+    r.ArkaPlaniDegistir(1, a);
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    QCOMPARE(QColor(f.Tuval().pic->goruntu().pixel(60, 90)), QColor(100, 100, 100));
+    for (const bool yazdir : {false, true}) {
+        a.yazdir = yazdir;
+        r.ArkaPlaniDegistir(1, a);
+        const QString yol = o.yol(QStringLiteral("onizleme%1.pdf").arg(yazdir));
+        o.p.fileAnswers << yol;
+        QTest::mouseClick(f.Veri().cmdPdf, Qt::LeftButton);
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("24"), QStringLiteral("-gray"), yol});
+        QVERIFY(p.waitForFinished(30000));
+        const QImage sayfa = QImage::fromData(p.readAllStandardOutput());
+        QVERIFY(!sayfa.isNull());
+        QCOMPARE(qGray(sayfa.pixel(20, 20)), yazdir ? 100 : 255);
+    }
 }
 
 void TstOnizleme::onizlemeCerceveAnahtari() {
