@@ -98,7 +98,7 @@ void TstDefter::kanonikBicim() {
     const QByteArray b = kanonik(s);
     QVERIFY(b.startsWith(QByteArray("\0\0\0\x02"
                                     "12\0\0\0\0\0\0\0\x02\xc5\x9f",
-                                    18)));
+                                    16)));
     // The chain depends on the previous value and on every column.
     Satir t = s;
     t.cikti = QStringLiteral("x");
