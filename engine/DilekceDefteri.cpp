@@ -7,10 +7,12 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtEndian>
+#include <algorithm>
 
 namespace DilekceDefteri {
 
@@ -21,6 +23,21 @@ bool postgresqlMi(const QSqlDatabase& db) {
 }
 bool sqliteMi(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QSQLITE");
+}
+// An Access file read through MDBTools: its SQL reads only.
+bool accessMi(const QSqlDatabase& db) {
+    return db.databaseName().contains(QLatin1String("MDBTools"), Qt::CaseInsensitive);
+}
+bool sqlServerMi(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QODBC") && !accessMi(db);
+}
+
+// A number column as the database gave it: only its plain decimal text counts, so that a
+// value edited into something else (text, a fraction) is not read as a number it is not.
+bool tamSayiMi(const QVariant& v, qint64* sayi) {
+    bool tamam = false;
+    *sayi = v.toString().toLongLong(&tamam);
+    return tamam && v.toString() == QString::number(*sayi);
 }
 
 void parca(QByteArray& b, const QByteArray& v) {
@@ -34,24 +51,28 @@ const QString kSutunlar = QStringLiteral(
     "sira, zaman, kullanici, makine, sablon_kodu, sablon_adi, sablon_ozeti, kayit_anahtari, "
     "degerler, cikti, sayfa_sayisi, pdf_ozeti, tur, ilgili, zincir");
 
-Satir satirOku(const QSqlQuery& q) {
-    Satir s;
-    s.sira = q.value(0).toLongLong();
+// A row as stored; false when a number column holds anything but a whole number.
+bool satirOku(const QSqlQuery& q, Satir* satir) {
+    Satir& s = *satir;
+    qint64 sira = 0, kod = 0, sayfa = 0, ilgili = 0;
+    const bool sayilar = tamSayiMi(q.value(0), &sira) && tamSayiMi(q.value(4), &kod) &&
+                         tamSayiMi(q.value(10), &sayfa) && tamSayiMi(q.value(13), &ilgili);
+    s.sira = sira;
     s.zaman = q.value(1).toString();
     s.kullanici = q.value(2).toString();
     s.makine = q.value(3).toString();
-    s.sablonKodu = q.value(4).toInt();
+    s.sablonKodu = qint32(kod);
     s.sablonAdi = q.value(5).toString();
     s.sablonOzeti = q.value(6).toString();
     s.kayitAnahtari = q.value(7).toString();
     s.degerler = q.value(8).toByteArray();
     s.cikti = q.value(9).toString();
-    s.sayfaSayisi = q.value(10).toInt();
+    s.sayfaSayisi = qint32(sayfa);
     s.pdfOzeti = q.value(11).toString();
     s.tur = q.value(12).toString();
-    s.ilgili = q.value(13).toLongLong();
+    s.ilgili = ilgili;
     s.zincir = q.value(14).toString();
-    return s;
+    return sayilar;
 }
 
 // The server's time now, as the rows keep it.
@@ -60,8 +81,11 @@ QString sunucuZamani(QSqlDatabase db) {
     if (postgresqlMi(db))
         sql = QStringLiteral("SELECT to_char(clock_timestamp() AT TIME ZONE 'UTC', "
                              "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')");
-    else if (sqliteMi(db))
+    else if (sqliteMi(db)) // a file has no server: the writing machine's clock
         sql = QStringLiteral("SELECT strftime('%Y-%m-%dT%H:%M:%fZ', 'now')");
+    else if (sqlServerMi(db))
+        sql = QStringLiteral("SELECT CONVERT(varchar(23), CAST(SYSUTCDATETIME() AS "
+                             "datetime2(3)), 126) + 'Z'");
     if (sql.isEmpty())
         return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     QSqlQuery q = SablonDeposu::calistir(db, sql);
@@ -75,9 +99,17 @@ QString sunucuZamani(QSqlDatabase db) {
 constexpr qint64 kZincirKilidi = 0x44494c454b4445; // "DILEKDE"
 
 void kilitle(QSqlDatabase db) {
-    if (postgresqlMi(db))
+    if (postgresqlMi(db)) {
+        // Each statement sees what the previous holder of the lock committed.
+        SablonDeposu::calistir(db,
+                               QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
         SablonDeposu::calistir(db, QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
                                {QVariant(kZincirKilidi)});
+    } else if (sqlServerMi(db)) {
+        SablonDeposu::calistir(db, QStringLiteral("EXEC sp_getapplock @Resource = "
+                                                  "'tbldilekce_defter', @LockMode = 'Exclusive', "
+                                                  "@LockOwner = 'Transaction'"));
+    }
 }
 
 } // namespace
@@ -128,6 +160,12 @@ QList<QPair<QString, QString>> degerleriAc(const QByteArray& saklanan) {
 }
 
 bool tablolarVar(QSqlDatabase db) {
+    if (postgresqlMi(db)) {
+        QSqlQuery q = SablonDeposu::calistir(
+            db, QStringLiteral("SELECT to_regclass(?) IS NOT NULL AND to_regclass(?) IS NOT NULL"),
+            {QStringLiteral("tbldilekce_defter"), QStringLiteral("tbldilekce_sablon_surum")});
+        return q.next() && q.value(0).toBool();
+    }
     const QStringList tablolar = db.tables();
     return tablolar.contains(QStringLiteral("tbldilekce_defter"), Qt::CaseInsensitive) &&
            tablolar.contains(QStringLiteral("tbldilekce_sablon_surum"), Qt::CaseInsensitive);
@@ -140,11 +178,11 @@ void tablolariOlustur(QSqlDatabase db) {
     SablonDeposu::calistir(
         db, QStringLiteral("CREATE TABLE IF NOT EXISTS tbldilekce_defter ("
                            "sira integer NOT NULL PRIMARY KEY, zaman varchar(32) NOT NULL, "
-                           "kullanici varchar(255) NOT NULL, makine varchar(255) NOT NULL, "
-                           "sablon_kodu integer NOT NULL, sablon_adi varchar(255) NOT NULL, "
+                           "kullanici text NOT NULL, makine text NOT NULL, "
+                           "sablon_kodu integer NOT NULL, sablon_adi text NOT NULL, "
                            "sablon_ozeti varchar(64) NOT NULL, "
-                           "kayit_anahtari varchar(255) NOT NULL, degerler %1 NOT NULL, "
-                           "cikti varchar(1024) NOT NULL, sayfa_sayisi integer NOT NULL, "
+                           "kayit_anahtari text NOT NULL, degerler %1 NOT NULL, "
+                           "cikti text NOT NULL, sayfa_sayisi integer NOT NULL, "
                            "pdf_ozeti varchar(64) NOT NULL, tur varchar(16) NOT NULL, "
                            "ilgili integer NOT NULL, zincir varchar(64) NOT NULL)")
                 .arg(ikili));
@@ -157,6 +195,9 @@ void tablolariOlustur(QSqlDatabase db) {
 void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
     if (satirlar.isEmpty())
         return;
+    if (accessMi(db))
+        hataVer(HataNo::Veritabani,
+                QStringLiteral("Access veritabanına Dilekçe Defteri yazılamaz (yalnızca okunur)"));
     SablonDeposu::islemBaslat(db);
     try {
         kilitle(db);
@@ -215,8 +256,12 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
             hataVer(HataNo::Veritabani, db.lastError().text());
     } catch (...) {
         db.rollback();
-        for (Satir& s : satirlar)
+        for (Satir& s : satirlar) {
             s.sira = 0;
+            s.zaman.clear();
+            s.sablonOzeti.clear();
+            s.zincir.clear();
+        }
         throw;
     }
 }
@@ -232,15 +277,49 @@ QList<Satir> satirlar(QSqlDatabase db) {
     QList<Satir> sonuc;
     QSqlQuery q = SablonDeposu::calistir(
         db, QStringLiteral("SELECT %1 FROM tbldilekce_defter ORDER BY sira DESC").arg(kSutunlar));
-    while (q.next())
-        sonuc.append(satirOku(q));
+    while (q.next()) {
+        Satir s;
+        satirOku(q, &s);
+        sonuc.append(s);
+    }
     return sonuc;
 }
 
 Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
     Denetim d;
-    QSqlQuery q = SablonDeposu::calistir(
-        db, QStringLiteral("SELECT %1 FROM tbldilekce_defter ORDER BY sira").arg(kSutunlar));
+    // Read in any order and sorted here: not every database's SQL sorts (Access's reader).
+    QList<Satir> tum;
+    QList<qint64> sayisiBozuk;
+    {
+        QSqlQuery q = SablonDeposu::calistir(
+            db, QStringLiteral("SELECT %1 FROM tbldilekce_defter").arg(kSutunlar));
+        while (q.next()) {
+            Satir s;
+            if (!satirOku(q, &s))
+                sayisiBozuk << s.sira;
+            tum.append(std::move(s));
+        }
+    }
+    std::stable_sort(tum.begin(), tum.end(),
+                     [](const Satir& a, const Satir& b) { return a.sira < b.sira; });
+    // The template versions: each under the digest of its bytes.
+    QSet<QString> surumler;
+    {
+        QSqlQuery q = SablonDeposu::calistir(
+            db, QStringLiteral("SELECT ozet, sablon FROM tbldilekce_sablon_surum"));
+        while (q.next()) {
+            QByteArray sablon;
+            try {
+                sablon = SablonDeposu::satirdanSablon(q.value(1).toByteArray(), 32ll * 1024 * 1024);
+            } catch (const RunTimeError&) {
+                continue; // damaged: the rows that name it are reported
+            }
+            if (QString::fromLatin1(
+                    QCryptographicHash::hash(sablon, QCryptographicHash::Sha256).toHex()) ==
+                q.value(0).toString())
+                surumler.insert(q.value(0).toString());
+        }
+    }
     QString onceki;
     bool basGoruldu = beklenenBas.isEmpty();
     const auto bozuk = [&](qint64 sira, const QString& neden) {
@@ -251,18 +330,22 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
         }
     };
     qint64 beklenen = 1;
-    while (q.next()) {
-        const Satir s = satirOku(q);
+    for (const Satir& s : std::as_const(tum)) {
         ++d.sayi;
+        if (sayisiBozuk.contains(s.sira))
+            bozuk(s.sira, QStringLiteral("bir sayı sütunu tam sayı değil: satır değiştirilmiş"));
         if (s.sira != beklenen)
             bozuk(s.sira, s.sira > beklenen
-                              ? QStringLiteral("%1. satırdan önce %2 satır eksik (silinmiş)")
+                              ? QStringLiteral("%1. satır beklenirken %2. satır geldi: araya "
+                                               "giren satırlar silinmiş ya da sıra değişmiş")
+                                    .arg(beklenen)
                                     .arg(s.sira)
-                                    .arg(s.sira - beklenen)
-                              : QStringLiteral("sıra numarası sırasında değil"));
+                              : QStringLiteral("sıra numarası yinelenmiş"));
         if (s.zincir != zincirDegeri(onceki, s))
             bozuk(s.sira, QStringLiteral("zincir değeri tutmuyor: satır değiştirilmiş, "
                                          "araya eklenmiş ya da öncesi silinmiş"));
+        if (!surumler.contains(s.sablonOzeti))
+            bozuk(s.sira, QStringLiteral("şablon sürümü yok ya da değiştirilmiş"));
         onceki = s.zincir;
         if (s.zincir == beklenenBas)
             basGoruldu = true;

@@ -12,17 +12,18 @@
 //
 //   tbldilekce_defter
 //     sira           integer primary key   1, 2, 3, ... in the order rows were appended
-//     zaman          varchar(32)           the database server's time, ISO 8601 UTC with ms
-//     kullanici      varchar(255)          the operating-system user
-//     makine         varchar(255)          the machine's name
+//     zaman          varchar(32)           the database server's time (an SQLite file's: the
+//                                          writing machine's), ISO 8601 UTC with ms
+//     kullanici      text                  the operating-system user
+//     makine         text                  the machine's name
 //     sablon_kodu    integer               the template's code (0 for a template file)
-//     sablon_adi     varchar(255)
-//     sablon_ozeti   varchar(64)           SHA-256 (hex) of the template's stored bytes
-//     kayit_anahtari varchar(255)          the record's key (a parameter's value, or the
+//     sablon_adi     text
+//     sablon_ozeti   varchar(64)           SHA-256 (hex) of the template's file-format text
+//     kayit_anahtari text                  the record's key (a parameter's value, or the
 //                                          record number)
-//     degerler       bytea / BLOB          the record's values, compact JSON, zlib
-//                                          (Qt's qCompress form)
-//     cikti          varchar(1024)         the PDF file's path or the printer's name
+//     degerler       bytea / BLOB          the record's values, a compact JSON array of
+//                                          [name, value] pairs, zlib (qCompress form)
+//     cikti          text                  the PDF file's path or the printer's name
 //     sayfa_sayisi   integer
 //     pdf_ozeti      varchar(64)           SHA-256 (hex) of the PDF file written; empty
 //                                          for a printer
@@ -30,9 +31,9 @@
 //                                          not go out after all) or "yeniden" (produced
 //                                          again from ilgili)
 //     ilgili         integer               the row a cancellation or re-issue is about, or 0
-//     zincir         varchar(64)           SHA-256 (hex) of the previous row's zincir (none
-//                                          for the first row) followed by this row's
-//                                          canonical bytes
+//     zincir         varchar(64)           SHA-256 (lowercase hex) of the previous row's
+//                                          zincir as its 64 ASCII characters (none for the
+//                                          first row) followed by this row's canonical bytes
 //   tbldilekce_sablon_surum
 //     ozet           varchar(64) primary key   SHA-256 of the template's stored bytes
 //     sablon         bytea / BLOB          those bytes, zlib (qCompress form)
@@ -64,7 +65,8 @@ QByteArray kanonik(const Satir& s);
 // The chain value of a row after the one whose chain value is `onceki` (empty: none).
 QString zincirDegeri(const QString& onceki, const Satir& s);
 
-// The record's values as they are kept: compact JSON of name -> value, compressed.
+// The record's values as they are kept: a compact JSON array of [name, value] pairs in the
+// record's order, compressed.
 QByteArray degerleriSakla(const QList<QPair<QString, QString>>& degerler);
 QList<QPair<QString, QString>> degerleriAc(const QByteArray& saklanan);
 
@@ -92,7 +94,8 @@ struct Denetim {
     qint64 bozukSira = 0; // the first row found wrong
     QString neden;
 };
-// Verifies the whole chain: numbers in turn from 1, every chain value as computed. With
+// Verifies the whole chain: numbers in turn from 1 (whole numbers as stored), every chain
+// value as computed, every template version present and unchanged. With
 // `beklenenBas` (a head noted earlier) the chain must also still pass through it, which
 // finds rows cut off the end.
 Denetim denetle(QSqlDatabase db, const QString& beklenenBas = QString());

@@ -781,8 +781,11 @@ void TstApp::defterDenetimi() {
         SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter WHERE sira = 3"));
         QCOMPARE(denetle({}, 0).left(22), QStringLiteral("Defter sağlam: 2 satır"));
         QVERIFY(
-            denetle({QStringLiteral("--bas"), bas}, 2)
+            denetle({QStringLiteral("--bas"), bas.toUpper()}, 2)
                 .startsWith(QStringLiteral("Defter bozuk: 3. satır: daha önce not edilen baş")));
+        // A head that is not one is a mistake of the call, not a broken register.
+        QVERIFY(denetle({QStringLiteral("--bas"), QStringLiteral("12ab")}, 1)
+                    .contains(QStringLiteral("geçersiz --bas")));
         SablonDeposu::calistir(db, QStringLiteral("UPDATE tbldilekce_defter SET cikti = 'x' "
                                                   "WHERE sira = 2"));
         QVERIFY(denetle({}, 2).startsWith(QStringLiteral("Defter bozuk: 2. satır: zincir")));

@@ -156,6 +156,20 @@ void TstDefter::bozulmalar_data() {
            "sablon_adi, sablon_ozeti, 'sahte', degerler, cikti, sayfa_sayisi, pdf_ozeti, tur, "
            "ilgili, zincir FROM tbldilekce_defter WHERE sira = 5"
         << false << qint64(6);
+    QTest::newRow("ilk satır silindi")
+        << "DELETE FROM tbldilekce_defter WHERE sira = 1" << false << qint64(2);
+    QTest::newRow("sıra değişti") << "UPDATE tbldilekce_defter SET sira = 9 WHERE sira = 5" << false
+                                  << qint64(9);
+    QTest::newRow("yalnız zincir değişti")
+        << "UPDATE tbldilekce_defter SET zincir = '00' WHERE sira = 4" << false << qint64(4);
+    // SQLite keeps what it is given, whatever the column's type.
+    QTest::newRow("sayı sütununa metin (SQLite)")
+        << "UPDATE tbldilekce_defter SET ilgili = 'iptal' WHERE sira = 2" << true << qint64(2);
+    QTest::newRow("şablon sürümü değişti")
+        << "UPDATE tbldilekce_sablon_surum SET ozet = 'zz' || substr(ozet, 3)" << false
+        << qint64(1);
+    QTest::newRow("hepsi silindi, baş biliniyor")
+        << "DELETE FROM tbldilekce_defter" << true << qint64(1);
     QTest::newRow("sondan silindi, baş bilinmeden")
         << "DELETE FROM tbldilekce_defter WHERE sira = 5" << false << qint64(0);
     QTest::newRow("sondan silindi, baş biliniyor")
@@ -167,6 +181,9 @@ void TstDefter::bozulmalar() {
     QFETCH(bool, basIle);
     QFETCH(qint64, bozuk);
     for (QSqlDatabase db : veritabanlari()) {
+        if (QString(QTest::currentDataTag()).contains(QLatin1String("SQLite")) &&
+            db.driverName() != QLatin1String("QSQLITE"))
+            continue;
         init();
         QList<Satir> satirlar_;
         for (int i = 1; i <= 5; ++i)

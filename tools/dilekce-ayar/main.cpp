@@ -31,9 +31,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <cstdio>
+#include <optional>
 
 namespace {
 int hata(const QString& metin) {
@@ -74,15 +76,26 @@ const char* const Yardim =
     "Çıkış durumu: 0 başarılı (defter sağlam), 1 hata, 2 defter bozuk.\n";
 
 // Verifies the register and says what it found.
-int defteriDenetle(const QString& ayar, const QString& bas) {
+int defteriDenetle(const QString& ayar, const std::optional<QString>& bas) {
+    // A head is 64 hexadecimal digits; anything else is a mistake, not a broken register.
+    const QString baslangic = bas ? bas->trimmed().toLower() : QString();
+    static const QRegularExpression onaltilik(QStringLiteral("^[0-9a-f]{64}$"));
+    if (bas && !onaltilik.match(baslangic).hasMatch())
+        hataVer(HataNo::GecersizCagri, QStringLiteral("geçersiz --bas: 64 onaltılık rakam "
+                                                      "olmalı"));
     const QString yol = ayar.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru()) : ayar;
     const YapilandirmaKaydi kayit = ayarKaydiniOku(yol);
-    VeritabaniBaglantisi baglanti(QStringLiteral("defter"));
-    if (!veritabaninaBaglan(baglanti, kayit))
+    // Opened as it is, without the designer's start-up checks of the template table: an
+    // auditor's account may only read, and nothing is created in the audited database.
+    const int tip = veritabaniTipi(kayit);
+    const QString metin = baglantiMetni(tip, kayit, BaglantiAyarlari::oku());
+    if (metin.isEmpty())
         hataVer(HataNo::AyarKaydi, yol + QStringLiteral(": kayıtta bir şablon veritabanı yok"));
+    VeritabaniBaglantisi baglanti(QStringLiteral("defter"));
+    baglanti.Open(metin, QString(), QString(), -1);
     if (!DilekceDefteri::tablolarVar(baglanti.db()))
         hataVer(HataNo::Veritabani, QStringLiteral("Dilekçe Defteri tabloları yok"));
-    const DilekceDefteri::Denetim d = DilekceDefteri::denetle(baglanti.db(), bas.trimmed());
+    const DilekceDefteri::Denetim d = DilekceDefteri::denetle(baglanti.db(), baslangic);
     if (!d.saglam) {
         std::printf("Defter bozuk: %lld. satır: %s\n", static_cast<long long>(d.bozukSira),
                     qPrintable(d.neden));
@@ -132,7 +145,8 @@ int main(int argc, char* argv[]) {
 
     if (p.isSet(defter)) {
         try {
-            return defteriDenetle(p.value(ayar), p.value(bas));
+            return defteriDenetle(p.value(ayar), p.isSet(bas) ? std::optional<QString>(p.value(bas))
+                                                              : std::nullopt);
         } catch (const RunTimeError& e) {
             return hata(e.description());
         }
