@@ -404,6 +404,16 @@ bool Rapor::ResmiDegistir(Saha& saha, const QString& yol) {
 }
 
 bool Rapor::ResimleriAl() {
+    // Most saves have nothing to take in: the template is not written out an extra time.
+    const auto alinacak = [this](const Saha& s) {
+        return s.SahaTipi() == SahaTipleri::Resim && !resimler_.varMi(s.ResimOzeti());
+    };
+    bool var = false;
+    for (const Sayfa& sayfa : *sayfalar_)
+        for (const Saha& s : sayfa.Sahalar())
+            var = var || alinacak(s);
+    if (!var)
+        return false;
     // What the template will weigh as written, so that taking pictures in never makes it
     // too large to be saved: a picture that would is left known by its file, as before.
     qint64 boyut = 0;
@@ -422,7 +432,7 @@ bool Rapor::ResimleriAl() {
     tekAdimda(QStringLiteral("Resimleri Al"), [&] {
         for (Sayfa& sayfa : *sayfalar_) {
             for (Saha& s : sayfa.Sahalar()) {
-                if (s.SahaTipi() != SahaTipleri::Resim || resimler_.varMi(s.ResimOzeti()))
+                if (!alinacak(s))
                     continue;
                 QString ozet = resimler_.dosyadanAl(s.ResimAdi());
                 if (ozet.isEmpty())
