@@ -2,6 +2,7 @@
 
 #include "app/Baglanti.h"
 #include "engine/Cp1254.h"
+#include "engine/DilekceDefteri.h"
 #include "engine/Dosyalar.h"
 #include "engine/Numeric.h"
 #include "engine/RunTimeError.h"
@@ -115,6 +116,8 @@ BaglantiAyarlari BaglantiAyarlari::oku() {
     a.sqlSifreVar = deger("DILEKCE_SQL_SIFRE", QStringLiteral("SQLServer/Sifre"), &a.sqlSifre);
     a.accessSifreVar =
         deger("DILEKCE_ACCESS_SIFRE", QStringLiteral("Access/Sifre"), &a.accessSifre);
+    // Only the administrator's file says this: the environment cannot lift it.
+    a.defterZorunlu = sistem.value(QStringLiteral("Defter/Zorunlu"), false).toBool();
     return a;
 }
 
@@ -206,6 +209,12 @@ bool veritabaninaBaglan(VeritabaniBaglantisi& baglanti, const YapilandirmaKaydi&
         return false;
     baglanti.Open(metin, QString(), QString(), -1);
     SablonDeposu::tabloyuDenetle(baglanti.db());
+    // The register is needed only when petitions are issued, which then tells the user
+    // what is missing: a register that cannot be created here does not stop the designer.
+    try {
+        DilekceDefteri::tablolariHazirla(baglanti.db());
+    } catch (const RunTimeError&) {
+    }
     return true;
 }
 

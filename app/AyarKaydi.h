@@ -68,6 +68,9 @@ struct BaglantiAyarlari {
     // Whether each was given at all (an empty value may be meant); the file looked in.
     bool sqlKullaniciVar = true, sqlSifreVar = true, accessSifreVar = true;
     QString dosya;
+    // Section "Defter", "Zorunlu": every petition must go into the register; the batch
+    // printer's --defter-yok is then refused.
+    bool defterZorunlu = false;
 
     static BaglantiAyarlari oku();
     // What a record of the type needs and nobody gave, said for the user (empty when all

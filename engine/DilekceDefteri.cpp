@@ -192,6 +192,11 @@ void tablolariOlustur(QSqlDatabase db) {
                                    .arg(ikili));
 }
 
+void tablolariHazirla(QSqlDatabase db) {
+    if (SablonDeposu::tabloOlusturabilir(db) && !tablolarVar(db))
+        tablolariOlustur(db);
+}
+
 void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
     if (satirlar.isEmpty())
         return;

@@ -74,6 +74,9 @@ bool tablolarVar(QSqlDatabase db);
 // Creates the two tables where missing (SQLite and PostgreSQL; SQL Server and Access
 // definitions are in the README). Appending needs only INSERT and SELECT on them.
 void tablolariOlustur(QSqlDatabase db);
+// Start-up's part: creates the tables where they are missing and this account may create
+// tables; elsewhere they are left for the administrator (writing then tells the user).
+void tablolariHazirla(QSqlDatabase db);
 
 // Appends the rows as one transaction under the chain's lock (PostgreSQL: a
 // transaction-level advisory lock; SQLite: the write transaction): each gets its number,

@@ -282,6 +282,19 @@ void AdDegisikligi::ileri() {
     emit rapor_.Olaylar().adDegisti();
 }
 
+DefterAnahtariDegisikligi::DefterAnahtariDegisikligi(Rapor& rapor, QString once, QString sonra,
+                                                     QUndoCommand* ust)
+    : RaporKomutu(rapor, QStringLiteral("Defter Anahtarı"), ust), once_(std::move(once)),
+      sonra_(std::move(sonra)) {}
+
+void DefterAnahtariDegisikligi::geri() {
+    rapor_.setDefterAnahtari(once_);
+}
+
+void DefterAnahtariDegisikligi::ileri() {
+    rapor_.setDefterAnahtari(sonra_);
+}
+
 // ---------------------------------------------------------------- combined
 
 void BirlesikKomut::redo() {

@@ -229,6 +229,18 @@ private:
     QString once_, sonra_;
 };
 
+// The parameter whose value is a petition's key in the register.
+class DefterAnahtariDegisikligi : public RaporKomutu {
+public:
+    DefterAnahtariDegisikligi(Rapor& rapor, QString once, QString sonra, QUndoCommand* ust);
+
+private:
+    void geri() override;
+    void ileri() override;
+
+    QString once_, sonra_;
+};
+
 // Several changes made as one step (a dialog's work, a bulk apply). Its children are run
 // as they are added; the step goes on the stack when it is complete, if anything changed.
 class BirlesikKomut : public QUndoCommand {

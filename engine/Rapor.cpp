@@ -491,6 +491,12 @@ void Rapor::AdiDegistir(const QString& ad) {
     calistir(new AdDegisikligi(*this, raporAdi_, ad, ustKomut()));
 }
 
+void Rapor::DefterAnahtariniDegistir(const QString& parametre) {
+    if (parametre == defterAnahtari_)
+        return;
+    calistir(new DefterAnahtariDegisikligi(*this, defterAnahtari_, parametre, ustKomut()));
+}
+
 void Rapor::setBaglanti(const QString& baglantiAdi) {
     baglantiAdi_ = baglantiAdi;
     sonBaglantiAdi() = baglantiAdi_;
@@ -513,6 +519,7 @@ void Rapor::icerigiAl(Rapor& kaynak) {
     std::swap(resimler_, kaynak.resimler_);
     raporKodu_ = kaynak.raporKodu_;
     raporAdi_ = kaynak.raporAdi_;
+    defterAnahtari_ = kaynak.defterAnahtari_;
     duzen_ = kaynak.duzen_;
     aktifSayfa_ = kaynak.aktifSayfa_;
     aktifSaha_ = kaynak.aktifSaha_;

@@ -130,6 +130,13 @@ public:
     void setDosyaAdi(const QString& v) { dosyaAdi_ = v; }
     const QString& DosyaAdi() const { return dosyaAdi_; }
 
+    // The parameter whose value registers a petition (its key in the register); empty:
+    // "İcra Dosya No" where the template has it, else the record's number.
+    const QString& DefterAnahtari() const { return defterAnahtari_; }
+    void setDefterAnahtari(const QString& v) { defterAnahtari_ = v; }
+    // Chooses that parameter as one step.
+    void DefterAnahtariniDegistir(const QString& parametre);
+
     // A one-byte document setting; new documents get 1.
     quint8 Duzen() const { return duzen_; }
     void setDuzen(quint8 v) { duzen_ = v; }
@@ -200,6 +207,7 @@ private:
     QList<Saha*> secim_;
     qint32 raporKodu_ = 0;
     QString raporAdi_;
+    QString defterAnahtari_;
     std::optional<QString> veritabaniSurumu_;
     QString dosyaAdi_;
     quint8 duzen_ = 0;

@@ -49,6 +49,8 @@ QString hataAciklamasi(int number) {
     case HataNo::SablonSilindi:
         return QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
                               "silindi.");
+    case HataNo::Defter:
+        return QStringLiteral("Dilekçe Defteri'ne yazılamıyor");
     case HataNo::VeriDosyasi:
     case HataNo::VeriKodlamasi:
         return QStringLiteral("Veri dosyası okunamıyor");

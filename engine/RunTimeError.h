@@ -44,6 +44,7 @@ constexpr int KodAlinmis = 31022;     // a new template's code was taken meanwhi
 constexpr int SablonTablosu = 31023;  // the template table is missing or may not be used
 constexpr int SablonDegisti = 31024;  // the row changed since the document was loaded
 constexpr int SablonSilindi = 31025;  // the row was deleted since the document was loaded
+constexpr int Defter = 31026;         // the register of issued petitions cannot be written
 constexpr int VeriDosyasi = 31030;    // a case data file is unreadable or holds bad data
 constexpr int VeriKodlamasi = 31031;  // a case data file read as UTF-8 is not UTF-8
 constexpr int DegerEksik = 31032;     // a petition would lack a value the data does not give

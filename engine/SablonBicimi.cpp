@@ -231,10 +231,15 @@ QByteArray bas(const Rapor& r) {
     y.ac('{');
     y.uyeMetin("bicim", QString::fromLatin1(Isim), 1);
     const bool resimli = r.ResimTasiyor();
-    y.uyeSayi("surum", resimli ? Surum : IlkSurum, 1);
+    // Whatever the first version does not know makes the file one of the newer version,
+    // which an older designer refuses as such instead of misreading it.
+    const bool yeni = resimli || !r.DefterAnahtari().isEmpty();
+    y.uyeSayi("surum", yeni ? Surum : IlkSurum, 1);
     y.uyeSayi("RaporKodu", r.RaporKodu(), 1);
     y.uyeMetin("RaporAdi", r.RaporAdi(), 1);
     y.uyeSayi("Duzen", r.Duzen(), 1);
+    if (!r.DefterAnahtari().isEmpty())
+        y.uyeMetin("DefterAnahtari", r.DefterAnahtari(), 1);
     y.uye("Parametreler", 1);
     y.ac('[');
     const ::Parametreler& ps = r.Parametreler();
@@ -249,7 +254,7 @@ QByteArray bas(const Rapor& r) {
         y.kapat('}');
     }
     y.kapat(']', ps.Count() ? 1 : -1);
-    if (resimli)
+    if (yeni)
         resimleriYaz(y, r);
     y.uye("Sayfalar", 1);
     y.ac('[');
@@ -877,9 +882,11 @@ std::unique_ptr<Rapor> oku(const QByteArray& veri) {
         bozuk(QStringLiteral("dosya çok büyük"));
     Okuyucu o(veri);
     auto rapor = std::make_unique<Rapor>();
-    static constexpr QByteArrayView kAdlar[] = {"bicim", "surum",        "RaporKodu", "RaporAdi",
-                                                "Duzen", "Parametreler", "Sayfalar",  "Resimler"};
+    static constexpr QByteArrayView kAdlar[] = {"bicim",    "surum",    "RaporKodu",
+                                                "RaporAdi", "Duzen",    "Parametreler",
+                                                "Sayfalar", "Resimler", "DefterAnahtari"};
     Uyeler u(o, kAdlar);
+    u.istegeBagli(8);
     Baglam baglam{IlkSurum, &rapor->Resimler()};
     try {
         o.nesne([&](QByteArrayView uye) {
@@ -921,8 +928,11 @@ std::unique_ptr<Rapor> oku(const QByteArray& veri) {
                     o.hata("Resimler sayfalardan önce gelmeli");
                 o.dizi([&] { sayfaOku(o, *rapor, baglam); });
                 break;
-            default:
+            case 7:
                 o.dizi([&] { resimOku(o, rapor->Resimler()); });
+                break;
+            default:
+                rapor->setDefterAnahtari(o.metin());
                 break;
             }
         });

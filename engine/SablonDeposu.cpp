@@ -159,6 +159,8 @@ namespace {
 
 // Whether this account may create tables where the table would go.
 bool olusturabilir(const QSqlDatabase& db) {
+    if (!sqliteMi(db) && !postgresqlMi(db))
+        return false;
     if (sqliteMi(db))
         return QFileInfo(QFileInfo(db.databaseName()).absolutePath()).isWritable();
     QSqlQuery q = calistir(db, QStringLiteral("SELECT has_schema_privilege(current_schema(), "
@@ -184,6 +186,10 @@ QStringList eksikYetkiler(const QSqlDatabase& db) {
     return eksik;
 }
 } // namespace
+
+bool tabloOlusturabilir(QSqlDatabase db) {
+    return olusturabilir(db);
+}
 
 void tabloyuDenetle(QSqlDatabase db) {
     acikOlmali(db);

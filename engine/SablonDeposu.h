@@ -40,6 +40,9 @@ bool tabloVar(QSqlDatabase db);
 // databases are set up by their administrators). An account that may not create it
 // raises the database error.
 void tabloyuOlustur(QSqlDatabase db);
+// Whether this account may create tables here (only SQLite and PostgreSQL tables are
+// created by the program).
+bool tabloOlusturabilir(QSqlDatabase db);
 // Start-up's check: the table is there with its columns, and this account may read, add,
 // change and delete its rows. A missing table is created when this account may create it
 // (SQLite and PostgreSQL); otherwise, and for missing rights, the template-table error is

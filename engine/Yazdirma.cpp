@@ -112,7 +112,7 @@ void Baski::bitir() {
         hataVer(aygitHatasi(aygit_), QStringLiteral("yazdırma tamamlanamadı"));
 }
 
-PdfDosyasi::PdfDosyasi(const QString& yol, const QString& baslik) : dosya_(yol) {
+PdfDosyasi::PdfDosyasi(const QString& yol, const QString& baslik) : yol_(yol), dosya_(yol) {
     if (!dosya_.open(QIODevice::WriteOnly))
         hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya_));
     yazici_ = std::make_unique<QPdfWriter>(&dosya_);
@@ -128,9 +128,21 @@ PdfDosyasi::~PdfDosyasi() {
     yazici_.reset();
 }
 
-void PdfDosyasi::tamamla() {
+QString PdfDosyasi::bitir() {
     baski_->bitir();
     yazici_.reset(); // writes the rest of the file
+    if (!dosya_.flush())
+        hataVer(HataNo::DosyaGirisCikis,
+                dosya_.fileName() + QStringLiteral(": ") + Dosyalar::hataMetni(dosya_));
+    return dosya_.ozet();
+}
+
+void PdfDosyasi::tamamla() {
+    bitir();
+    yerlestir();
+}
+
+void PdfDosyasi::yerlestir() {
     if (!dosya_.commit())
         hataVer(HataNo::DosyaGirisCikis,
                 dosya_.fileName() + QStringLiteral(": ") + Dosyalar::hataMetni(dosya_));

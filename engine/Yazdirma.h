@@ -2,7 +2,9 @@
 
 #include "engine/Boyama.h"
 #include "engine/Kalibrasyon.h"
+#include "engine/RunTimeError.h"
 
+#include <QCryptographicHash>
 #include <QSaveFile>
 #include <QString>
 #include <functional>
@@ -52,19 +54,61 @@ private:
     int sayfa_ = 0;
 };
 
+// A file that keeps the SHA-256 of the bytes written to it, so that a PDF's digest is known
+// while it is still a temporary file. The PDF writer writes straight through; a file
+// written out of order has no digest (an error, never a wrong one).
+template <class Dosya> class OzetliDosya : public Dosya {
+public:
+    using Dosya::Dosya;
+    bool seek(qint64 konum) override {
+        if (konum != yazilan_)
+            sirasiz_ = true;
+        return Dosya::seek(konum);
+    }
+    // The digest in lowercase hex.
+    QString ozet() const {
+        if (sirasiz_)
+            hataVer(HataNo::GecersizCagri, QStringLiteral("sırasız yazılan dosyanın özeti yok"));
+        return QString::fromLatin1(ozet_.resultView().toByteArray().toHex());
+    }
+
+protected:
+    qint64 writeData(const char* veri, qint64 uzunluk) override {
+        const qint64 yazildi = Dosya::writeData(veri, uzunluk);
+        if (yazildi > 0) {
+            ozet_.addData(QByteArrayView(veri, yazildi));
+            yazilan_ += yazildi;
+        }
+        return yazildi;
+    }
+
+private:
+    QCryptographicHash ozet_{QCryptographicHash::Sha256};
+    qint64 yazilan_ = 0;
+    bool sirasiz_ = false;
+};
+
 // A PDF file written whole or not at all: the pages go to a temporary file beside the
-// target, which takes the target's place on `tamamla`. Dropped before that (an error, an
-// interrupt), it leaves nothing behind and the target as it was.
+// target, which takes the target's place on `tamamla` (or `bitir` and then `yerlestir`).
+// Dropped before that (an error, an interrupt), it leaves nothing behind and the target
+// as it was.
 class PdfDosyasi {
 public:
     PdfDosyasi(const QString& yol, const QString& baslik);
     ~PdfDosyasi();
     Baski& baski() { return *baski_; }
-    // Finishes the PDF and puts it in place; raises the file error when it cannot.
+    // Finishes the PDF into its temporary file; returns the file's SHA-256 (lowercase
+    // hex). Raises the error of the device when it cannot.
+    QString bitir();
+    // Puts the finished file in place; raises the file error when it cannot.
+    void yerlestir();
+    // Both.
     void tamamla();
+    const QString& yol() const { return yol_; }
 
 private:
-    QSaveFile dosya_;
+    QString yol_;
+    OzetliDosya<QSaveFile> dosya_;
     std::unique_ptr<QPdfWriter> yazici_;
     std::unique_ptr<Baski> baski_;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/Cikti.h"
 
 #include "app/Genel.h"
+#include "app/PdfYolu.h"
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/Dosyalar.h"
@@ -22,34 +23,20 @@ QString varsayilanYazici() {
     return ad;
 }
 
-bool pdfKaydet(const QString& oneri, const Icerik& icerik, const QString& veriDosyasi) {
-    FileDialogRequest istek;
-    istek.title = QStringLiteral("PDF Olarak Kaydet");
-    istek.filter = QStringLiteral("PDF Dosyaları (*.pdf)|*.pdf");
-    istek.initialFolder = QDir::homePath();
-    istek.fileName = oneri + QStringLiteral(".pdf");
-    std::optional<QString> yol = platform().saveFileName(istek);
-    if (!yol || yol->isEmpty())
-        return false;
-    if (!yol->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        *yol += QStringLiteral(".pdf");
-    try {
-        Dosyalar::ciktiOlabilir(*yol,
-                                {{Genel().AktifDosya, QStringLiteral("açık şablonun dosyası")},
-                                 {veriDosyasi, QStringLiteral("veri dosyası")}});
-    } catch (const RunTimeError& e) {
-        Bildir(e.description());
-        return false;
-    }
-    if (QFileInfo(*yol).isFile() &&
-        EvetHayirSor(*yol + QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek "
-                                           "istiyor musunuz ?")) != MesajSonucu::Evet)
+bool pdfKaydet(const QString& oneri, const Icerik& icerik, const QString& veriDosyasi,
+               const Verme& ver) {
+    const QString yol = pdfYoluSor(oneri, veriDosyasi);
+    if (yol.isEmpty())
         return false;
     // The file appears only when it is complete; a cancelled run leaves none.
-    Yazdirma::PdfDosyasi pdf(*yol, oneri);
-    if (!icerik(pdf.baski(), QFileInfo(*yol).fileName()))
+    Yazdirma::PdfDosyasi pdf(yol, oneri);
+    if (!icerik(pdf.baski(), QFileInfo(yol).fileName()))
         return false;
-    pdf.tamamla();
+    const QString ozet = pdf.bitir();
+    if (ver)
+        ver(QFileInfo(yol).absoluteFilePath(), ozet, [&pdf] { pdf.yerlestir(); });
+    else
+        pdf.yerlestir();
     return true;
 }
 

@@ -20,11 +20,17 @@ QString varsayilanYazici();
 // output for progress texts.
 using Icerik = std::function<bool(Yazdirma::Baski& baski, const QString& hedef)>;
 
+// Puts a finished PDF in place with `yerlestir`, given its path and SHA-256: where the
+// petitions are registered first.
+using Verme = std::function<void(const QString& yol, const QString& ozet,
+                                 const std::function<void()>& yerlestir)>;
+
 // Asks where to save (suggesting `oneri`.pdf in the home folder), asks before replacing a
 // file, and writes the run's pages there whole or not at all. A file the run reads (the
 // open template, `veriDosyasi`) or anything that is not a file is never replaced: a notice
 // says why. False when nothing was written (cancelled or refused).
-bool pdfKaydet(const QString& oneri, const Icerik& icerik, const QString& veriDosyasi = QString());
+bool pdfKaydet(const QString& oneri, const Icerik& icerik, const QString& veriDosyasi = QString(),
+               const Verme& ver = Verme());
 
 // The document on a printer chosen in the system's print dialog, with its copies and page
 // range. Where the printing system cannot make copies itself, each copy is printed here

@@ -1,6 +1,7 @@
 #include "mainwindow/VeriOnizleme.h"
 #include "mainwindow/Cikti.h"
 
+#include "app/DefterKaydi.h"
 #include "app/Genel.h"
 #include "app/HataGoster.h"
 #include "app/Korumali.h"
@@ -288,14 +289,29 @@ void VeriOnizleme::kontrolleriAyarla() {
     }
 }
 
-bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik) {
+std::unique_ptr<DefterKaydi> VeriOnizleme::defter() const {
+    if (!veriVar())
+        return nullptr;
+    const Rapor& rapor = *Genel().AktifRapor;
+    // A template from the database is registered under its code; one from a file under 0.
+    const qint32 kod = rapor.DosyaAdi().isEmpty() ? rapor.RaporKodu() : 0;
+    if (!Genel().VTBaglanti.acik())
+        hataVer(HataNo::Defter, QStringLiteral("veritabanı bağlantısı yok"));
+    return std::make_unique<DefterKaydi>(Genel().VTBaglanti.db(), rapor, kod);
+}
+
+bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik, DefterKaydi* defter,
+                       const QString& cikti) {
     const Rapor& rapor = *Genel().AktifRapor;
     if (!veriVar()) {
         baski.ekle(rapor);
         return true;
     }
+    const int sayfa = rapor.Sayfalar().Count();
     if (!chkTumKayitlar->isChecked()) {
         baski.ekle(rapor, &birlestirme_->kaynak());
+        if (defter)
+            defter->ekle(*birlestirme_, sayfa, cikti);
         return true;
     }
     // Every record with a merge of its own: the one on screen stays as it is.
@@ -311,6 +327,8 @@ bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik) {
             return false;
         b.setKayit(kayitlar_[size_t(i)]);
         baski.ekle(rapor, &b.kaynak());
+        if (defter)
+            defter->ekle(b, sayfa, cikti);
     }
     ilerleme.setValue(kayitSayisi());
     return true;
@@ -321,13 +339,17 @@ void VeriOnizleme::cmdYazdir_Click() {
     if (ad.isEmpty())
         return;
     const Rapor& rapor = *Genel().AktifRapor;
+    const std::unique_ptr<DefterKaydi> kayit = defter();
     const std::unique_ptr<QPrinter> yazici = Yazdirma::yaziciAc(ad, Yazdirma::belgeAdi(rapor));
     try {
         Yazdirma::Baski baski(*yazici);
-        if (bas(baski, ad))
-            baski.bitir();
-        else
+        if (!bas(baski, ad, kayit.get(), yazici->printerName()))
             yazici->abort();
+        else if (kayit)
+            // Registered before the job is sent.
+            kayit->yazVeVer([&baski] { baski.bitir(); });
+        else
+            baski.bitir();
     } catch (...) {
         // Nothing of a failed run reaches the printer.
         yazici->abort();
@@ -340,7 +362,19 @@ void VeriOnizleme::cmdPdf_Click() {
     QString oneri = Yazdirma::belgeAdi(rapor);
     if (veriVar() && !chkTumKayitlar->isChecked())
         oneri += QStringLiteral(" - %1").arg(kayit_);
+    const std::unique_ptr<DefterKaydi> kayit = defter();
     Cikti::pdfKaydet(
-        oneri, [this](Yazdirma::Baski& baski, const QString& hedef) { return bas(baski, hedef); },
-        veriVar() ? veriDosyasi_ : QString());
+        oneri,
+        [&](Yazdirma::Baski& baski, const QString& hedef) {
+            return bas(baski, hedef, kayit.get());
+        },
+        veriVar() ? veriDosyasi_ : QString(),
+        [&kayit](const QString& yol, const QString& ozet, const std::function<void()>& yerlestir) {
+            if (!kayit) {
+                yerlestir();
+                return;
+            }
+            kayit->setPdf(yol, ozet);
+            kayit->yazVeVer(yerlestir);
+        });
 }

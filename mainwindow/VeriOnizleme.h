@@ -9,6 +9,7 @@
 #include <vector>
 
 class Birlestirme;
+class DefterKaydi;
 class QAction;
 class QLabel;
 namespace Yazdirma {
@@ -79,8 +80,13 @@ private:
     void denetimiGoster();
     void kontrolleriAyarla();
     // Adds this record or all of them (or the template without data) to the run; false
-    // when the user cancelled.
-    bool bas(Yazdirma::Baski& baski, const QString& baslik);
+    // when the user cancelled. Filled petitions are added to `defter` too, as going to
+    // `cikti`.
+    bool bas(Yazdirma::Baski& baski, const QString& baslik, DefterKaydi* defter = nullptr,
+             const QString& cikti = QString());
+    // The register for this run's petitions: none when no record fills the template.
+    // Raises the register error when it cannot be used (nothing is issued then).
+    std::unique_ptr<DefterKaydi> defter() const;
 
     frmEdit& tuval_;
     QWidget* pencere_;

@@ -343,6 +343,7 @@ void frmMain::menuleriOlustur() {
     mnuDefaults = menuOgesi(mnuTools, "mnuDefaults", QStringLiteral("&Varsayılan Değerler..."));
     mnuArkaPlan = menuOgesi(mnuTools, "mnuArkaPlan", QStringLiteral("Arka Plan &Resmi..."));
     mnuYaziciAyari = menuOgesi(mnuTools, "mnuYaziciAyari", QStringLiteral("Ya&zıcı Ayarı..."));
+    mnuDefter = menuOgesi(mnuTools, "mnuDefter", QStringLiteral("Dilekçe &Defteri..."));
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
@@ -385,8 +386,8 @@ void frmMain::Form_Load() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{chkLocked, chkBorder, cmdSave, cmdPreview, cmdPrint})
         w->setEnabled(false);
-    for (QAction* a :
-         {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim, mnuPdf, mnuYazdir})
+    for (QAction* a : {mnusave, mnuSaveAs, mnuDBSaveAs, mnuSayfalar, mnuArkaPlan, mnuYerlesim,
+                       mnuPdf, mnuYazdir})
         a->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdPrev, cmdNext, txtBaslik})
         w->setEnabled(false);

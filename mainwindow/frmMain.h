@@ -114,6 +114,7 @@ public:
     void mnuDefaults_Click();
     void mnuArkaPlan_Click();
     void mnuYaziciAyari_Click();
+    void mnuDefter_Click();
     frmDefaults& SecenekPenceresi();
     void mnuYerlesim_Click();
     frmYerlesim& YerlesimPenceresi();
@@ -268,6 +269,7 @@ public:
     QAction* mnuDefaults = nullptr;
     QAction* mnuArkaPlan = nullptr;
     QAction* mnuYaziciAyari = nullptr;
+    QAction* mnuDefter = nullptr;
     QMenu* mnuPopUp = nullptr;
     QAction* mnuEdit = nullptr;
     QAction* mnuLeft = nullptr;

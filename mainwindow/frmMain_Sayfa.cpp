@@ -6,8 +6,11 @@
 #include "app/Korumali.h"
 #include "canvas/frmEdit.h"
 #include "dialogs/frmArkaPlan.h"
+#include "dialogs/frmDefter.h"
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
+#include "engine/DilekceDefteri.h"
+#include "engine/RunTimeError.h"
 #include "mainwindow/Cikti.h"
 #include "mainwindow/VeriOnizleme.h"
 #include "mainwindow/frmMain.h"
@@ -33,6 +36,7 @@ void frmMain::sayfaKomutlariniBagla() {
     BAGLA(mnuDefaults, &QAction::triggered, mnuDefaults_Click);
     BAGLA(mnuArkaPlan, &QAction::triggered, mnuArkaPlan_Click);
     BAGLA(mnuYaziciAyari, &QAction::triggered, mnuYaziciAyari_Click);
+    BAGLA(mnuDefter, &QAction::triggered, mnuDefter_Click);
     BAGLA(mnuYerlesim, &QAction::triggered, mnuYerlesim_Click);
 }
 
@@ -153,6 +157,16 @@ void frmMain::mnuArkaPlan_Click() {
 
 void frmMain::mnuYaziciAyari_Click() {
     frmYaziciAyari(this).exec();
+}
+
+void frmMain::mnuDefter_Click() {
+    if (!Genel().VTBaglanti.acik())
+        hataVer(HataNo::Defter, QStringLiteral("veritabanı bağlantısı yok"));
+    if (!DilekceDefteri::tablolarVar(Genel().VTBaglanti.db()))
+        hataVer(HataNo::Defter,
+                QStringLiteral("defter tabloları veritabanında yok. Tabloları bir yönetici "
+                               "\"dilekce-ayar --tablo-olustur\" ile oluşturmalıdır."));
+    frmDefter(Genel().VTBaglanti.db(), Genel().AktifRapor.get(), this).exec();
 }
 
 frmDefaults& frmMain::SecenekPenceresi() {

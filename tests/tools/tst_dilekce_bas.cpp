@@ -2,21 +2,28 @@
 // back with poppler's pdftotext.
 
 #include "engine/Cp1254.h"
+#include "engine/DilekceDefteri.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
 #include "engine/SablonBicimi.h"
+#include "engine/SablonDeposu.h"
 #include "tests/support/KlasorGorunumu.h"
 #include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestOrtami.h"
+#include "tests/support/TestVeritabani.h"
 #include "tests/support/TestYaziTipi.h"
+#include "tools/dilekce-bas/Calistir.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <csignal>
 #include <sys/stat.h>
@@ -58,6 +65,54 @@ QStringList gizliler(const QString& klasor) {
                                   QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+QString sha256(const QString& yol) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+// The register on a database: its rows, oldest first, and its check.
+struct Defter {
+    QList<DilekceDefteri::Satir> satirlar;
+    DilekceDefteri::Denetim denetim;
+};
+
+Defter defterOku(QSqlDatabase db) {
+    Defter d;
+    if ((!db.isOpen() && !db.open()) || !DilekceDefteri::tablolarVar(db))
+        return d;
+    d.satirlar = DilekceDefteri::satirlar(db);
+    std::reverse(d.satirlar.begin(), d.satirlar.end());
+    d.denetim = DilekceDefteri::denetle(db);
+    return d;
+}
+
+Defter sqliteDefteri(const QString& vt) {
+    Defter d;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("defter"));
+        db.setDatabaseName(vt);
+        d = defterOku(db);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("defter"));
+    return d;
+}
+
+void sqliteCalistir(const QString& vt, const QString& sql) {
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sql"));
+        db.setDatabaseName(vt);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sql"));
+}
+
 // UTF-16 with its BOM.
 QByteArray utf16(const QString& metin, bool buyukSonlu) {
     QByteArray b = buyukSonlu ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
@@ -96,15 +151,24 @@ private slots:
     void uzunAdKisaltilir();
     void bilinmeyenAdAnahtari();
     void paralelAyniDosyalar();
+    void defterYazilir();
+    void defterYazilamazsaCiktiYok_data();
+    void defterYazilamazsaCiktiYok();
+    void defterZorunlu();
+    void dortSurecTekZincir_data();
+    void dortSurecTekZincir();
 
 private:
     QString yol(const QString& ad) const { return o_->yol(ad); }
     std::unique_ptr<TestOrtami> o_;
     QString sablon_;
+    QString vt_; // the register's database (the record in "windir")
 };
 
 void TstDilekceBas::initTestCase() {
     o_ = std::make_unique<TestOrtami>();
+    // Every run is registered in the database of the designer's record.
+    vt_ = o_->sqliteAyari();
     // The tool runs in its own process: it is given the test font and no other.
     yaz(yol(QStringLiteral("fonts.conf")),
         QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -716,6 +780,176 @@ void TstDilekceBas::paralelAyniDosyalar() {
     QCOMPARE(birinci.size(), 12);
     QCOMPARE(birinci.firstKey(), QStringLiteral("2026_1.pdf"));
     QVERIFY(birinci == ucuncu);
+}
+
+void TstDilekceBas::defterYazilir() {
+    const qsizetype once = sqliteDefteri(vt_).satirlar.size();
+    const QString pdf = yol(QStringLiteral("defter.pdf"));
+    const Sonuc s = calistir({"--sablon", sablon_, "--veri", yol("uc.csv"), "--pdf", pdf});
+    QVERIFY2(s.durum == 0, qPrintable(s.hata));
+    Defter d = sqliteDefteri(vt_);
+    QVERIFY2(d.denetim.saglam, qPrintable(d.denetim.neden));
+    QCOMPARE(d.satirlar.size(), once + 3);
+    const QStringList anahtarlar{"2026/1", "2026/2", "2026/3"};
+    const QStringList borclular{"Ali Kaya", "Ayşe Öz", "Şükrü Çağlar"};
+    for (int i = 0; i < 3; ++i) {
+        const DilekceDefteri::Satir& r = d.satirlar[once + i];
+        QCOMPARE(r.kayitAnahtari, anahtarlar[i]);
+        QCOMPARE(r.cikti, QFileInfo(pdf).absoluteFilePath());
+        QCOMPARE(r.pdfOzeti, sha256(pdf));
+        QCOMPARE(r.sablonOzeti, sha256(sablon_));
+        QCOMPARE(r.sablonAdi, QStringLiteral("Deneme"));
+        QCOMPARE(r.sayfaSayisi, 1);
+        QCOMPARE(r.tur, QStringLiteral("dilekce"));
+        QVERIFY(!r.kullanici.isEmpty() && !r.makine.isEmpty());
+        QCOMPARE(DilekceDefteri::degerleriAc(r.degerler),
+                 (QList<QPair<QString, QString>>{{"İcra Dosya No", anahtarlar[i]},
+                                                 {"Borçlu Adı Soyadı (Yanyana)", borclular[i]}}));
+    }
+
+    // One file per record: each row names its file and that file's digest.
+    const QString klasor = yol(QStringLiteral("defter-klasor"));
+    const Sonuc k =
+        calistir({"--sablon", sablon_, "--veri", yol("uc.csv"), "--klasor", klasor, "--ad", "{#}"});
+    QVERIFY2(k.durum == 0, qPrintable(k.hata));
+    d = sqliteDefteri(vt_);
+    QCOMPARE(d.satirlar.size(), once + 6);
+    for (int i = 0; i < 3; ++i) {
+        const DilekceDefteri::Satir& r = d.satirlar[once + 3 + i];
+        const QString dosya = QDir(klasor).absoluteFilePath(QStringLiteral("%1.pdf").arg(i + 1));
+        QCOMPARE(r.cikti, dosya);
+        QCOMPARE(r.pdfOzeti, sha256(dosya));
+        QCOMPARE(r.kayitAnahtari, anahtarlar[i]);
+    }
+
+    // Left out on request: the petitions go out, the register stays as it was.
+    const Sonuc y =
+        calistir({"--sablon", sablon_, "--veri", yol("uc.csv"), "--pdf", pdf, "--defter-yok"});
+    QVERIFY2(y.durum == 0, qPrintable(y.hata));
+    QCOMPARE(sqliteDefteri(vt_).satirlar.size(), once + 6);
+}
+
+void TstDilekceBas::defterYazilamazsaCiktiYok_data() {
+    QTest::addColumn<QStringList>("cikti");
+    QTest::addColumn<QString>("yol");
+    QTest::newRow("pdf") << QStringList{"--pdf", yol("yazilamaz.pdf")} << yol("yazilamaz.pdf");
+    QTest::newRow("klasor") << QStringList{"--klasor", yol("yazilamaz")} << yol("yazilamaz");
+}
+
+void TstDilekceBas::defterYazilamazsaCiktiYok() {
+    QFETCH(QStringList, cikti);
+    QFETCH(QString, yol);
+    const qsizetype once = sqliteDefteri(vt_).satirlar.size();
+    // The register refuses new rows (as a database the account may no longer write to).
+    sqliteCalistir(vt_, QStringLiteral("CREATE TRIGGER kapali BEFORE INSERT ON tbldilekce_defter "
+                                       "BEGIN SELECT RAISE(ABORT, 'defter kapalı'); END"));
+    const Sonuc s =
+        calistir(QStringList{"--sablon", sablon_, "--veri", this->yol("uc.csv")} + cikti);
+    sqliteCalistir(vt_, QStringLiteral("DROP TRIGGER kapali"));
+    QCOMPARE(s.durum, 2);
+    QVERIFY2(s.hata.contains(QStringLiteral("Dilekçe Defteri'ne yazılamıyor")) &&
+                 s.hata.contains(QStringLiteral("defter kapalı")),
+             qPrintable(s.hata));
+    QVERIFY2(!QFileInfo::exists(yol), qPrintable(yol));
+    QCOMPARE(sqliteDefteri(vt_).satirlar.size(), once);
+}
+
+void TstDilekceBas::defterZorunlu() {
+    // Run here, in this process, for the administrator's file is read from the system
+    // settings folder that the test environment moves.
+    // (Another test's environment may have moved the folder meanwhile.)
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                       yol(QStringLiteral("ayar/sistem")));
+    const QString ini = yol(QStringLiteral("ayar/sistem/ulvDinamikRapor_VAV/baglanti.ini"));
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    {
+        QSettings a(ini, QSettings::IniFormat);
+        a.setValue(QStringLiteral("Defter/Zorunlu"), true);
+    }
+    const QString pdf = yol(QStringLiteral("zorunlu.pdf"));
+    QString rapor;
+    QTextStream akis(&rapor);
+    const QStringList arg{
+        "--sablon", sablon_, "--veri", yol("uc.csv"),
+        "--pdf",    pdf,     "--ayar", o_->windir() + QStringLiteral("/winh.stp")};
+    QCOMPARE(::calistir(secenekleriOku(arg + QStringList{"--defter-yok"}), akis), 2);
+    QVERIFY(!QFileInfo::exists(pdf));
+    const qsizetype once = sqliteDefteri(vt_).satirlar.size();
+    QCOMPARE(::calistir(secenekleriOku(arg), akis), 0);
+    QCOMPARE(sqliteDefteri(vt_).satirlar.size(), once + 3);
+    QFile::remove(ini);
+}
+
+void TstDilekceBas::dortSurecTekZincir_data() {
+    QTest::addColumn<bool>("postgresql");
+    QTest::newRow("SQLite") << false;
+    QTest::newRow("PostgreSQL") << true;
+}
+
+void TstDilekceBas::dortSurecTekZincir() {
+    QFETCH(bool, postgresql);
+    QString ayar = o_->windir() + QStringLiteral("/winh.stp");
+    QString pgVt;
+    if (postgresql) {
+        if (!pgTestSunucusuVar())
+            QSKIP("no test PostgreSQL server (run the README's test command)");
+        pgVt = pgTestVeritabani();
+        QVERIFY(!pgVt.isEmpty());
+        // The tables are there before the four start (as a designer would have made them).
+        {
+            QSqlDatabase db = pgTestBaglantisi(QStringLiteral("hazirla"), pgVt);
+            QVERIFY(db.open());
+            SablonDeposu::tabloyuDenetle(db);
+            DilekceDefteri::tablolariOlustur(db);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("hazirla"));
+        // A record of its own for the server; the one in "windir" stays the SQLite one.
+        o_->ayarYaz(4, QString(), QString(), pgTestSunucusu(), pgVt);
+        ayar = yol(QStringLiteral("pg.stp"));
+        QFile::remove(ayar);
+        QVERIFY(QFile::rename(o_->windir() + QStringLiteral("/winh.stp"), ayar));
+        o_->sqliteAyari();
+        aracOrtami().insert(QStringLiteral("DILEKCE_SQL_KULLANICI"),
+                            qEnvironmentVariable("DILEKCE_TEST_PG_USER"));
+        aracOrtami().insert(QStringLiteral("DILEKCE_SQL_SIFRE"), QString());
+    }
+    const auto defter = [&] {
+        if (!postgresql)
+            return sqliteDefteri(vt_);
+        Defter d;
+        { d = defterOku(pgTestBaglantisi(QStringLiteral("pg-defter"), pgVt)); }
+        QSqlDatabase::removeDatabase(QStringLiteral("pg-defter"));
+        return d;
+    };
+    const qsizetype once = defter().satirlar.size();
+    QByteArray veri("22,30\n");
+    for (int i = 1; i <= 5; ++i)
+        veri += "2026/" + QByteArray::number(i) + ",Borçlu " + QByteArray::number(i) + '\n';
+    yaz(yol(QStringLiteral("bes.csv")), veri);
+    std::vector<std::unique_ptr<QProcess>> surecler;
+    for (int i = 0; i < 4; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(aracOrtami());
+        p->start(QStringLiteral(DILEKCE_BAS),
+                 {"--sablon", sablon_, "--veri", yol("bes.csv"), "--ayar", ayar, "--pdf",
+                  yol(QStringLiteral("surec%1.pdf").arg(i))});
+        surecler.push_back(std::move(p));
+    }
+    for (auto& p : surecler) {
+        QVERIFY(p->waitForFinished(120000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+    }
+    aracOrtami().remove(QStringLiteral("DILEKCE_SQL_KULLANICI"));
+    aracOrtami().remove(QStringLiteral("DILEKCE_SQL_SIFRE"));
+    const Defter d = defter();
+    QVERIFY2(d.denetim.saglam, qPrintable(d.denetim.neden));
+    QCOMPARE(d.satirlar.size(), once + 20);
+    // Each run's five rows came in one piece, its records in order.
+    for (qsizetype i = once; i < d.satirlar.size(); i += 5)
+        for (int j = 0; j < 5; ++j) {
+            QCOMPARE(d.satirlar[i + j].cikti, d.satirlar[i].cikti);
+            QCOMPARE(d.satirlar[i + j].kayitAnahtari, QStringLiteral("2026/%1").arg(j + 1));
+        }
 }
 
 QTEST_MAIN(TstDilekceBas)

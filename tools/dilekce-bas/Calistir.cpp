@@ -2,6 +2,7 @@
 
 #include "app/AyarKaydi.h"
 #include "app/Baglanti.h"
+#include "app/DefterKaydi.h"
 #include "app/KisiselAyar.h"
 #include "engine/Birlestirme.h"
 #include "engine/Dosyalar.h"
@@ -75,40 +76,98 @@ QString ciktiKonusu(const Secenekler& s) {
     return QStringLiteral("--denetle");
 }
 
-// The template and the files it came from, which no output may replace.
+// The database of the configuration record: where templates are kept by code, and the
+// register of issued petitions.
+class Veritabani {
+public:
+    explicit Veritabani(const Secenekler& s) : s_(s) {}
+    // Connects on first use. The record: the one given, else the designer's (a user's own
+    // record and database are made as the designer makes them on its first start).
+    QSqlDatabase db() {
+        if (baglanti_.acik())
+            return baglanti_.db();
+        ayar_ = !s_.ayarDosyasi.isEmpty() ? s_.ayarDosyasi
+                : kisiselAyarKullanilir() ? kisiselAyariKur(kisiselAyarKlasoru())
+                                          : ayarDosyasiYolu();
+        hakkinda(ayarKonusu(), [&] {
+            const YapilandirmaKaydi kayit = ayarKaydiniOku(ayar_);
+            if (!veritabaninaBaglan(baglanti_, kayit))
+                hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir şablon veritabanı yok"));
+        });
+        return baglanti_.db();
+    }
+    // The files of the database once connected, which no output may replace.
+    QList<Dosyalar::Girdi> girdiler() const {
+        QList<Dosyalar::Girdi> g;
+        if (!baglanti_.acik())
+            return g;
+        g << Dosyalar::Girdi{ayar_, QStringLiteral("bağlantı ayar dosyası")};
+        if (baglanti_.db().driverName() == QLatin1String("QSQLITE"))
+            g << Dosyalar::Girdi{baglanti_.db().databaseName(),
+                                 QStringLiteral("şablon veritabanı")};
+        return g;
+    }
+    // The record as the user knows it: the option given, or the designer's file.
+    QString ayarKonusu() const {
+        return s_.ayarDosyasi.isEmpty() ? QStringLiteral("bağlantı ayar dosyası ") + ayar_
+                                        : konu("ayar", ayar_);
+    }
+
+private:
+    const Secenekler& s_;
+    QString ayar_;
+    VeritabaniBaglantisi baglanti_{QStringLiteral("dilekce-bas")};
+};
+
+// The template, the database and the register, and the files the run reads, which no
+// output may replace.
 struct Sablon {
     std::unique_ptr<Rapor> rapor;
     QList<Dosyalar::Girdi> girdiler;
+    std::unique_ptr<Veritabani> veritabani;
+    std::unique_ptr<DefterKaydi> defter; // none with --defter-yok
 };
 
-Sablon sablonuOku(const Secenekler& s) {
-    return hakkinda(sablonKonusu(s), [&] {
-        Sablon sablon;
+void sablonuOku(const Secenekler& s, Sablon& sablon) {
+    hakkinda(sablonKonusu(s), [&] {
         if (!s.sablonDosyasi.isEmpty()) {
             sablon.rapor = SablonBicimi::dosyadanOku(s.sablonDosyasi);
             sablon.girdiler << Dosyalar::Girdi{s.sablonDosyasi, QStringLiteral("şablon dosyası")};
-            return sablon;
+            return;
         }
-        const QString ayar =
-            s.ayarDosyasi.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru()) : s.ayarDosyasi;
-        const YapilandirmaKaydi kayit = ayarKaydiniOku(ayar);
-        VeritabaniBaglantisi baglanti(QStringLiteral("dilekce-bas"));
-        if (!veritabaninaBaglan(baglanti, kayit))
-            hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir şablon veritabanı yok"));
-        sablon.rapor = SablonDeposu::yukle(baglanti.db(), s.sablonKodu);
-        sablon.girdiler << Dosyalar::Girdi{ayar, QStringLiteral("bağlantı ayar dosyası")};
-        if (baglanti.db().driverName() == QLatin1String("QSQLITE"))
-            sablon.girdiler << Dosyalar::Girdi{baglanti.db().databaseName(),
-                                               QStringLiteral("şablon veritabanı")};
-        return sablon;
+        sablon.rapor = SablonDeposu::yukle(sablon.veritabani->db(), s.sablonKodu);
     });
 }
 
-Sablon sablonuYukle(const Secenekler& s) {
-    Sablon sablon = sablonuOku(s);
+// The register is opened before anything is rendered: a run that could not be registered
+// stops here. Where the administrator made it mandatory it cannot be left out.
+void defteriAc(const Secenekler& s, Sablon& sablon) {
+    if (s.defterYok) {
+        const BaglantiAyarlari ayar = BaglantiAyarlari::oku();
+        if (ayar.defterZorunlu)
+            hataVer(HataNo::Defter,
+                    QStringLiteral("--defter-yok kullanılamaz: bu makinede her dilekçenin deftere "
+                                   "yazılması zorunlu (%1)")
+                        .arg(ayar.dosya));
+        return;
+    }
+    const QSqlDatabase db = sablon.veritabani->db();
+    hakkinda(sablon.veritabani->ayarKonusu(), [&] {
+        sablon.defter = std::make_unique<DefterKaydi>(db, *sablon.rapor,
+                                                      s.sablonDosyasi.isEmpty() ? s.sablonKodu : 0);
+    });
+}
+
+Sablon sablonuYukle(const Secenekler& s, bool defterle) {
+    Sablon sablon;
+    sablon.veritabani = std::make_unique<Veritabani>(s);
+    sablonuOku(s, sablon);
     // A picture that is nowhere prints as a crossed box: the user is told which.
     for (const QString& eksik : sablon.rapor->EksikResimler())
         bildir(sablonKonusu(s) + QStringLiteral(": resim bulunamadı: ") + eksik);
+    if (defterle)
+        defteriAc(s, sablon);
+    sablon.girdiler += sablon.veritabani->girdiler();
     return sablon;
 }
 
@@ -201,7 +260,7 @@ int denetle(const Secenekler& s, QTextStream& c) {
     Ilerleme ilerleme;
     QString veriHatasi;
     try {
-        const Sablon sablon = sablonuYukle(s);
+        const Sablon sablon = sablonuYukle(s, false);
         Birlestirme b(*sablon.rapor);
         // Idle columns are findings here, each once: they go into the report, not to
         // standard error.
@@ -244,6 +303,20 @@ int denetle(const Secenekler& s, QTextStream& c) {
     return rapor.bitir(veriHatasi);
 }
 
+// ---------------------------------------------------------------- issuing
+
+// Issues the run's output with `yerlestir`: registered first (the rows made by `kaydet`),
+// cancelled in the register should issuing fail.
+void ver(const Sablon& sablon, const std::function<void()>& yerlestir,
+         const std::function<void()>& kaydet) {
+    if (!sablon.defter) {
+        yerlestir();
+        return;
+    }
+    kaydet();
+    sablon.defter->yazVeVer(yerlestir);
+}
+
 // ---------------------------------------------------------------- one PDF, a printer
 
 void akisla(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu) {
@@ -255,6 +328,7 @@ void akisla(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu) {
         return s.cikti == Secenekler::Cikti::Pdf ? tekPdf(s.pdf, sablon.RaporAdi())
                                                  : yaziciya(s.yazici, sablon.RaporAdi());
     });
+    const QString ciktiAdi = cikti->ad();
     Birlestirme b(sablon);
     Ilerleme ilerleme;
     SutunUyarilari sutunlar(s);
@@ -268,6 +342,8 @@ void akisla(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu) {
         if (!bulgular.isEmpty())
             ++bulgulu;
         hakkinda(hedef, [&] { cikti->ekle(sablon, b); });
+        if (sablonu.defter)
+            sablonu.defter->ekle(b, sablon.Sayfalar().Count(), ciktiAdi);
         ++sayi;
         ilerleme.kayit(okuyucu.ilerleme());
     }
@@ -275,7 +351,10 @@ void akisla(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu) {
     ilerleme.bitir();
     if (sayi == 0)
         hataVer(HataNo::VeriDosyasi, veriKonusu(s) + QStringLiteral(": veri dosyasında kayıt yok"));
-    hakkinda(hedef, [&] { cikti->tamamla(); });
+    const QString ozet = hakkinda(hedef, [&] { return cikti->bitir(); });
+    ver(
+        sablonu, [&] { hakkinda(hedef, [&] { cikti->yerlestir(); }); },
+        [&] { sablonu.defter->setPdf(ciktiAdi, ozet); });
     bildir(QStringLiteral("%1 dilekçe: %2").arg(sayi).arg(hedef.mid(hedef.indexOf(' ') + 1)));
     bulguluKayitlariBildir(bulgulu);
 }
@@ -385,7 +464,17 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
     ilerleme.bitir();
     if (!sonuc.tamamlandi)
         throw Kesinti{};
-    hakkinda(hedef, [&] { hazirlik->yerlestir(adlar); });
+    ver(
+        sablonu, [&] { hakkinda(hedef, [&] { hazirlik->yerlestir(adlar); }); },
+        [&] {
+            Birlestirme kayitli(sablon);
+            for (qsizetype n = 0; n < dosyalar.size(); ++n) {
+                kayitli.setKayit(kayitlar[size_t(dosyalar[n].kayit)]);
+                sablonu.defter->ekle(kayitli, sablon.Sayfalar().Count(),
+                                     QDir(s.klasor).absoluteFilePath(adlar[n]),
+                                     sonuc.ozetler[size_t(n)]);
+            }
+        });
     klasor->basarili();
     bildir(QStringLiteral("%1 dilekçe: %2").arg(adlar.size()).arg(s.klasor));
     qint64 bulgulu = 0;
@@ -411,7 +500,7 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
             for (const QString& b : bildirimler)
                 bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
         }
-        const Sablon sablon = sablonuYukle(s);
+        const Sablon sablon = sablonuYukle(s, true);
         const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
         if (s.cikti == Secenekler::Cikti::Klasor)
             klasoreBas(s, sablon, *okuyucu);

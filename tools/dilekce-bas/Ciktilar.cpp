@@ -3,6 +3,7 @@
 #include "engine/Birlestirme.h"
 #include "engine/Yazdirma.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
@@ -13,7 +14,9 @@ public:
     void ekle(const Rapor& sablon, const Birlestirme& b) override {
         pdf_.baski().ekle(sablon, &b.kaynak());
     }
-    void tamamla() override { pdf_.tamamla(); }
+    QString bitir() override { return pdf_.bitir(); }
+    void yerlestir() override { pdf_.yerlestir(); }
+    QString ad() const override { return QFileInfo(pdf_.yol()).absoluteFilePath(); }
 
 private:
     Yazdirma::PdfDosyasi pdf_;
@@ -31,10 +34,12 @@ public:
     void ekle(const Rapor& sablon, const Birlestirme& b) override {
         baski_.ekle(sablon, &b.kaynak());
     }
-    void tamamla() override {
+    QString bitir() override { return QString(); }
+    void yerlestir() override {
         baski_.bitir();
         bitti_ = true;
     }
+    QString ad() const override { return yazici_->printerName(); }
 
 private:
     std::unique_ptr<QPrinter> yazici_;

@@ -18,8 +18,9 @@
 
 namespace KlasorBaskisi {
 
-void pdfYaz(const QString& yol, const Rapor& sablon, const Birlestirme& b, const QString& baslik) {
-    QFile dosya(yol);
+QString pdfYaz(const QString& yol, const Rapor& sablon, const Birlestirme& b,
+               const QString& baslik) {
+    Yazdirma::OzetliDosya<QFile> dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
         hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
     {
@@ -35,6 +36,7 @@ void pdfYaz(const QString& yol, const Rapor& sablon, const Birlestirme& b, const
     dosya.close();
     if (dosya.error() != QFileDevice::NoError)
         hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
+    return dosya.ozet();
 }
 
 Sonuc bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
@@ -44,6 +46,7 @@ Sonuc bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
     std::atomic<qsizetype> sonraki{0}, bitti{0};
     Sonuc sonuc;
     sonuc.sigmayan.assign(size_t(is.dosyaSayisi), 0);
+    sonuc.ozetler.resize(size_t(is.dosyaSayisi));
     std::atomic<bool> dur{false};
     std::mutex kilit;
     std::condition_variable uyandir;
@@ -62,7 +65,7 @@ Sonuc bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
                 try {
                     b.setKayit((*is.kayitlar)[size_t(is.kayit(n))]);
                     sonuc.sigmayan[size_t(n)] = !b.denetle(Birlestirme::Sigma).isEmpty();
-                    pdfYaz(is.yol(n), *sablon, b, is.baslik);
+                    sonuc.ozetler[size_t(n)] = pdfYaz(is.yol(n), *sablon, b, is.baslik);
                 } catch (const RunTimeError& e) {
                     throw RunTimeError(e.number(),
                                        is.tarif(n) + QStringLiteral(": ") + e.description());

@@ -32,6 +32,8 @@ struct Sonuc {
     // For each file, whether its filled texts run out of their boxes (the check lays the
     // texts out on the thread that then paints them).
     std::vector<unsigned char> sigmayan;
+    // Each file's SHA-256 (lowercase hex), for the register.
+    std::vector<QString> ozetler;
 };
 
 // Renders every file. `bekle` is called now and then on the calling thread with the number
@@ -39,8 +41,8 @@ struct Sonuc {
 // the caller to drop). The first error of any thread stops the others and is raised here.
 Sonuc bas(const Is& is, const std::function<bool(qsizetype bitti)>& bekle);
 
-// One petition into one PDF file.
-void pdfYaz(const QString& yol, const Rapor& sablon, const Birlestirme& birlestirme,
-            const QString& baslik);
+// One petition into one PDF file; returns the file's SHA-256 (lowercase hex).
+QString pdfYaz(const QString& yol, const Rapor& sablon, const Birlestirme& birlestirme,
+               const QString& baslik);
 
 } // namespace KlasorBaskisi

@@ -45,7 +45,7 @@ const QStringList& degerliSecenekler() {
 const QStringList& tumSecenekler() {
     static const QStringList adlar =
         degerliSecenekler() +
-        QStringList{"yazdir", "denetle", "json", "h", "help", "yardim", "version"};
+        QStringList{"yazdir", "denetle", "json", "defter-yok", "h", "help", "yardim", "version"};
     return adlar;
 }
 
@@ -94,7 +94,7 @@ QString yardimMetni() {
         "Kullanım: dilekce-bas (--sablon DOSYA | --kod KOD [--ayar DOSYA]) --veri DOSYA\n"
         "                      (--pdf DOSYA | --klasor KLASÖR [--ad DESEN] [--is N] |\n"
         "                       --yazici AD | --yazdir [--yazici-ayari DOSYA] |\n"
-        "                       --denetle [--json])\n"
+        "                       --denetle [--json]) [--defter-yok]\n"
         "\n"
         "Bir dilekçe şablonunu veri dosyasındaki her kaydın değerleriyle doldurur: her kayıt\n"
         "bir dilekçedir.\n"
@@ -103,7 +103,8 @@ QString yardimMetni() {
         "  --sablon DOSYA     .vyx şablon dosyası.\n"
         "  --kod KOD          Veritabanındaki şablonun kodu.\n"
         "  --ayar DOSYA       Veritabanının bağlantı ayar dosyası (winh.stp); verilmezse\n"
-        "                     tasarımcının kullandığı dosya.\n"
+        "                     tasarımcının kullandığı dosya. Dilekçe Defteri bu\n"
+        "                     veritabanındadır (--sablon ile de).\n"
         "\n"
         "Veri:\n"
         "  --veri DOSYA       Kayıtlar: CSV (ilk satır sütun adları; alanlar arasında\n"
@@ -154,6 +155,17 @@ QString yardimMetni() {
         "                                     seçenek) ya da null\n"
         "                       durum         temiz, uyari ya da hata\n"
         "\n"
+        "\n"
+        "Dilekçe Defteri:\n"
+        "  Basılan ya da PDF'e yazılan her dilekçe, çıktı yerine konmadan (yazıcıya\n"
+        "  gönderilmeden) önce şablon veritabanındaki Dilekçe Defteri'ne yazılır: zaman,\n"
+        "  kullanıcı, makine, şablon ve özeti, kayıt anahtarı (şablonun seçtiği parametre,\n"
+        "  yoksa İcra Dosya No, o da yoksa kaydın sırası), kaydın değerleri, çıktı, sayfa\n"
+        "  sayısı ve PDF'in SHA-256 özeti. Deftere yazılamazsa hiçbir dilekçe verilmez;\n"
+        "  yazıldıktan sonra çıktı başarısız olursa deftere iptal satırları eklenir.\n"
+        "  --defter-yok       Deftere yazmaz; /etc/xdg/ulvDinamikRapor_VAV/baglanti.ini\n"
+        "                     dosyasında [Defter] Zorunlu=true ise reddedilir.\n"
+        "\n"
         "  -h, --help         Bu yardımı gösterir.\n"
         "  --version          Sürümü gösterir.\n"
         "\n"
@@ -193,8 +205,9 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
         {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("yardim")}, QString());
     const QCommandLineOption surum(QStringLiteral("version"), QString());
     const QCommandLineOption is(QStringLiteral("is"), QString(), QStringLiteral("sayı"));
+    const QCommandLineOption defterYok(QStringLiteral("defter-yok"), QString());
     p.addOptions({sablon, kod, ayar, veri, bicim, kodlama, pdf, klasor, ad, yazici, yazdir, denetle,
-                  json, yardim, surum, is, yaziciAyari});
+                  json, yardim, surum, is, yaziciAyari, defterYok});
     degerleriDenetle(argumanlar);
     if (!p.parse(QStringList{QStringLiteral("dilekce-bas")} + argumanlar)) {
         if (!p.unknownOptionNames().isEmpty())
@@ -258,6 +271,10 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
     }
     if (p.isSet(ad) && s.cikti != Secenekler::Cikti::Klasor)
         kullanimHatasi(QStringLiteral("--ad yalnızca --klasor ile kullanılır"));
+    s.defterYok = p.isSet(defterYok);
+    if (s.defterYok && s.cikti == Secenekler::Cikti::Denetim)
+        kullanimHatasi(QStringLiteral("--defter-yok --denetle ile kullanılmaz (denetim deftere "
+                                      "yazmaz)"));
     s.json = p.isSet(json);
     if (s.json && s.cikti != Secenekler::Cikti::Denetim)
         kullanimHatasi(QStringLiteral("--json yalnızca --denetle ile kullanılır"));

@@ -19,13 +19,14 @@ struct Secenekler {
     VeriKodlamasi::Tur kodlama = VeriKodlamasi::Otomatik;
 
     Cikti cikti = Cikti::Pdf;
-    QString pdf;       // Cikti::Pdf
-    QString klasor;    // Cikti::Klasor
-    QString adDeseni;  // Cikti::Klasor
-    QString yazici;    // Cikti::Yazici; empty for the default printer
-    QString yaziciAyari; // Cikti::Yazici: calibrations from this file, not the user's store
-    bool json = false; // Cikti::Denetim: the report as JSON
-    int is = 0;        // Cikti::Klasor: threads rendering at once; 0 for one per core
+    QString pdf;            // Cikti::Pdf
+    QString klasor;         // Cikti::Klasor
+    QString adDeseni;       // Cikti::Klasor
+    QString yazici;         // Cikti::Yazici; empty for the default printer
+    QString yaziciAyari;    // Cikti::Yazici: calibrations from this file, not the user's store
+    bool json = false;      // Cikti::Denetim: the report as JSON
+    int is = 0;             // Cikti::Klasor: threads rendering at once; 0 for one per core
+    bool defterYok = false; // petitions not entered in the register (unless it is mandatory)
 
     bool yardim = false;
     bool surum = false;

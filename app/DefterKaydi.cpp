@@ -1,0 +1,246 @@
+#include "app/DefterKaydi.h"
+
+#include "engine/Birlestirme.h"
+#include "engine/Rapor.h"
+#include "engine/RunTimeError.h"
+#include "engine/SablonBicimi.h"
+
+#include "engine/Yazdirma.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSysInfo>
+#include <pwd.h>
+#include <unistd.h>
+
+using DilekceDefteri::Satir;
+
+namespace {
+// The key parameter's value, or the record's number where there is none.
+QString anahtarDegeri(const QString& parametre, const Birlestirme& b) {
+    const QString deger = parametre.isEmpty() ? QString() : b.parametreDegeri(parametre);
+    return deger.isEmpty() ? QStringLiteral("%1. kayıt").arg(b.kayit().sira) : deger;
+}
+} // namespace
+
+QString defterKullanicisi() {
+    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString defterMakinesi() {
+    return QSysInfo::machineHostName();
+}
+
+DefterKaydi::DefterKaydi(QSqlDatabase db, const Rapor& sablon, qint32 sablonKodu)
+    : db_(db), sablonBaytlari_(SablonBicimi::yaz(sablon)),
+      anahtarParametresi_(anahtarParametresi(sablon)) {
+    bool var = false;
+    try {
+        var = DilekceDefteri::tablolarVar(db_);
+    } catch (const RunTimeError& e) {
+        hataVer(HataNo::Defter, e.description());
+    }
+    if (!var)
+        hataVer(HataNo::Defter,
+                QStringLiteral("defter tabloları veritabanında yok. Tabloları bir yönetici "
+                               "\"dilekce-ayar --tablo-olustur\" ile oluşturmalıdır."));
+    ortak_.kullanici = defterKullanicisi();
+    ortak_.makine = defterMakinesi();
+    ortak_.sablonKodu = sablonKodu;
+    ortak_.sablonAdi = sablon.RaporAdi();
+}
+
+QString DefterKaydi::anahtarParametresi(const Rapor& sablon) {
+    const auto bul = [&sablon](const QString& ad) -> QString {
+        if (ad.isEmpty())
+            return QString();
+        for (const Parametre& p : sablon.Parametreler())
+            if (Birlestirme::ayniAd(p.Adi(), ad))
+                return p.Adi();
+        return QString();
+    };
+    const QString secilen = bul(sablon.DefterAnahtari());
+    return secilen.isEmpty() ? bul(QStringLiteral("İcra Dosya No")) : secilen;
+}
+
+QString DefterKaydi::kayitAnahtari(const Rapor& sablon, const Birlestirme& b) {
+    return anahtarDegeri(anahtarParametresi(sablon), b);
+}
+
+QList<QPair<QString, QString>> DefterKaydi::degerler(const Birlestirme& b) {
+    const VeriKaydi& k = b.kayit();
+    QList<QPair<QString, QString>> sonuc;
+    sonuc.reserve(k.sutunlar.size());
+    for (const QString& sutun : k.sutunlar)
+        sonuc.append({sutun, k.degerler.value(sutun)});
+    return sonuc;
+}
+
+void DefterKaydi::ekle(const Birlestirme& b, int sayfa, const QString& cikti,
+                       const QString& pdfOzeti) {
+    Satir s = ortak_;
+    s.kayitAnahtari = anahtarDegeri(anahtarParametresi_, b);
+    s.degerler = DilekceDefteri::degerleriSakla(degerler(b));
+    s.cikti = cikti;
+    s.sayfaSayisi = sayfa;
+    s.pdfOzeti = pdfOzeti;
+    bekleyen_.append(std::move(s));
+}
+
+void DefterKaydi::setPdf(const QString& yol, const QString& ozet) {
+    for (Satir& s : bekleyen_) {
+        s.cikti = yol;
+        s.pdfOzeti = ozet;
+    }
+}
+
+void DefterKaydi::yenidenEkle(const Satir& ilgili, int sayfa, const QString& cikti,
+                              const QString& pdfOzeti) {
+    Satir s = ortak_;
+    s.kayitAnahtari = ilgili.kayitAnahtari;
+    s.degerler = ilgili.degerler;
+    s.cikti = cikti;
+    s.sayfaSayisi = sayfa;
+    s.pdfOzeti = pdfOzeti;
+    s.tur = QStringLiteral("yeniden");
+    s.ilgili = ilgili.sira;
+    bekleyen_.append(std::move(s));
+}
+
+void DefterKaydi::yazSatirlari(QList<Satir>& satirlar) {
+    try {
+        DilekceDefteri::ekle(db_, satirlar, sablonBaytlari_);
+    } catch (const RunTimeError& e) {
+        hataVer(HataNo::Defter, e.description());
+    }
+}
+
+void DefterKaydi::yaz() {
+    yazSatirlari(bekleyen_);
+    yazilan_ += bekleyen_;
+    bekleyen_.clear();
+}
+
+void DefterKaydi::yazVeVer(const std::function<void()>& ver) {
+    yaz();
+    try {
+        ver();
+    } catch (const RunTimeError& e) {
+        if (e.number() == HataNo::GeriAlinamadi)
+            throw RunTimeError(e.number(),
+                               e.description() + QStringLiteral(" Dilekçe Defteri'ndeki satırlar "
+                                                                "iptal edilmedi."));
+        const QString iptalHatasi = iptalEt();
+        if (iptalHatasi.isEmpty())
+            throw;
+        throw RunTimeError(e.number(), e.description() +
+                                           QStringLiteral(" Dilekçe Defteri'ne iptal satırları da "
+                                                          "yazılamadı: ") +
+                                           iptalHatasi);
+    } catch (...) {
+        iptalEt();
+        throw;
+    }
+}
+
+QString DefterKaydi::iptalEt() {
+    QList<Satir> iptaller;
+    iptaller.reserve(yazilan_.size());
+    for (const Satir& y : yazilan_) {
+        Satir s = y;
+        s.tur = QStringLiteral("iptal");
+        s.ilgili = y.sira;
+        s.kullanici = ortak_.kullanici;
+        s.makine = ortak_.makine;
+        iptaller.append(std::move(s));
+    }
+    try {
+        yazSatirlari(iptaller);
+    } catch (const RunTimeError& e) {
+        return e.description();
+    }
+    yazilan_.clear();
+    return QString();
+}
+
+void yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
+    if (satir.tur == QLatin1String("iptal"))
+        hataVer(HataNo::GecersizCagri, QStringLiteral("iptal satırı yeniden üretilmez"));
+    const QByteArray baytlar = DilekceDefteri::sablonSurumu(db, satir.sablonOzeti);
+    if (baytlar.isEmpty())
+        hataVer(HataNo::Defter,
+                QStringLiteral("%1. satırın şablon sürümü defterde yok").arg(satir.sira));
+    // A version that is not what the row names would make another petition.
+    if (QString::fromLatin1(
+            QCryptographicHash::hash(baytlar, QCryptographicHash::Sha256).toHex()) !=
+        satir.sablonOzeti)
+        hataVer(HataNo::Defter,
+                QStringLiteral("%1. satırın şablon sürümü değiştirilmiş").arg(satir.sira));
+    const std::unique_ptr<Rapor> sablon = SablonBicimi::oku(baytlar);
+    VeriKaydi kayit;
+    for (const auto& [ad, deger] : DilekceDefteri::degerleriAc(satir.degerler)) {
+        kayit.sutunlar << ad;
+        kayit.degerler.insert(ad, deger);
+    }
+    kayit.sira = 1;
+    kayit.satir = 1;
+    const QDate gun = QDateTime::fromString(satir.zaman, Qt::ISODateWithMs).toLocalTime().date();
+    Birlestirme b(*sablon, gun.isValid() ? gun : QDate::currentDate());
+    b.setKayit(kayit);
+    Yazdirma::PdfDosyasi pdf(yol, satir.sablonAdi.isEmpty() ? QStringLiteral("Dilekçe")
+                                                            : satir.sablonAdi);
+    pdf.baski().ekle(*sablon, &b.kaynak());
+    const QString ozet = pdf.bitir();
+    DefterKaydi defter(db, *sablon, satir.sablonKodu);
+    defter.yenidenEkle(satir, sablon->Sayfalar().Count(), QFileInfo(yol).absoluteFilePath(), ozet);
+    defter.yazVeVer([&pdf] { pdf.yerlestir(); });
+}
+
+namespace {
+QByteArray csvAlani(const QString& metin) {
+    QString m = metin;
+    if (m.contains(QLatin1Char(';')) || m.contains(QLatin1Char('"')) ||
+        m.contains(QLatin1Char('\n')) || m.contains(QLatin1Char('\r'))) {
+        m.replace(QLatin1String("\""), QLatin1String("\"\""));
+        m = QLatin1Char('"') + m + QLatin1Char('"');
+    }
+    return m.toUtf8();
+}
+} // namespace
+
+QByteArray defterCsv(const QList<Satir>& satirlar) {
+    QByteArray csv("\xEF\xBB\xBF");
+    const QStringList basliklar{QStringLiteral("Sıra"),         QStringLiteral("Zaman"),
+                                QStringLiteral("Kullanıcı"),    QStringLiteral("Makine"),
+                                QStringLiteral("Şablon Kodu"),  QStringLiteral("Şablon Adı"),
+                                QStringLiteral("Şablon Özeti"), QStringLiteral("Kayıt Anahtarı"),
+                                QStringLiteral("Değerler"),     QStringLiteral("Çıktı"),
+                                QStringLiteral("Sayfa Sayısı"), QStringLiteral("PDF Özeti"),
+                                QStringLiteral("Tür"),          QStringLiteral("İlgili"),
+                                QStringLiteral("Zincir")};
+    const auto satirYaz = [&csv](const QStringList& alanlar) {
+        for (qsizetype i = 0; i < alanlar.size(); ++i) {
+            if (i)
+                csv += ';';
+            csv += csvAlani(alanlar[i]);
+        }
+        csv += "\r\n";
+    };
+    satirYaz(basliklar);
+    for (const Satir& s : satirlar) {
+        QJsonArray degerler;
+        for (const auto& [ad, deger] : DilekceDefteri::degerleriAc(s.degerler))
+            degerler.append(QJsonArray{ad, deger});
+        satirYaz({QString::number(s.sira), s.zaman, s.kullanici, s.makine,
+                  QString::number(s.sablonKodu), s.sablonAdi, s.sablonOzeti, s.kayitAnahtari,
+                  QString::fromUtf8(QJsonDocument(degerler).toJson(QJsonDocument::Compact)),
+                  s.cikti, QString::number(s.sayfaSayisi), s.pdfOzeti, s.tur,
+                  QString::number(s.ilgili), s.zincir});
+    }
+    return csv;
+}

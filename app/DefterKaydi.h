@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/DilekceDefteri.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+class Birlestirme;
+class Rapor;
+
+// Petitions entered in the register of issued petitions as they are issued, by the batch
+// printer and the designer's preview alike. The rows of a run are written before its
+// outputs are put in place (before a print job is sent); should the issue then fail,
+// `iptalEt` appends a cancellation for each of them, for the register only grows.
+class DefterKaydi {
+public:
+    // The register on an open connection, for petitions of the template as it is now (its
+    // stored form and digest are taken here). `sablonKodu` is the template's code in the
+    // database, 0 for a template file. Raises the register error when the register's tables
+    // are missing.
+    DefterKaydi(QSqlDatabase db, const Rapor& sablon, qint32 sablonKodu);
+
+    // The parameter whose value is a petition's key: the template's choice where it has
+    // that parameter, else "İcra Dosya No" where it has that, else none (the record's
+    // number is the key).
+    static QString anahtarParametresi(const Rapor& sablon);
+    // The merge's current record as the register keeps it: its key and its values.
+    static QString kayitAnahtari(const Rapor& sablon, const Birlestirme& b);
+    static QList<QPair<QString, QString>> degerler(const Birlestirme& b);
+
+    // A petition for the next `yaz`: the merge's current record, `sayfa` pages, going to
+    // `cikti` (a PDF's path or a printer's name), a PDF file of that SHA-256 where known.
+    void ekle(const Birlestirme& b, int sayfa, const QString& cikti,
+              const QString& pdfOzeti = QString());
+    // The PDF file the petitions added since the last `yaz` went into: its path and
+    // SHA-256.
+    void setPdf(const QString& yol, const QString& ozet);
+    // A petition produced again from the row `ilgili` (a "yeniden" row).
+    void yenidenEkle(const DilekceDefteri::Satir& ilgili, int sayfa, const QString& cikti,
+                     const QString& pdfOzeti);
+    qsizetype bekleyen() const { return bekleyen_.size(); }
+
+    // Writes the petitions added since the last call, all or none. When the register cannot
+    // be written the register error is raised: nothing of them may then be issued.
+    void yaz();
+    // Writes them, then issues them with `ver` (puts the files in place, sends the job).
+    // When that fails a cancellation is appended for each and the error raised again
+    // (with a word on the cancellations should they fail too). Files that could not all
+    // be taken back are not cancelled: some of them went out.
+    void yazVeVer(const std::function<void()>& ver);
+    // Appends a cancellation for every petition written here: their issue failed after
+    // all. Returns what went wrong doing so, for the user (empty when all was written).
+    QString iptalEt();
+    const QList<DilekceDefteri::Satir>& yazilanlar() const { return yazilan_; }
+
+private:
+    void yazSatirlari(QList<DilekceDefteri::Satir>& satirlar);
+
+    QSqlDatabase db_;
+    QByteArray sablonBaytlari_;
+    QString anahtarParametresi_;
+    DilekceDefteri::Satir ortak_;
+    QList<DilekceDefteri::Satir> bekleyen_, yazilan_;
+};
+
+// The operating-system user and the machine's name, as the register names them.
+QString defterKullanicisi();
+QString defterMakinesi();
+
+// Produces the petition of a register row again as a PDF file at `yol`, from the template
+// version and the values it was issued with (its dates those of the day it was issued),
+// and notes the re-issue in the register (a "yeniden" row) before the file is put in
+// place. Raises an error when the row's template version is missing or the file cannot be
+// written; nothing is written then.
+void yenidenUret(QSqlDatabase db, const DilekceDefteri::Satir& satir, const QString& yol);
+
+// The rows as CSV for a spreadsheet: UTF-8 with a byte-order mark, ";" between fields,
+// fields in double quotes where needed, the values as JSON.
+QByteArray defterCsv(const QList<DilekceDefteri::Satir>& satirlar);

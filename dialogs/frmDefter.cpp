@@ -1,0 +1,291 @@
+#include "dialogs/frmDefter.h"
+
+#include "app/DefterKaydi.h"
+#include "app/Korumali.h"
+#include "app/PdfYolu.h"
+#include "components/Denetimler.h"
+#include "components/MesajKutusu.h"
+#include "components/Platform.h"
+#include "engine/Dosyalar.h"
+#include "engine/Rapor.h"
+#include "engine/RunTimeError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using DilekceDefteri::Satir;
+
+namespace {
+
+QDateTime yerelZaman(const Satir& s) {
+    return QDateTime::fromString(s.zaman, Qt::ISODateWithMs).toLocalTime();
+}
+
+QString turAdi(const Satir& s) {
+    if (s.tur == QLatin1String("iptal"))
+        return QStringLiteral("İptal (%1)").arg(s.ilgili);
+    if (s.tur == QLatin1String("yeniden"))
+        return QStringLiteral("Yeniden (%1)").arg(s.ilgili);
+    return QStringLiteral("Dilekçe");
+}
+
+QTableWidget* tablo(QWidget* ebeveyn, const char* ad, const QStringList& basliklar) {
+    auto* t = new QTableWidget(0, int(basliklar.size()), ebeveyn);
+    t->setObjectName(QString::fromLatin1(ad));
+    t->setHorizontalHeaderLabels(basliklar);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+void hucreYaz(QTableWidget* t, int satir, const QStringList& degerler) {
+    for (int i = 0; i < degerler.size(); ++i)
+        t->setItem(satir, i, new QTableWidgetItem(degerler[i]));
+}
+
+// A combo box of the distinct texts, after "(Tümü)".
+void secenekleriDoldur(QComboBox* kutu, QStringList degerler) {
+    const QString secili = kutu->currentIndex() > 0 ? kutu->currentText() : QString();
+    degerler.removeDuplicates();
+    degerler.sort(Qt::CaseInsensitive);
+    const QSignalBlocker dur(kutu);
+    kutu->clear();
+    kutu->addItem(QStringLiteral("(Tümü)"));
+    kutu->addItems(degerler);
+    kutu->setCurrentIndex(qMax(0, kutu->findText(secili)));
+}
+
+} // namespace
+
+frmDefter::frmDefter(QSqlDatabase db, Rapor* acik, QWidget* parent)
+    : QDialog(parent), db_(db), acik_(acik) {
+    setObjectName(QStringLiteral("frmDefter"));
+    setWindowTitle(QStringLiteral("Dilekçe Defteri"));
+    chkTarih = new QCheckBox(QStringLiteral("&Tarih aralığı:"), this);
+    chkTarih->setObjectName(QStringLiteral("chkTarih"));
+    txtBaslangic = new QDateEdit(QDate::currentDate().addMonths(-1), this);
+    txtBaslangic->setObjectName(QStringLiteral("txtBaslangic"));
+    txtBitis = new QDateEdit(QDate::currentDate(), this);
+    txtBitis->setObjectName(QStringLiteral("txtBitis"));
+    for (QDateEdit* d : {txtBaslangic, txtBitis}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setEnabled(false);
+    }
+    cboSablon = new QComboBox(this);
+    cboSablon->setObjectName(QStringLiteral("cboSablon"));
+    txtAnahtar = new QLineEdit(this);
+    txtAnahtar->setObjectName(QStringLiteral("txtAnahtar"));
+    txtAnahtar->setClearButtonEnabled(true);
+    cboKullanici = new QComboBox(this);
+    cboKullanici->setObjectName(QStringLiteral("cboKullanici"));
+    cboAnahtarParametresi = new QComboBox(this);
+    cboAnahtarParametresi->setObjectName(QStringLiteral("cboAnahtarParametresi"));
+    cboAnahtarParametresi->setToolTip(
+        QStringLiteral("Açık şablonun dilekçeleri deftere bu parametrenin değeriyle yazılır"));
+    grdSatirlar = tablo(this, "grdSatirlar",
+                        {QStringLiteral("Sıra"), QStringLiteral("Zaman"), QStringLiteral("Şablon"),
+                         QStringLiteral("Kayıt Anahtarı"), QStringLiteral("Kullanıcı"),
+                         QStringLiteral("Makine"), QStringLiteral("Tür"), QStringLiteral("Sayfa"),
+                         QStringLiteral("Çıktı")});
+    grdDegerler = tablo(this, "grdDegerler", {QStringLiteral("Ad"), QStringLiteral("Değer")});
+    lblBas = new QLabel(this);
+    lblBas->setObjectName(QStringLiteral("lblBas"));
+    lblBas->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblBas->setWordWrap(true);
+    cmdYenidenUret = dugmeOlustur(this, QStringLiteral("&Yeniden Üret..."), "cmdYenidenUret",
+                                  QStringLiteral("Seçili dilekçeyi kaydedildiği şablon sürümü ve "
+                                                 "değerlerle yeniden PDF olarak üretir"));
+    cmdCsv = dugmeOlustur(this, QStringLiteral("&CSV Olarak Kaydet..."), "cmdCsv",
+                          QStringLiteral("Listelenen satırları CSV dosyasına yazar"));
+    cmdKapat = dugmeOlustur(this, QStringLiteral("&Kapat"), "cmdKapat");
+
+    auto* suzgec = new QFormLayout;
+    auto* tarih = new QHBoxLayout;
+    tarih->addWidget(txtBaslangic);
+    tarih->addWidget(new QLabel(QStringLiteral("–"), this));
+    tarih->addWidget(txtBitis);
+    tarih->addStretch(1);
+    suzgec->addRow(chkTarih, tarih);
+    suzgec->addRow(QStringLiteral("Ş&ablon:"), cboSablon);
+    suzgec->addRow(QStringLiteral("Kayıt &anahtarı:"), txtAnahtar);
+    suzgec->addRow(QStringLiteral("Kullanıc&ı:"), cboKullanici);
+    auto* bolme = new QSplitter(Qt::Vertical, this);
+    bolme->addWidget(grdSatirlar);
+    bolme->addWidget(grdDegerler);
+    bolme->setStretchFactor(0, 3);
+    bolme->setStretchFactor(1, 1);
+    auto* anahtar = new QFormLayout;
+    anahtar->addRow(QStringLiteral("Açık şablonun &kayıt anahtarı:"), cboAnahtarParametresi);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(cmdYenidenUret);
+    dugmeler->addWidget(cmdCsv);
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(cmdKapat);
+    auto* kok = new QVBoxLayout(this);
+    kok->addLayout(suzgec);
+    kok->addWidget(bolme, 1);
+    kok->addWidget(lblBas);
+    kok->addLayout(anahtar);
+    kok->addLayout(dugmeler);
+    resize(960, 640);
+
+    connect(chkTarih, &QCheckBox::toggled, this, [this](bool acik) {
+        txtBaslangic->setEnabled(acik);
+        txtBitis->setEnabled(acik);
+        suz();
+    });
+    for (QDateEdit* d : {txtBaslangic, txtBitis})
+        connect(d, &QDateEdit::dateChanged, this, &frmDefter::suz);
+    connect(cboSablon, &QComboBox::currentIndexChanged, this, &frmDefter::suz);
+    connect(cboKullanici, &QComboBox::currentIndexChanged, this, &frmDefter::suz);
+    connect(txtAnahtar, &QLineEdit::textChanged, this, &frmDefter::suz);
+    connect(grdSatirlar, &QTableWidget::itemSelectionChanged, this, &frmDefter::degerleriGoster);
+    BAGLA(cmdYenidenUret, &QPushButton::clicked, cmdYenidenUret_Click);
+    BAGLA(cmdCsv, &QPushButton::clicked, cmdCsv_Click);
+    connect(cmdKapat, &QPushButton::clicked, this, &QDialog::accept);
+    anahtarSecenekleri();
+    BAGLA(cboAnahtarParametresi, &QComboBox::currentIndexChanged, anahtarSecildi);
+    yukle();
+}
+
+void frmDefter::anahtarSecenekleri() {
+    cboAnahtarParametresi->setEnabled(acik_);
+    if (!acik_)
+        return;
+    cboAnahtarParametresi->addItem(QStringLiteral("(İcra Dosya No, yoksa kaydın sırası)"),
+                                   QString());
+    for (const Parametre& p : acik_->Parametreler())
+        cboAnahtarParametresi->addItem(p.Adi(), p.Adi());
+    cboAnahtarParametresi->setCurrentIndex(
+        qMax(0, cboAnahtarParametresi->findData(acik_->DefterAnahtari())));
+}
+
+void frmDefter::anahtarSecildi() {
+    if (acik_)
+        acik_->DefterAnahtariniDegistir(cboAnahtarParametresi->currentData().toString());
+}
+
+void frmDefter::yukle() {
+    satirlar_ = DilekceDefteri::satirlar(db_);
+    QStringList sablonlar, kullanicilar;
+    for (const Satir& s : satirlar_) {
+        sablonlar << s.sablonAdi;
+        kullanicilar << s.kullanici;
+    }
+    secenekleriDoldur(cboSablon, sablonlar);
+    secenekleriDoldur(cboKullanici, kullanicilar);
+    const DilekceDefteri::Denetim d = DilekceDefteri::denetle(db_);
+    lblBas->setText(
+        d.saglam ? QStringLiteral("Defter sağlam: %1 satır. Baş: %2").arg(d.sayi).arg(d.bas)
+                 : QStringLiteral("Defter bozuk: %1. satır: %2").arg(d.bozukSira).arg(d.neden));
+    suz();
+}
+
+bool frmDefter::gecer(const Satir& s) const {
+    if (chkTarih->isChecked()) {
+        const QDate gun = yerelZaman(s).date();
+        if (gun < txtBaslangic->date() || gun > txtBitis->date())
+            return false;
+    }
+    if (cboSablon->currentIndex() > 0 && s.sablonAdi != cboSablon->currentText())
+        return false;
+    if (cboKullanici->currentIndex() > 0 && s.kullanici != cboKullanici->currentText())
+        return false;
+    const QString anahtar = txtAnahtar->text().trimmed();
+    return anahtar.isEmpty() || s.kayitAnahtari.contains(anahtar, Qt::CaseInsensitive);
+}
+
+void frmDefter::suz() {
+    gorunen_.clear();
+    for (const Satir& s : satirlar_)
+        if (gecer(s))
+            gorunen_ << s;
+    const QSignalBlocker dur(grdSatirlar);
+    grdSatirlar->setRowCount(int(gorunen_.size()));
+    for (int i = 0; i < gorunen_.size(); ++i) {
+        const Satir& s = gorunen_[i];
+        hucreYaz(grdSatirlar, i,
+                 {QString::number(s.sira),
+                  yerelZaman(s).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), s.sablonAdi,
+                  s.kayitAnahtari, s.kullanici, s.makine, turAdi(s), QString::number(s.sayfaSayisi),
+                  s.cikti});
+    }
+    grdSatirlar->resizeColumnsToContents();
+    if (!gorunen_.isEmpty())
+        grdSatirlar->selectRow(0);
+    degerleriGoster();
+}
+
+const Satir* frmDefter::secili() const {
+    const int i = grdSatirlar->currentRow();
+    return i >= 0 && i < gorunen_.size() && grdSatirlar->selectionModel()->hasSelection()
+               ? &gorunen_[i]
+               : nullptr;
+}
+
+void frmDefter::degerleriGoster() {
+    const Satir* s = secili();
+    const QList<QPair<QString, QString>> degerler =
+        s ? DilekceDefteri::degerleriAc(s->degerler) : QList<QPair<QString, QString>>();
+    grdDegerler->setRowCount(int(degerler.size()));
+    for (int i = 0; i < degerler.size(); ++i)
+        hucreYaz(grdDegerler, i, {degerler[i].first, degerler[i].second});
+    cmdYenidenUret->setEnabled(s && s->tur != QLatin1String("iptal"));
+    cmdCsv->setEnabled(!gorunen_.isEmpty());
+}
+
+void frmDefter::cmdYenidenUret_Click() {
+    const Satir* s = secili();
+    if (!s || s->tur == QLatin1String("iptal"))
+        return;
+    const Satir satir = *s;
+    const QString yol =
+        pdfYoluSor(QStringLiteral("%1 - %2 (yeniden)")
+                       .arg(satir.sablonAdi.isEmpty() ? QStringLiteral("Dilekçe") : satir.sablonAdi,
+                            satir.kayitAnahtari)
+                       .replace(QLatin1Char('/'), QLatin1Char('-')));
+    if (yol.isEmpty())
+        return;
+    yenidenUret(db_, satir, yol);
+    yukle();
+}
+
+void frmDefter::cmdCsv_Click() {
+    FileDialogRequest istek;
+    istek.title = QStringLiteral("CSV Olarak Kaydet");
+    istek.filter = QStringLiteral("CSV Dosyaları (*.csv)|*.csv");
+    istek.initialFolder = QDir::homePath();
+    istek.fileName = QStringLiteral("Dilekçe Defteri.csv");
+    std::optional<QString> yol = platform().saveFileName(istek);
+    if (!yol || yol->isEmpty())
+        return;
+    if (!yol->endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        *yol += QStringLiteral(".csv");
+    Dosyalar::ciktiOlabilir(*yol, {});
+    if (QFileInfo(*yol).exists() &&
+        EvetHayirSor(*yol + QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek "
+                                           "istiyor musunuz ?")) != MesajSonucu::Evet)
+        return;
+    QSaveFile dosya(*yol);
+    const QByteArray csv = defterCsv(gorunen_);
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(csv) != csv.size() || !dosya.commit())
+        hataVer(HataNo::DosyaGirisCikis, *yol + QStringLiteral(": ") + dosya.errorString());
+}
