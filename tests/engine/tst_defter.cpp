@@ -1,11 +1,21 @@
 // The register of issued petitions: its chain, what verifying finds, and writers at once.
 
+#include "app/DefterKaydi.h"
+#include "engine/Birlestirme.h"
 #include "engine/DilekceDefteri.h"
+#include "engine/Jetonlar.h"
+#include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
+#include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
+#include "engine/Yazdirma.h"
+#include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestVeritabani.h"
+#include "tests/support/TestYaziTipi.h"
 
+#include <QCryptographicHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -30,6 +40,40 @@ Satir satir(const QString& anahtar) {
     return s;
 }
 
+// A one-page petition: the file number, the debtor and the day's date.
+std::unique_ptr<Rapor> dilekce() {
+    auto r = std::make_unique<Rapor>();
+    r->setRaporAdi(QStringLiteral("Haciz Talebi"));
+    r->Parametreler().Add(1, QStringLiteral("Günün Tarihi"), QString(), QStringLiteral("Günün Tarihi"));
+    r->Parametreler().Add(22, QStringLiteral("İcra Dosya No"), QString(), QStringLiteral("İcra Dosya No"));
+    r->Parametreler().Add(30, QStringLiteral("Borçlu"), QString(), QStringLiteral("Borçlu"));
+    Sayfa& sayfa = r->Sayfalar().Add(1, 1, 794, 1123, QString());
+    const QString icerik =
+        QStringLiteral("{Günün Tarihi} Dosya {İcra Dosya No} borçlusu {Borçlu} hakkında");
+    const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
+    Saha& saha = sayfa.Sahalar().Add(4, 0, 60, 60, 734, 120, testYaziTipi(), 12, false, false,
+                                     false, 1, 1, icerik, k.sablonMetin, 0,
+                                     QStringLiteral("Govde"), QString(), true);
+    saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
+    return r;
+}
+
+VeriKaydi kayit(qint64 sira, const QString& dosyaNo, const QString& borclu) {
+    VeriKaydi k;
+    k.sutunlar = {QStringLiteral("İcra Dosya No"), QStringLiteral("Borçlu")};
+    k.degerler = {{k.sutunlar[0], dosyaNo}, {k.sutunlar[1], borclu}};
+    k.sira = sira;
+    k.satir = sira + 1;
+    return k;
+}
+
+// Every row, oldest first.
+QList<Satir> eskidenYeniye(QSqlDatabase db) {
+    QList<Satir> s = satirlar(db);
+    std::reverse(s.begin(), s.end());
+    return s;
+}
+
 } // namespace
 
 class TstDefter : public QObject {
@@ -43,6 +87,12 @@ private slots:
     void bozulmalar_data();
     void bozulmalar();
     void ayniAndaYazanlar();
+    void verilemeyenIptalEdilir();
+    void yenidenUretilen();
+    void anahtarParametresi_data();
+    void anahtarParametresi();
+    void anahtarSablonlaGider();
+    void csv();
 
 private:
     // The databases each test runs on: an SQLite file, and the test command's PostgreSQL.
@@ -245,5 +295,184 @@ void TstDefter::ayniAndaYazanlar() {
     }
 }
 
-QTEST_GUILESS_MAIN(TstDefter)
+void TstDefter::verilemeyenIptalEdilir() {
+    for (QSqlDatabase db : veritabanlari()) {
+        const std::unique_ptr<Rapor> r = dilekce();
+        Birlestirme b(*r);
+        DefterKaydi defter(db, *r, 7);
+        for (int i = 1; i <= 2; ++i) {
+            b.setKayit(kayit(i, QStringLiteral("2026/%1").arg(i), QStringLiteral("Borçlu")));
+            defter.ekle(b, 1, QStringLiteral("DilekcePDF"));
+        }
+        // The job could not be sent after the rows were written: each is cancelled.
+        bool gonderildi = false;
+        try {
+            defter.yazVeVer([&] {
+                gonderildi = true;
+                hataVer(HataNo::Yazici, QStringLiteral("iş gönderilemedi"));
+            });
+            QFAIL("the failure went unseen");
+        } catch (const RunTimeError& e) {
+            QCOMPARE(e.number(), int(HataNo::Yazici));
+        }
+        QVERIFY(gonderildi);
+        QList<Satir> s = eskidenYeniye(db);
+        QCOMPARE(s.size(), 4);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(s[i].tur, QStringLiteral("dilekce"));
+            QCOMPARE(s[i + 2].tur, QStringLiteral("iptal"));
+            QCOMPARE(s[i + 2].ilgili, s[i].sira);
+            QCOMPARE(s[i + 2].kayitAnahtari, s[i].kayitAnahtari);
+        }
+        QCOMPARE(s[0].kayitAnahtari, QStringLiteral("2026/1"));
+        QCOMPARE(s[0].sablonKodu, 7);
+        QVERIFY(denetle(db).saglam);
+
+        // Files that could not all be taken back went out in part: nothing is cancelled.
+        b.setKayit(kayit(3, QStringLiteral("2026/3"), QStringLiteral("Borçlu")));
+        defter.ekle(b, 1, QStringLiteral("/tmp/x.pdf"));
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, defter.yazVeVer([] {
+            hataVer(HataNo::GeriAlinamadi, QString());
+        }));
+        QCOMPARE(satirlar(db).size(), 5);
+        QCOMPARE(satirlar(db).first().tur, QStringLiteral("dilekce"));
+
+        // A register that cannot be written: the issue is not even tried.
+        SablonDeposu::calistir(db, QStringLiteral("DROP TABLE tbldilekce_sablon_surum"));
+        defter.ekle(b, 1, QStringLiteral("/tmp/y.pdf"));
+        bool denendi = false;
+        try {
+            defter.yazVeVer([&] { denendi = true; });
+            QFAIL("a register that cannot be written went unseen");
+        } catch (const RunTimeError& e) {
+            QCOMPARE(e.number(), int(HataNo::Defter));
+        }
+        QVERIFY(!denendi);
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, DefterKaydi(db, *r, 7));
+    }
+}
+
+void TstDefter::yenidenUretilen() {
+    for (QSqlDatabase db : veritabanlari()) {
+        // Issued as the preview issues a PDF: finished, registered, put in place.
+        const std::unique_ptr<Rapor> r = dilekce();
+        Birlestirme b(*r);
+        b.setKayit(kayit(1, QStringLiteral("2026/1234"), QStringLiteral("Şükrü Çağlar")));
+        const QString ilk = dir_.filePath(QStringLiteral("ilk.pdf"));
+        DefterKaydi defter(db, *r, 0);
+        Yazdirma::PdfDosyasi pdf(ilk, r->RaporAdi());
+        pdf.baski().ekle(*r, &b.kaynak());
+        defter.ekle(b, 1, QString());
+        defter.setPdf(ilk, pdf.bitir());
+        defter.yazVeVer([&pdf] { pdf.yerlestir(); });
+        QFile f(ilk);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const Satir asil = satirlar(db).first();
+        QCOMPARE(asil.pdfOzeti, QString::fromLatin1(QCryptographicHash::hash(
+                                    f.readAll(), QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(asil.kayitAnahtari, QStringLiteral("2026/1234"));
+
+        // The template changes afterwards; the petition is produced from the version kept.
+        r->Parametreler().Add(40, QStringLiteral("Yeni"), QString(), QStringLiteral("Yeni"));
+        const QString ikinci = dir_.filePath(QStringLiteral("yeniden.pdf"));
+        yenidenUret(db, asil, ikinci);
+        QCOMPARE(pdfMetni(ikinci), pdfMetni(ilk));
+        QVERIFY(pdfMetni(ilk).join(' ').contains(QStringLiteral("Şükrü Çağlar")));
+        const Satir yeniden = satirlar(db).first();
+        QCOMPARE(yeniden.tur, QStringLiteral("yeniden"));
+        QCOMPARE(yeniden.ilgili, asil.sira);
+        QCOMPARE(yeniden.sablonOzeti, asil.sablonOzeti);
+        QCOMPARE(yeniden.degerler, asil.degerler);
+        QCOMPARE(yeniden.cikti, QFileInfo(ikinci).absoluteFilePath());
+
+        // The day's date is the day it was issued.
+        Satir eski = asil;
+        eski.zaman = QStringLiteral("2026-01-05T09:00:00.000Z");
+        yenidenUret(db, eski, ikinci);
+        QVERIFY(pdfMetni(ikinci).join(' ').startsWith(QStringLiteral("05.01.2026 Dosya")));
+
+        // A template version changed in the database is not used: no file is written.
+        SablonDeposu::calistir(db, QStringLiteral("UPDATE tbldilekce_sablon_surum SET sablon = ?"),
+                               {qCompress(QByteArray("{}"))});
+        const QString ucuncu = dir_.filePath(QStringLiteral("ucuncu.pdf"));
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, yenidenUret(db, asil, ucuncu));
+        QVERIFY(!QFile::exists(ucuncu));
+        Satir iptal = asil;
+        iptal.tur = QStringLiteral("iptal");
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, yenidenUret(db, iptal, ucuncu));
+    }
+}
+
+void TstDefter::anahtarParametresi_data() {
+    QTest::addColumn<QString>("secilen");
+    QTest::addColumn<bool>("icraDosyaNoVar");
+    QTest::addColumn<QString>("anahtar");
+    QTest::newRow("İcra Dosya No") << QString() << true << QStringLiteral("2026/9");
+    QTest::newRow("kaydın sırası") << QString() << false << QStringLiteral("4. kayıt");
+    QTest::newRow("seçilen") << QStringLiteral("Borçlu") << true << QStringLiteral("Ali Veli");
+    QTest::newRow("seçilen artık yok") << QStringLiteral("Silinmiş") << true
+                                       << QStringLiteral("2026/9");
+    QTest::newRow("değeri boş") << QStringLiteral("Vekil") << false << QStringLiteral("4. kayıt");
+}
+
+void TstDefter::anahtarParametresi() {
+    QFETCH(QString, secilen);
+    QFETCH(bool, icraDosyaNoVar);
+    QFETCH(QString, anahtar);
+    Rapor r;
+    if (icraDosyaNoVar)
+        r.Parametreler().Add(22, QStringLiteral("İcra Dosya No"), QString(),
+                             QStringLiteral("İcra Dosya No"));
+    r.Parametreler().Add(30, QStringLiteral("Borçlu"), QString(), QStringLiteral("Borçlu"));
+    r.Parametreler().Add(31, QStringLiteral("Vekil"), QString(), QStringLiteral("Vekil"));
+    r.setDefterAnahtari(secilen);
+    Birlestirme b(r);
+    VeriKaydi k = kayit(4, QStringLiteral("2026/9"), QStringLiteral("Ali Veli"));
+    k.sutunlar << QStringLiteral("Vekil");
+    k.degerler.insert(QStringLiteral("Vekil"), QString());
+    b.setKayit(k);
+    QCOMPARE(DefterKaydi::kayitAnahtari(r, b), anahtar);
+}
+
+void TstDefter::anahtarSablonlaGider() {
+    // The choice is one step, kept in the template file (which then needs the newer
+    // version of the format), and undone like any other.
+    std::unique_ptr<Rapor> r = dilekce();
+    QVERIFY(SablonBicimi::yaz(*r).contains("\"surum\": 1"));
+    r->DefterAnahtariniDegistir(QStringLiteral("Borçlu"));
+    QCOMPARE(r->DefterAnahtari(), QStringLiteral("Borçlu"));
+    const QByteArray yazilan = SablonBicimi::yaz(*r);
+    QVERIFY(yazilan.contains("\"surum\": 2"));
+    const std::unique_ptr<Rapor> okunan = SablonBicimi::oku(yazilan);
+    QCOMPARE(okunan->DefterAnahtari(), QStringLiteral("Borçlu"));
+    QCOMPARE(SablonBicimi::yaz(*okunan), yazilan);
+    r->Gecmis().undo();
+    QCOMPARE(r->DefterAnahtari(), QString());
+    // A first-version file may not carry it.
+    QByteArray eski = SablonBicimi::yaz(*r);
+    eski.replace("\"Duzen\"", "\"DefterAnahtari\": \"Borçlu\",\n  \"Duzen\"");
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, SablonBicimi::oku(eski));
+}
+
+void TstDefter::csv() {
+    Satir s = satir(QStringLiteral("2026/1"));
+    s.sira = 3;
+    s.zaman = QStringLiteral("2026-12-17T08:00:00.000Z");
+    s.sablonAdi = QStringLiteral("Ad; \"tırnaklı\"");
+    s.degerler = degerleriSakla({{QStringLiteral("Adres"), QStringLiteral("Satır 1\nSatır 2")}});
+    const QByteArray bayt = defterCsv({s});
+    QVERIFY(bayt.startsWith("\xEF\xBB\xBF")); // UTF-8 for spreadsheets
+    const QStringList satirlar = QString::fromUtf8(bayt.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(satirlar.size(), 3);
+    QVERIFY(satirlar[0].startsWith(
+        QStringLiteral("Sıra;Zaman;Kullanıcı;Makine;Şablon Kodu;Şablon Adı")));
+    QVERIFY2(satirlar[1].startsWith(QStringLiteral(
+                 "3;2026-12-17T08:00:00.000Z;memur;oda-3;301;\"Ad; \"\"tırnaklı\"\"\";")),
+             qPrintable(satirlar[1]));
+    QVERIFY(satirlar[1].contains(
+        QStringLiteral("\"[[\"\"Adres\"\",\"\"Satır 1\\nSatır 2\"\"]]\"")));
+    QCOMPARE(satirlar[2], QString());
+}
+
+QTEST_MAIN(TstDefter)
 #include "tst_defter.moc"
