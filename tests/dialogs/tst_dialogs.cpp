@@ -1,23 +1,32 @@
 // The pages dialog.
 
+#include "app/DefterKaydi.h"
 #include "app/Genel.h"
 #include "app/Varsayilanlar.h"
 #include "app/YaziciAyarlari.h"
 #include "canvas/frmEdit.h"
 #include "components/ulvCurrencyEdit.h"
 #include "dialogs/frmArkaPlan.h"
+#include "dialogs/frmDefter.h"
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
+#include "engine/Birlestirme.h"
+#include "engine/DilekceDefteri.h"
+#include "engine/Jetonlar.h"
+#include "engine/SablonBicimi.h"
 #include "mainwindow/frmMain.h"
 #include "settings/frmDefaults.h"
 #include "settings/frmYaziciAyari.h"
 #include "tests/support/ModalYardimcisi.h"
+#include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestOrtami.h"
+#include "tests/support/TestYaziTipi.h"
 #include "tests/support/YetkisizKullanici.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -29,6 +38,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -82,6 +92,7 @@ private slots:
     void arkaPlanPenceresi();
     void arkaPlanSayfalarda();
     void yaziciAyari();
+    void defterPenceresi();
 };
 
 void TstDialogs::tekSayfaSilinmez() {
@@ -704,6 +715,105 @@ void TstDialogs::yaziciAyari() {
     });
     f.mnuYaziciAyari->trigger();
     QVERIFY(saklanan(QStringLiteral("YaziciAyari/Oda-Yazicisi")).isEmpty());
+}
+
+void TstDialogs::defterPenceresi() {
+    // Araçlar > Dilekçe Defteri...: rows newest first, filters, values, a re-issue, CSV,
+    // and the open template's key parameter.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    QSqlDatabase db = Genel().VTBaglanti.db();
+    Rapor& acik = *Genel().AktifRapor;
+    acik.Parametreler().Add(10, QStringLiteral("Föy No"), QString(), QStringLiteral("Föy No"));
+    // Three petitions of two templates by two users.
+    const auto ver = [&](const QString& sablonAdi, const QString& kullanici,
+                         const QString& dosyaNo) {
+        Rapor r;
+        r.setRaporAdi(sablonAdi);
+        r.Parametreler().Add(22, QStringLiteral("İcra Dosya No"), QString(),
+                             QStringLiteral("İcra Dosya No"));
+        Sayfa& sayfa = r.Sayfalar().Add(1, 1, 794, 1123, QString());
+        const QString icerik = sablonAdi + QStringLiteral(" {İcra Dosya No}");
+        const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
+        Saha& saha =
+            sayfa.Sahalar().Add(4, 0, 60, 60, 734, 120, testYaziTipi(), 12, false, false, false, 1,
+                                1, icerik, k.sablonMetin, 0, QStringLiteral("M"), QString(), true);
+        saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
+        Birlestirme b(r);
+        VeriKaydi v;
+        v.sutunlar = {QStringLiteral("İcra Dosya No")};
+        v.degerler = {{v.sutunlar[0], dosyaNo}};
+        v.sira = 1;
+        b.setKayit(v);
+        QList<DilekceDefteri::Satir> satir{{}};
+        satir[0].kullanici = kullanici;
+        satir[0].makine = QStringLiteral("oda-1");
+        satir[0].sablonAdi = sablonAdi;
+        satir[0].kayitAnahtari = dosyaNo;
+        satir[0].degerler = DilekceDefteri::degerleriSakla(DefterKaydi::degerler(b));
+        satir[0].cikti = QStringLiteral("/tmp/%1.pdf").arg(dosyaNo);
+        satir[0].sayfaSayisi = 1;
+        DilekceDefteri::ekle(db, satir, SablonBicimi::yaz(r));
+    };
+    ver(QStringLiteral("Haciz Talebi"), QStringLiteral("ayse"), QStringLiteral("2026/1"));
+    ver(QStringLiteral("Maaş Haczi"), QStringLiteral("mehmet"), QStringLiteral("2026/2"));
+    ver(QStringLiteral("Haciz Talebi"), QStringLiteral("mehmet"), QStringLiteral("2026/3"));
+
+    modalCevapla([&](QWidget* w) {
+        auto* d = qobject_cast<frmDefter*>(w);
+        QVERIFY(d);
+        const auto anahtarlar = [d] {
+            QStringList a;
+            for (int i = 0; i < d->grdSatirlar->rowCount(); ++i)
+                a << d->grdSatirlar->item(i, 3)->text();
+            return a;
+        };
+        QCOMPARE(anahtarlar(), (QStringList{"2026/3", "2026/2", "2026/1"}));
+        QVERIFY2(d->lblBas->text().startsWith(QStringLiteral("Defter sağlam: 3 satır. Baş: ") +
+                                              DilekceDefteri::denetle(db).bas),
+                 qPrintable(d->lblBas->text()));
+        d->cboSablon->setCurrentText(QStringLiteral("Haciz Talebi"));
+        QCOMPARE(anahtarlar(), (QStringList{"2026/3", "2026/1"}));
+        d->cboKullanici->setCurrentText(QStringLiteral("ayse"));
+        QCOMPARE(anahtarlar(), QStringList{"2026/1"});
+        d->cboKullanici->setCurrentIndex(0);
+        d->txtAnahtar->setText(QStringLiteral("26/3"));
+        QCOMPARE(anahtarlar(), QStringList{"2026/3"});
+        QCOMPARE(d->grdDegerler->rowCount(), 1);
+        QCOMPARE(d->grdDegerler->item(0, 1)->text(), QStringLiteral("2026/3"));
+        d->chkTarih->setChecked(true);
+        d->txtBitis->setDate(QDate::currentDate().addDays(-1));
+        QCOMPARE(anahtarlar(), QStringList{});
+        QVERIFY(!d->cmdYenidenUret->isEnabled() && !d->cmdCsv->isEnabled());
+        d->txtBitis->setDate(QDate::currentDate());
+        QCOMPARE(anahtarlar(), QStringList{"2026/3"});
+
+        // Produced again: the same text, and noted in the register.
+        o.p.fileAnswers << o.yol(QStringLiteral("yeniden"));
+        QTest::mouseClick(d->cmdYenidenUret, Qt::LeftButton);
+        QCOMPARE(pdfMetni(o.yol(QStringLiteral("yeniden.pdf"))).join(' ').simplified(),
+                 QStringLiteral("Haciz Talebi 2026/3"));
+        d->txtAnahtar->clear();
+        d->cboSablon->setCurrentIndex(0);
+        QCOMPARE(anahtarlar(), (QStringList{"2026/3", "2026/3", "2026/2", "2026/1"}));
+        QCOMPARE(d->grdSatirlar->item(0, 6)->text(), QStringLiteral("Yeniden (3)"));
+
+        // The rows listed, as CSV.
+        d->cboKullanici->setCurrentText(QStringLiteral("mehmet"));
+        o.p.fileAnswers << o.yol(QStringLiteral("defter"));
+        QTest::mouseClick(d->cmdCsv, Qt::LeftButton);
+        QFile csv(o.yol(QStringLiteral("defter.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().count("\r\n"), 3); // the heading and two rows
+
+        // The open template's petitions will be keyed by "Föy No": one step.
+        d->cboAnahtarParametresi->setCurrentText(QStringLiteral("Föy No"));
+        QTest::mouseClick(d->cmdKapat, Qt::LeftButton);
+    });
+    f.mnuDefter->trigger();
+    QCOMPARE(acik.DefterAnahtari(), QStringLiteral("Föy No"));
+    QCOMPARE(acik.Gecmis().undoText(), QStringLiteral("Defter Anahtarı"));
+    QCOMPARE(o.p.texts(QStringLiteral("plain")), QStringList{});
 }
 
 QTEST_MAIN(TstDialogs)

@@ -4,7 +4,9 @@
 #include "canvas/frmEdit.h"
 #include "engine/Birlestirme.h"
 #include "engine/Cp1254.h"
+#include "engine/DilekceDefteri.h"
 #include "engine/Jetonlar.h"
+#include "engine/SablonDeposu.h"
 #include "mainwindow/VeriOnizleme.h"
 #include "mainwindow/frmMain.h"
 #include "tests/support/TestOrtami.h"
@@ -12,6 +14,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
@@ -34,6 +37,7 @@ private slots:
     void veriDosyasiyla();
     void veriDosyasiBozuk();
     void kayitlarPdfOlarak();
+    void pdfDeftereYazilir();
 };
 
 namespace {
@@ -365,6 +369,64 @@ void TstOnizleme::kayitlarPdfOlarak() {
     jetonluSaha(o, QStringLiteral("Yeni {Föy No}"));
     QCOMPARE(v.birlestirme()->doluMetin(Genel().AktifRapor->Sayfalar().Item(1).Sahalar().Item(1)),
              QStringLiteral("Yeni B-2"));
+}
+
+void TstOnizleme::pdfDeftereYazilir() {
+    // The designer made the register's tables at start-up; a PDF of filled records is
+    // registered before it is put in place, under the parameter the template chose.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    QSqlDatabase db = Genel().VTBaglanti.db();
+    QVERIFY(DilekceDefteri::tablolarVar(db));
+    jetonluSaha(o, QStringLiteral("Föy: {Föy No}"));
+    Genel().AktifRapor->DefterAnahtariniDegistir(QStringLiteral("Föy No"));
+    VeriOnizleme& v = f.Veri();
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    // Without data nothing is a petition: nothing is registered.
+    o.p.fileAnswers << o.yol(QStringLiteral("bos"));
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QVERIFY(QFile::exists(o.yol(QStringLiteral("bos.pdf"))));
+    QCOMPARE(DilekceDefteri::satirlar(db).size(), 0);
+
+    dosyaYaz(o.yol(QStringLiteral("v.jsonl")),
+             "{\"Föy No\": \"A-1\"}\n{\"Föy No\": \"B-2\"}\n{\"Föy No\": \"C-3\"}\n");
+    o.p.fileAnswers << o.yol(QStringLiteral("v.jsonl"));
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QTest::mouseClick(v.chkTumKayitlar, Qt::LeftButton);
+    const QString pdf = o.yol(QStringLiteral("hepsi.pdf"));
+    o.p.fileAnswers << pdf;
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QFile dosya(pdf);
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    const QString ozet = QString::fromLatin1(
+        QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha256).toHex());
+    QList<DilekceDefteri::Satir> satirlar = DilekceDefteri::satirlar(db);
+    QCOMPARE(satirlar.size(), 3);
+    QStringList anahtarlar;
+    for (const DilekceDefteri::Satir& s : satirlar) {
+        anahtarlar.prepend(s.kayitAnahtari);
+        QCOMPARE(s.cikti, QFileInfo(pdf).absoluteFilePath());
+        QCOMPARE(s.pdfOzeti, ozet);
+        QCOMPARE(s.tur, QStringLiteral("dilekce"));
+    }
+    QCOMPARE(anahtarlar, (QStringList{"A-1", "B-2", "C-3"}));
+    QVERIFY(DilekceDefteri::denetle(db).saglam);
+
+    // Cancelled in the file dialog: no petition, no row.
+    o.p.fileAnswers << std::nullopt;
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QCOMPARE(DilekceDefteri::satirlar(db).size(), 3);
+
+    // A register that cannot be written: the user is told before choosing a file, and
+    // nothing is written.
+    SablonDeposu::calistir(db, QStringLiteral("DROP TABLE tbldilekce_defter"));
+    o.p.clear();
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QCOMPARE(o.p.texts(QStringLiteral("save")), QStringList{});
+    const QStringList bildirim = o.p.texts(QStringLiteral("plain"));
+    QCOMPARE(bildirim.size(), 1);
+    QVERIFY2(bildirim.first().contains(QStringLiteral("Dilekçe Defteri'ne yazılamıyor")),
+             qPrintable(bildirim.first()));
 }
 
 QTEST_MAIN(TstOnizleme)
