@@ -125,7 +125,7 @@ frmDefter::frmDefter(QSqlDatabase db, Rapor* acik, QWidget* parent)
     tarih->addStretch(1);
     suzgec->addRow(chkTarih, tarih);
     suzgec->addRow(QStringLiteral("Ş&ablon:"), cboSablon);
-    suzgec->addRow(QStringLiteral("Kayıt &anahtarı:"), txtAnahtar);
+    suzgec->addRow(QStringLiteral("Kayıt a&nahtarı:"), txtAnahtar);
     suzgec->addRow(QStringLiteral("Kullanıc&ı:"), cboKullanici);
     auto* bolme = new QSplitter(Qt::Vertical, this);
     bolme->addWidget(grdSatirlar);
@@ -133,7 +133,7 @@ frmDefter::frmDefter(QSqlDatabase db, Rapor* acik, QWidget* parent)
     bolme->setStretchFactor(0, 3);
     bolme->setStretchFactor(1, 1);
     auto* anahtar = new QFormLayout;
-    anahtar->addRow(QStringLiteral("Açık şablonun &kayıt anahtarı:"), cboAnahtarParametresi);
+    anahtar->addRow(QStringLiteral("Açık şa&blonun kayıt anahtarı:"), cboAnahtarParametresi);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(cmdYenidenUret);
     dugmeler->addWidget(cmdCsv);

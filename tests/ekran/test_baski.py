@@ -4,6 +4,7 @@ petition exported as PDF, and the places of known marks are measured with and wi
 printer calibration."""
 
 import os
+import sqlite3
 import subprocess
 
 import baski
@@ -164,6 +165,14 @@ class BaskiTesti(EkranTesti):
         o.tikla(o.bul("Yazdır"))
         basilan = baski.cikti_bekle(onceki, ad_iceren="BaskiOnizleme")
         self.ayni_sayfalar(basilan, self.pdf_disa_aktar(o), 2)
+        # Both petitions went into the register before the job was sent, under the
+        # printer's name (then the two of the batch printer's PDF).
+        with sqlite3.connect(o.vt) as db:
+            satirlar = db.execute("SELECT kayit_anahtari, cikti, pdf_ozeti, tur "
+                                  "FROM tbldilekce_defter ORDER BY sira").fetchall()
+        self.assertEqual(satirlar[:2], [("1. kayıt", "DilekcePDF", "", "dilekce"),
+                                        ("2. kayıt", "DilekcePDF", "", "dilekce")])
+        self.assertEqual([s[1] for s in satirlar[2:]], [os.path.join(o.klasor, "disa.pdf")] * 2)
 
     def test_ayar_sayfasi_ve_yazici_ayari(self):
         # Araçlar > Yazıcı Ayarı... through the menu's keys: the calibration page printed on
