@@ -19,6 +19,14 @@
 using DilekceDefteri::Satir;
 
 namespace {
+constexpr qsizetype ParcaBoyu = 1024;
+
+void sikistir(QList<Satir>& satirlar) {
+    for (Satir& s : satirlar)
+        if (!DilekceDefteri::sikistirilmisMi(s.degerler))
+            s.degerler = DilekceDefteri::degerleriSikistir(s.degerler);
+}
+
 // The key parameter's value, or the record's number where there is none.
 QString anahtarDegeri(const QString& parametre, const Birlestirme& b) {
     const QString deger = parametre.isEmpty() ? QString() : b.parametreDegeri(parametre);
@@ -85,17 +93,49 @@ void DefterKaydi::ekle(const Birlestirme& b, int sayfa, const QString& cikti,
                        const QString& pdfOzeti) {
     Satir s = ortak_;
     s.kayitAnahtari = anahtarDegeri(anahtarParametresi_, b);
-    s.degerler = DilekceDefteri::degerleriSakla(degerler(b));
+    // Compressed, all together, when written.
+    s.degerler = DilekceDefteri::degerJsonu(b.kayit());
     s.cikti = cikti;
     s.sayfaSayisi = sayfa;
     s.pdfOzeti = pdfOzeti;
-    bekleyen_.append(std::move(s));
+    bekleyeneEkle(std::move(s));
+}
+
+void DefterKaydi::bekleyeneEkle(Satir&& satir) {
+    if (bekleyen_.empty() || bekleyen_.back()->sikistirma.valid())
+        bekleyen_.push_back(std::make_unique<Parca>());
+    Parca& parca = *bekleyen_.back();
+    parca.satirlar.append(std::move(satir));
+    if (parca.satirlar.size() == ParcaBoyu)
+        parca.sikistirma = std::async(std::launch::async, [&parca] { sikistir(parca.satirlar); });
+}
+
+QList<Satir> DefterKaydi::bekleyenleriAl() {
+    QList<Satir> satirlar;
+    for (const std::unique_ptr<Parca>& parca : bekleyen_) {
+        if (parca->sikistirma.valid())
+            parca->sikistirma.get();
+        else
+            sikistir(parca->satirlar);
+        satirlar += parca->satirlar;
+    }
+    bekleyen_.clear();
+    return satirlar;
+}
+
+qsizetype DefterKaydi::bekleyen() const {
+    qsizetype n = 0;
+    for (const std::unique_ptr<Parca>& parca : bekleyen_)
+        n += parca->satirlar.size();
+    return n;
 }
 
 void DefterKaydi::setPdf(const QString& yol, const QString& ozet) {
-    for (Satir& s : bekleyen_) {
+    QList<Satir> satirlar = bekleyenleriAl();
+    for (Satir& s : satirlar) {
         s.cikti = yol;
         s.pdfOzeti = ozet;
+        bekleyeneEkle(std::move(s));
     }
 }
 
@@ -109,10 +149,11 @@ void DefterKaydi::yenidenEkle(const Satir& ilgili, int sayfa, const QString& cik
     s.pdfOzeti = pdfOzeti;
     s.tur = QStringLiteral("yeniden");
     s.ilgili = ilgili.sira;
-    bekleyen_.append(std::move(s));
+    bekleyeneEkle(std::move(s));
 }
 
 void DefterKaydi::yazSatirlari(QList<Satir>& satirlar) {
+    sikistir(satirlar);
     try {
         DilekceDefteri::ekle(db_, satirlar, sablonBaytlari_);
     } catch (const RunTimeError& e) {
@@ -121,9 +162,9 @@ void DefterKaydi::yazSatirlari(QList<Satir>& satirlar) {
 }
 
 void DefterKaydi::yaz() {
-    yazSatirlari(bekleyen_);
-    yazilan_ += bekleyen_;
-    bekleyen_.clear();
+    QList<Satir> satirlar = bekleyenleriAl();
+    yazSatirlari(satirlar);
+    yazilan_ += satirlar;
 }
 
 void DefterKaydi::yazVeVer(const std::function<void()>& ver) {

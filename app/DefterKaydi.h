@@ -7,6 +7,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <future>
+#include <memory>
+#include <vector>
 
 class Birlestirme;
 class Rapor;
@@ -41,7 +44,7 @@ public:
     // A petition produced again from the row `ilgili` (a "yeniden" row).
     void yenidenEkle(const DilekceDefteri::Satir& ilgili, int sayfa, const QString& cikti,
                      const QString& pdfOzeti);
-    qsizetype bekleyen() const { return bekleyen_.size(); }
+    qsizetype bekleyen() const;
 
     // Writes the petitions added since the last call, all or none. When the register cannot
     // be written the register error is raised: nothing of them may then be issued.
@@ -58,12 +61,23 @@ public:
 
 private:
     void yazSatirlari(QList<DilekceDefteri::Satir>& satirlar);
+    void bekleyeneEkle(DilekceDefteri::Satir&& satir);
+    // The rows not yet written, in order, their values compressed.
+    QList<DilekceDefteri::Satir> bekleyenleriAl();
+
+    // Rows waiting to be written, in parts: a full part's values are compressed on another
+    // thread while the petitions go on being rendered.
+    struct Parca {
+        QList<DilekceDefteri::Satir> satirlar;
+        std::future<void> sikistirma;
+    };
 
     QSqlDatabase db_;
     QByteArray sablonBaytlari_;
     QString anahtarParametresi_;
     DilekceDefteri::Satir ortak_;
-    QList<DilekceDefteri::Satir> bekleyen_, yazilan_;
+    std::vector<std::unique_ptr<Parca>> bekleyen_;
+    QList<DilekceDefteri::Satir> yazilan_;
 };
 
 // The operating-system user and the machine's name, as the register names them.

@@ -20,7 +20,16 @@
 //                      the timed loop; both start with the fonts already loaded (warm) and
 //                      write into a fresh folder at each iteration.
 //   BM_AracKlasor      wall time of the dilekce-bas process for 1000 files, --is 1 and 2.
+//   BM_AracDefter      wall time of the dilekce-bas process for 10,000 records into one PDF,
+//                      registering every petition in an SQLite register of its own (1) or,
+//                      with the test server's variables set, on PostgreSQL (2), against the
+//                      same run with --defter-yok right before it: the same data, template
+//                      and output on both sides; the register grows by each run. Reported:
+//                      each side's fastest run and the median of the pairs' extra time.
+// Every run of the tool registers into a database of its own in a temporary folder (its
+// own configuration record, given with --ayar).
 
+#include "app/AyarKaydi.h"
 #include "bench/BenchAna.h"
 #include "bench/DuzYazi.h"
 #include "engine/Birlestirme.h"
@@ -41,6 +50,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
@@ -282,11 +292,45 @@ bool csvYaz(const QString& yol, int n) {
     return true;
 }
 
+// A configuration record of the tool's runs: an SQLite template database (and register) in
+// a temporary folder, or the test PostgreSQL server's database named by the test command.
+class AracVeritabani {
+public:
+    explicit AracVeritabani(bool postgresql = false) {
+        using K = YapilandirmaKaydi;
+        QList<QPair<K::Alan, QString>> alanlar;
+        if (postgresql) {
+            alanlar = {{K::VTTipi, QStringLiteral("4")},
+                       {K::Sunucu, QStringLiteral("127.0.0.1:") +
+                                       qEnvironmentVariable("DILEKCE_TEST_PG_PORT")},
+                       {K::Katalog, qEnvironmentVariable("DILEKCE_TEST_PG_DB")}};
+            qputenv("DILEKCE_SQL_KULLANICI", qgetenv("DILEKCE_TEST_PG_USER"));
+            qputenv("DILEKCE_SQL_SIFRE", "");
+        } else {
+            QFile vt(d_.filePath(QStringLiteral("sablonlar.db")));
+            vt.open(QIODevice::WriteOnly);
+            alanlar = {{K::VTTipi, QStringLiteral("3")},
+                       {K::VTKlasoru, d_.path() + QLatin1Char('/')},
+                       {K::VTDosyasi, QStringLiteral("sablonlar")}};
+        }
+        QFile f(kayit());
+        f.open(QIODevice::WriteOnly);
+        f.write(karisikKayitOlustur(QString(), alanlar).bayt());
+    }
+    QString kayit() const { return d_.filePath(QStringLiteral("winh.stp")); }
+
+private:
+    QTemporaryDir d_;
+};
+
 // Runs dilekce-bas with the arguments; its exit status and resource use.
 bool araciCalistir(const QStringList& argumanlar, rusage* kullanim) {
+    static const AracVeritabani vt;
     QList<QByteArray> baytlar{QByteArray(DILEKCE_BAS)};
     for (const QString& a : argumanlar)
         baytlar << QFile::encodeName(a);
+    if (!argumanlar.contains(QStringLiteral("--ayar")))
+        baytlar << "--ayar" << QFile::encodeName(vt.kayit());
     std::vector<const char*> arg;
     for (const QByteArray& b : baytlar)
         arg.push_back(b.constData());
@@ -452,6 +496,59 @@ BENCHMARK(BM_AracKlasor)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_AracDefter(benchmark::State& state) {
+    const bool postgresql = state.range(0) == 2;
+    if (postgresql && !qEnvironmentVariableIsSet("DILEKCE_TEST_PG_PORT")) {
+        state.SkipWithError("PostgreSQL test sunucusu yok");
+        return;
+    }
+    QTemporaryDir d;
+    const QString sablon = d.filePath(QStringLiteral("haciz.vyx"));
+    SablonBicimi::dosyayaYaz(*hazirSablon(1), sablon);
+    const QString csv = d.filePath(QStringLiteral("kayitlar.csv"));
+    if (!csvYaz(csv, 10000)) {
+        state.SkipWithError("veri dosyası yazılamadı");
+        return;
+    }
+    const AracVeritabani vt(postgresql);
+    const QStringList arg{"--sablon", sablon,    "--veri",
+                          csv,        "--pdf",   d.filePath(QStringLiteral("c.pdf")),
+                          "--ayar",   vt.kayit()};
+    // A run without the register and one with it, one right after the other, so that both
+    // meet the machine as it is at that moment; the iteration's time is the registered run's.
+    std::vector<double> yok, var;
+    const auto sure = [&](const QStringList& a) {
+        QElapsedTimer t;
+        t.start();
+        rusage kullanim{};
+        const bool tamam = araciCalistir(a, &kullanim);
+        return tamam ? double(t.nsecsElapsed()) / 1e6 : -1.0;
+    };
+    for (auto _ : state) {
+        yok.push_back(sure(arg + QStringList{QStringLiteral("--defter-yok")}));
+        var.push_back(sure(arg));
+        if (yok.back() < 0 || var.back() < 0) {
+            state.SkipWithError("dilekce-bas başarısız oldu");
+            return;
+        }
+        state.SetIterationTime(var.back() / 1000.0);
+    }
+    std::vector<double> oranlar;
+    for (size_t i = 0; i < yok.size(); ++i)
+        oranlar.push_back(var[i] / yok[i]);
+    std::sort(oranlar.begin(), oranlar.end());
+    state.counters["defter_yok_min_ms"] = *std::min_element(yok.begin(), yok.end());
+    state.counters["defterli_min_ms"] = *std::min_element(var.begin(), var.end());
+    state.counters["ek_yuzde_medyan"] = (oranlar[oranlar.size() / 2] - 1.0) * 100.0;
+}
+// 1: SQLite, 2: PostgreSQL.
+BENCHMARK(BM_AracDefter)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

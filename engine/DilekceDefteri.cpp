@@ -2,6 +2,7 @@
 
 #include "engine/RunTimeError.h"
 #include "engine/SablonDeposu.h"
+#include "engine/VeriDosyasi.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QVariant>
 #include <QtEndian>
 #include <algorithm>
+#include <zlib.h>
 
 namespace DilekceDefteri {
 
@@ -141,12 +143,145 @@ QString zincirDegeri(const QString& onceki, const Satir& s) {
     return QString::fromLatin1(h.result().toHex());
 }
 
+namespace {
+// Compresses in qCompress's form (the length as 4 bytes big-endian, then a zlib stream)
+// with one zlib stream kept per thread and reset for each record: setting up a fresh one,
+// as qCompress does, costs more than compressing a record's few hundred bytes. A small
+// window and little memory suit texts that size.
+class Sikistirici {
+public:
+    Sikistirici() { hazir_ = deflateInit2(&z_, 1, Z_DEFLATED, 12, 4, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Sikistirici() {
+        if (hazir_)
+            deflateEnd(&z_);
+    }
+    Sikistirici(const Sikistirici&) = delete;
+    Sikistirici& operator=(const Sikistirici&) = delete;
+
+    QByteArray sikistir(const QByteArray& veri) {
+        if (!hazir_ || deflateReset(&z_) != Z_OK)
+            return qCompress(veri, 1);
+        QByteArray sonuc(4 + qsizetype(deflateBound(&z_, uLong(veri.size()))), Qt::Uninitialized);
+        qToBigEndian(quint32(veri.size()), sonuc.data());
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(veri.constData()));
+        z_.avail_in = uInt(veri.size());
+        z_.next_out = reinterpret_cast<Bytef*>(sonuc.data() + 4);
+        z_.avail_out = uInt(sonuc.size() - 4);
+        if (deflate(&z_, Z_FINISH) != Z_STREAM_END)
+            return qCompress(veri, 1);
+        sonuc.truncate(4 + qsizetype(z_.total_out));
+        return sonuc;
+    }
+
+private:
+    z_stream z_{};
+    bool hazir_ = false;
+};
+// A text as a JSON string, in UTF-8, written straight from UTF-16 (building a JSON
+// document, or even a UTF-8 copy of each text, costs more than the rest of registering a
+// record). A lone surrogate becomes U+FFFD, as in any UTF-8 conversion.
+void jsonMetni(QByteArray& b, const QString& metin) {
+    static const char onalti[] = "0123456789abcdef";
+    b += '"';
+    const char16_t* p = reinterpret_cast<const char16_t*>(metin.constData());
+    const char16_t* const son = p + metin.size();
+    for (; p < son; ++p) {
+        char32_t c = *p;
+        if (c < 0x80) {
+            switch (c) {
+            case '"':
+                b += "\\\"";
+                break;
+            case '\\':
+                b += "\\\\";
+                break;
+            case '\n':
+                b += "\\n";
+                break;
+            case '\r':
+                b += "\\r";
+                break;
+            case '\t':
+                b += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    b += "\\u00";
+                    b += onalti[c >> 4];
+                    b += onalti[c & 0xF];
+                } else {
+                    b += char(c);
+                }
+            }
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && p + 1 < son && QChar::isLowSurrogate(p[1]))
+            c = QChar::surrogateToUcs4(char16_t(c), *++p);
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD;
+        if (c < 0x800) {
+            b += char(0xC0 | (c >> 6));
+        } else {
+            if (c < 0x10000) {
+                b += char(0xE0 | (c >> 12));
+            } else {
+                b += char(0xF0 | (c >> 18));
+                b += char(0x80 | ((c >> 12) & 0x3F));
+            }
+            b += char(0x80 | ((c >> 6) & 0x3F));
+        }
+        b += char(0x80 | (c & 0x3F));
+    }
+    b += '"';
+}
+
+// The JSON array of [name, value] pairs, from a pair's texts.
+template <class Ciftler> QByteArray ciftlerinJsonu(qsizetype sayi, const Ciftler& ciftler) {
+    QByteArray json;
+    json.reserve(96 * sayi + 2);
+    json += '[';
+    ciftler([&json](const QString& ad, const QString& deger) {
+        if (json.size() > 1)
+            json += ',';
+        json += '[';
+        jsonMetni(json, ad);
+        json += ',';
+        jsonMetni(json, deger);
+        json += ']';
+    });
+    json += ']';
+    return json;
+}
+} // namespace
+
 QByteArray degerleriSakla(const QList<QPair<QString, QString>>& degerler) {
+    return degerleriSikistir(degerJsonu(degerler));
+}
+
+QByteArray degerJsonu(const QList<QPair<QString, QString>>& degerler) {
     // Pairs in the record's order, so that the values read back are the record's.
-    QJsonArray dizi;
-    for (const auto& [ad, deger] : degerler)
-        dizi.append(QJsonArray{ad, deger});
-    return qCompress(QJsonDocument(dizi).toJson(QJsonDocument::Compact), 9);
+    return ciftlerinJsonu(degerler.size(), [&degerler](const auto& yaz) {
+        for (const auto& [ad, deger] : degerler)
+            yaz(ad, deger);
+    });
+}
+
+QByteArray degerJsonu(const VeriKaydi& kayit) {
+    return ciftlerinJsonu(kayit.sutunlar.size(), [&kayit](const auto& yaz) {
+        for (const QString& sutun : kayit.sutunlar)
+            yaz(sutun, kayit.degerler.value(sutun));
+    });
+}
+
+QByteArray degerleriSikistir(const QByteArray& json) {
+    thread_local Sikistirici sikistirici;
+    return sikistirici.sikistir(json);
+}
+
+bool sikistirilmisMi(const QByteArray& degerler) {
+    // The stored form begins with its length's highest byte, never '[' for a record's
+    // values (that would be over a gigabyte).
+    return !degerler.startsWith('[');
 }
 
 QList<QPair<QString, QString>> degerleriAc(const QByteArray& saklanan) {
@@ -197,6 +332,47 @@ void tablolariHazirla(QSqlDatabase db) {
         tablolariOlustur(db);
 }
 
+namespace {
+// Rows go in as multi-row INSERTs of this many (15 values each, well within every
+// database's limit on bound values): one statement per row costs more than the rest of
+// registering a large run.
+constexpr qsizetype TopluSatir = 32;
+
+void satirlariYaz(QSqlDatabase db, const QList<Satir>& satirlar) {
+    QSqlQuery q(db);
+    qsizetype hazirlanan = 0; // rows the prepared statement takes
+    for (qsizetype bas = 0; bas < satirlar.size(); bas += TopluSatir) {
+        const qsizetype n = qMin(TopluSatir, satirlar.size() - bas);
+        if (n != hazirlanan) {
+            QStringList yerler(n, QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            if (!q.prepare(QStringLiteral("INSERT INTO tbldilekce_defter (%1) VALUES %2")
+                               .arg(kSutunlar, yerler.join(QStringLiteral(", ")))))
+                hataVer(HataNo::Veritabani, q.lastError().text());
+            hazirlanan = n;
+        }
+        int i = 0;
+        for (qsizetype r = bas; r < bas + n; ++r) {
+            const Satir& s = satirlar[r];
+            const QVariantList degerler{s.sira,       s.zaman,     s.kullanici,   s.makine,
+                                        s.sablonKodu, s.sablonAdi, s.sablonOzeti, s.kayitAnahtari,
+                                        s.degerler,   s.cikti,     s.sayfaSayisi, s.pdfOzeti,
+                                        s.tur,        s.ilgili,    s.zincir};
+            // Empty values are stored empty, never as NULL.
+            for (const QVariant& d : degerler) {
+                if (d.typeId() == QMetaType::QString && d.toString().isNull())
+                    q.bindValue(i++, QStringLiteral(""));
+                else if (d.typeId() == QMetaType::QByteArray && d.toByteArray().isNull())
+                    q.bindValue(i++, QByteArray(""));
+                else
+                    q.bindValue(i++, d);
+            }
+        }
+        if (!q.exec())
+            hataVer(HataNo::Veritabani, q.lastError().text());
+    }
+}
+} // namespace
+
 void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
     if (satirlar.isEmpty())
         return;
@@ -228,35 +404,14 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
         }
         son.finish();
         const QString zaman = sunucuZamani(db);
-        QSqlQuery q(db);
-        if (!q.prepare(QStringLiteral("INSERT INTO tbldilekce_defter (%1) VALUES (?, ?, ?, ?, ?, "
-                                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           .arg(kSutunlar)))
-            hataVer(HataNo::Veritabani, q.lastError().text());
         for (Satir& s : satirlar) {
             s.sira = ++sira;
             s.zaman = zaman;
             s.sablonOzeti = ozet;
             s.zincir = zincirDegeri(onceki, s);
             onceki = s.zincir;
-            const QVariantList degerler{s.sira,       s.zaman,     s.kullanici,   s.makine,
-                                        s.sablonKodu, s.sablonAdi, s.sablonOzeti, s.kayitAnahtari,
-                                        s.degerler,   s.cikti,     s.sayfaSayisi, s.pdfOzeti,
-                                        s.tur,        s.ilgili,    s.zincir};
-            // Empty values are stored empty, never as NULL.
-            for (int i = 0; i < degerler.size(); ++i) {
-                const QVariant& d = degerler[i];
-                if (d.typeId() == QMetaType::QString && d.toString().isNull())
-                    q.bindValue(i, QStringLiteral(""));
-                else if (d.typeId() == QMetaType::QByteArray && d.toByteArray().isNull())
-                    q.bindValue(i, QByteArray(""));
-                else
-                    q.bindValue(i, d);
-            }
-            if (!q.exec())
-                hataVer(HataNo::Veritabani, q.lastError().text());
         }
-        q.finish();
+        satirlariYaz(db, satirlar);
         if (!db.commit())
             hataVer(HataNo::Veritabani, db.lastError().text());
     } catch (...) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct VeriKaydi;
+
 // The register of issued petitions, in the template database: one row per petition that
 // left the program (or per cancellation of one), appended only, each row chained to the one
 // before by SHA-256, so that a changed, removed or inserted row shows.
@@ -61,6 +63,13 @@ struct Satir {
     QString zincir;
 };
 
+} // namespace DilekceDefteri
+
+// Every member is a value Qt moves by its bytes: lists of rows grow without copying.
+Q_DECLARE_TYPEINFO(DilekceDefteri::Satir, Q_RELOCATABLE_TYPE);
+
+namespace DilekceDefteri {
+
 QByteArray kanonik(const Satir& s);
 // The chain value of a row after the one whose chain value is `onceki` (empty: none).
 QString zincirDegeri(const QString& onceki, const Satir& s);
@@ -68,6 +77,14 @@ QString zincirDegeri(const QString& onceki, const Satir& s);
 // The record's values as they are kept: a compact JSON array of [name, value] pairs in the
 // record's order, compressed.
 QByteArray degerleriSakla(const QList<QPair<QString, QString>>& degerler);
+// The two halves of that, for writers that compress many records at once (in a tight loop,
+// far quicker than one at a time between pages): the JSON, and its stored form.
+QByteArray degerJsonu(const QList<QPair<QString, QString>>& degerler);
+// A record's columns and values, in its order.
+QByteArray degerJsonu(const VeriKaydi& kayit);
+QByteArray degerleriSikistir(const QByteArray& json);
+// Whether values are in the stored form (else they are still the JSON).
+bool sikistirilmisMi(const QByteArray& degerler);
 QList<QPair<QString, QString>> degerleriAc(const QByteArray& saklanan);
 
 bool tablolarVar(QSqlDatabase db);

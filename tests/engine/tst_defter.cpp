@@ -8,6 +8,7 @@
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
+#include "engine/VeriDosyasi.h"
 #include "engine/Yazdirma.h"
 #include "tests/support/PdfGoruntu.h"
 #include "tests/support/TestVeritabani.h"
@@ -44,16 +45,18 @@ Satir satir(const QString& anahtar) {
 std::unique_ptr<Rapor> dilekce() {
     auto r = std::make_unique<Rapor>();
     r->setRaporAdi(QStringLiteral("Haciz Talebi"));
-    r->Parametreler().Add(1, QStringLiteral("Günün Tarihi"), QString(), QStringLiteral("Günün Tarihi"));
-    r->Parametreler().Add(22, QStringLiteral("İcra Dosya No"), QString(), QStringLiteral("İcra Dosya No"));
+    r->Parametreler().Add(1, QStringLiteral("Günün Tarihi"), QString(),
+                          QStringLiteral("Günün Tarihi"));
+    r->Parametreler().Add(22, QStringLiteral("İcra Dosya No"), QString(),
+                          QStringLiteral("İcra Dosya No"));
     r->Parametreler().Add(30, QStringLiteral("Borçlu"), QString(), QStringLiteral("Borçlu"));
     Sayfa& sayfa = r->Sayfalar().Add(1, 1, 794, 1123, QString());
     const QString icerik =
         QStringLiteral("{Günün Tarihi} Dosya {İcra Dosya No} borçlusu {Borçlu} hakkında");
     const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
-    Saha& saha = sayfa.Sahalar().Add(4, 0, 60, 60, 734, 120, testYaziTipi(), 12, false, false,
-                                     false, 1, 1, icerik, k.sablonMetin, 0,
-                                     QStringLiteral("Govde"), QString(), true);
+    Saha& saha =
+        sayfa.Sahalar().Add(4, 0, 60, 60, 734, 120, testYaziTipi(), 12, false, false, false, 1, 1,
+                            icerik, k.sablonMetin, 0, QStringLiteral("Govde"), QString(), true);
     saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
     return r;
 }
@@ -158,10 +161,20 @@ void TstDefter::kanonikBicim() {
 }
 
 void TstDefter::degerlerGidipGelir() {
-    const QList<QPair<QString, QString>> d{{QStringLiteral("Borçlu"), QStringLiteral("Ayşe")},
-                                           {QStringLiteral("Tutar"), QStringLiteral("1.250,50")},
-                                           {QStringLiteral("Boş"), QString()}};
+    // Any text comes back as it was: Turkish letters, quotes and backslashes, line breaks
+    // and other control characters, characters beyond the 16-bit range.
+    const QList<QPair<QString, QString>> d{
+        {QStringLiteral("Borçlu"), QStringLiteral("Ayşe \"Öz\" \\ İğneci")},
+        {QStringLiteral("Adres"), QStringLiteral("Satır 1\r\nSatır 2\tson\x01\x1f")},
+        {QStringLiteral("Tutar"), QStringLiteral("1.250,50 ₺ \U0001F4C4")},
+        {QStringLiteral("Boş"), QString()}};
     QCOMPARE(degerleriAc(degerleriSakla(d)), d);
+    // A record's own order, and a lone surrogate (no text of a real file) as U+FFFD.
+    VeriKaydi k;
+    k.sutunlar = {QStringLiteral("Z"), QStringLiteral("A")};
+    k.degerler = {{QStringLiteral("A"), QString(QChar(0xD800))}, {QStringLiteral("Z"), "z"}};
+    QCOMPARE(degerleriAc(degerleriSikistir(degerJsonu(k))),
+             (QList<QPair<QString, QString>>{{"Z", "z"}, {"A", QString(QChar(0xFFFD))}}));
 }
 
 void TstDefter::ekleVeDenetle() {
@@ -331,9 +344,8 @@ void TstDefter::verilemeyenIptalEdilir() {
         // Files that could not all be taken back went out in part: nothing is cancelled.
         b.setKayit(kayit(3, QStringLiteral("2026/3"), QStringLiteral("Borçlu")));
         defter.ekle(b, 1, QStringLiteral("/tmp/x.pdf"));
-        QVERIFY_THROWS_EXCEPTION(RunTimeError, defter.yazVeVer([] {
-            hataVer(HataNo::GeriAlinamadi, QString());
-        }));
+        QVERIFY_THROWS_EXCEPTION(
+            RunTimeError, defter.yazVeVer([] { hataVer(HataNo::GeriAlinamadi, QString()); }));
         QCOMPARE(satirlar(db).size(), 5);
         QCOMPARE(satirlar(db).first().tur, QStringLiteral("dilekce"));
 
@@ -368,8 +380,9 @@ void TstDefter::yenidenUretilen() {
         QFile f(ilk);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const Satir asil = satirlar(db).first();
-        QCOMPARE(asil.pdfOzeti, QString::fromLatin1(QCryptographicHash::hash(
-                                    f.readAll(), QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(asil.pdfOzeti,
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()));
         QCOMPARE(asil.kayitAnahtari, QStringLiteral("2026/1234"));
 
         // The template changes afterwards; the petition is produced from the version kept.
@@ -410,8 +423,8 @@ void TstDefter::anahtarParametresi_data() {
     QTest::newRow("İcra Dosya No") << QString() << true << QStringLiteral("2026/9");
     QTest::newRow("kaydın sırası") << QString() << false << QStringLiteral("4. kayıt");
     QTest::newRow("seçilen") << QStringLiteral("Borçlu") << true << QStringLiteral("Ali Veli");
-    QTest::newRow("seçilen artık yok") << QStringLiteral("Silinmiş") << true
-                                       << QStringLiteral("2026/9");
+    QTest::newRow("seçilen artık yok")
+        << QStringLiteral("Silinmiş") << true << QStringLiteral("2026/9");
     QTest::newRow("değeri boş") << QStringLiteral("Vekil") << false << QStringLiteral("4. kayıt");
 }
 
@@ -469,8 +482,8 @@ void TstDefter::csv() {
     QVERIFY2(satirlar[1].startsWith(QStringLiteral(
                  "3;2026-12-17T08:00:00.000Z;memur;oda-3;301;\"Ad; \"\"tırnaklı\"\"\";")),
              qPrintable(satirlar[1]));
-    QVERIFY(satirlar[1].contains(
-        QStringLiteral("\"[[\"\"Adres\"\",\"\"Satır 1\\nSatır 2\"\"]]\"")));
+    QVERIFY(
+        satirlar[1].contains(QStringLiteral("\"[[\"\"Adres\"\",\"\"Satır 1\\nSatır 2\"\"]]\"")));
     QCOMPARE(satirlar[2], QString());
 }
 

@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -33,6 +34,10 @@ void sinyalleriKur() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Each page's painting takes and gives back a few megabytes; with the C library's
+    // defaults the heap's top is returned to the system and taken again at every page,
+    // and the page faults of that cost as much as the painting. A generous pad keeps it.
+    mallopt(M_TOP_PAD, 64 << 20);
     // Qt's PDF writer orders a file's fonts by a hash: with a fixed seed the same petition
     // gives the same bytes (its creation date aside), however many threads render.
     QHashSeed::setDeterministicGlobalSeed();
