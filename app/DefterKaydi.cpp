@@ -81,7 +81,7 @@ QString DefterKaydi::kayitAnahtari(const Rapor& sablon, const Birlestirme& b) {
 }
 
 QList<QPair<QString, QString>> DefterKaydi::degerler(const Birlestirme& b) {
-    const VeriKaydi& k = b.kayit();
+    const VeriKaydi k = b.kullanilanKayit();
     QList<QPair<QString, QString>> sonuc;
     sonuc.reserve(k.sutunlar.size());
     for (const QString& sutun : k.sutunlar)
@@ -94,7 +94,7 @@ void DefterKaydi::ekle(const Birlestirme& b, int sayfa, const QString& cikti,
     Satir s = ortak_;
     s.kayitAnahtari = anahtarDegeri(anahtarParametresi_, b);
     // Compressed, all together, when written.
-    s.degerler = DilekceDefteri::degerJsonu(b.kayit());
+    s.degerler = DilekceDefteri::degerJsonu(b.kullanilanKayit());
     s.cikti = cikti;
     s.sayfaSayisi = sayfa;
     s.pdfOzeti = pdfOzeti;
@@ -172,10 +172,8 @@ void DefterKaydi::yazVeVer(const std::function<void()>& ver) {
     try {
         ver();
     } catch (const RunTimeError& e) {
-        if (e.number() == HataNo::GeriAlinamadi)
-            throw RunTimeError(e.number(),
-                               e.description() + QStringLiteral(" Dilekçe Defteri'ndeki satırlar "
-                                                                "iptal edilmedi."));
+        // Whatever failed, nothing of it stays out: a folder is put back at once, or (where
+        // that failed too) by the next run there.
         const QString iptalHatasi = iptalEt();
         if (iptalHatasi.isEmpty())
             throw;

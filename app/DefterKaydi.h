@@ -30,7 +30,8 @@ public:
     // that parameter, else "İcra Dosya No" where it has that, else none (the record's
     // number is the key).
     static QString anahtarParametresi(const Rapor& sablon);
-    // The merge's current record as the register keeps it: its key and its values.
+    // The merge's current record as the register keeps it: its key, and its values as the
+    // petition used them (see Birlestirme::kullanilanKayit).
     static QString kayitAnahtari(const Rapor& sablon, const Birlestirme& b);
     static QList<QPair<QString, QString>> degerler(const Birlestirme& b);
 
@@ -51,8 +52,7 @@ public:
     void yaz();
     // Writes them, then issues them with `ver` (puts the files in place, sends the job).
     // When that fails a cancellation is appended for each and the error raised again
-    // (with a word on the cancellations should they fail too). Files that could not all
-    // be taken back are not cancelled: some of them went out.
+    // (with a word on the cancellations should they fail too).
     void yazVeVer(const std::function<void()>& ver);
     // Appends a cancellation for every petition written here: their issue failed after
     // all. Returns what went wrong doing so, for the user (empty when all was written).

@@ -193,16 +193,38 @@ void Birlestirme::eslestir() const {
     eslesme_ = std::move(e);
 }
 
-const QString* Birlestirme::sutun(const QString& ad) const {
-    auto it = kayit_.degerler.constFind(ad);
-    if (it != kayit_.degerler.cend())
-        return &it.value();
+QString Birlestirme::sutunAdi(const QString& ad) const {
+    if (kayit_.degerler.contains(ad))
+        return ad;
     // Headers typed by hand may differ in letter case or surrounding blanks.
     QString bulunan = eslesme_.turkce.value(turkceKatla(ad));
     if (bulunan.isNull())
         bulunan = eslesme_.duz.value(duzKatla(ad));
-    it = kayit_.degerler.constFind(bulunan);
+    return kayit_.degerler.contains(bulunan) ? bulunan : QString();
+}
+
+const QString* Birlestirme::sutun(const QString& ad) const {
+    const auto it = kayit_.degerler.constFind(sutunAdi(ad));
     return it == kayit_.degerler.cend() ? nullptr : &it.value();
+}
+
+VeriKaydi Birlestirme::kullanilanKayit() const {
+    eslestir();
+    VeriKaydi k = kayit_;
+    for (const Parametre& p : sablon_.Parametreler()) {
+        if (p.ID() != GununTarihiID && p.Adi() != gununTarihi())
+            continue;
+        const auto s = eslesme_.parametredenSutuna.constFind(p.Adi());
+        const QString ad =
+            s == eslesme_.parametredenSutuna.cend() ? QString() : sutunAdi(s.value());
+        if (ad.isNull()) {
+            k.sutunlar << p.Adi();
+            k.degerler.insert(p.Adi(), bugun_);
+        } else if (k.degerler.value(ad).isEmpty()) {
+            k.degerler.insert(ad, bugun_);
+        }
+    }
+    return k;
 }
 
 const Parametre* Birlestirme::parametre(const QString& ad) const {

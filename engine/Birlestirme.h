@@ -54,6 +54,12 @@ public:
     void setKayit(const VeriKaydi& kayit);
     const VeriKaydi& kayit() const { return kayit_; }
 
+    // The record as the petition used it: where the day's date filled the date parameter
+    // (the record gave no value for it), that date stands in the parameter's column, or in
+    // a column of the parameter's name added at the end; filled with that record, the
+    // template gives the same petition on any later day.
+    VeriKaydi kullanilanKayit() const;
+
     // A text field's text with its tokens filled; other fields' text as it is.
     QString doluMetin(const Saha& saha) const;
     // The value a token of this parameter (or column) gets from the current record.
@@ -108,6 +114,8 @@ private:
     Deger deger(const QString& parametre) const;
     QString doldur(const Jetonlar::Saklanan& saklanan) const;
     const QString* sutun(const QString& ad) const;
+    // The record's own name of a column (matched as `sutun` does), or a null text.
+    QString sutunAdi(const QString& ad) const;
     const Parametre* parametre(const QString& ad) const;
     // The parameter a column fills, or none.
     const Parametre* sutununParametresi(const QString& sutun) const;

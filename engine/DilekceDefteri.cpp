@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QtEndian>
 #include <algorithm>
+#include <optional>
 #include <zlib.h>
 
 namespace DilekceDefteri {
@@ -379,19 +380,30 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
     if (accessMi(db))
         hataVer(HataNo::Veritabani,
                 QStringLiteral("Access veritabanına Dilekçe Defteri yazılamaz (yalnızca okunur)"));
+    // Whatever takes time is done before the lock, which is held only while appending.
+    const QString ozet =
+        QString::fromLatin1(QCryptographicHash::hash(sablon, QCryptographicHash::Sha256).toHex());
+    for (Satir& s : satirlar)
+        s.sablonOzeti = ozet;
+    std::optional<QByteArray> sikistirilmis;
+    const auto surumVar = [&] {
+        QSqlQuery q = SablonDeposu::calistir(
+            db, QStringLiteral("SELECT 1 FROM tbldilekce_sablon_surum WHERE ozet = ?"), {ozet});
+        return q.next();
+    };
+    if (!surumVar())
+        sikistirilmis = qCompress(sablon, 9);
     SablonDeposu::islemBaslat(db);
     try {
         kilitle(db);
-        const QString ozet = QString::fromLatin1(
-            QCryptographicHash::hash(sablon, QCryptographicHash::Sha256).toHex());
-        QSqlQuery var = SablonDeposu::calistir(
-            db, QStringLiteral("SELECT 1 FROM tbldilekce_sablon_surum WHERE ozet = ?"), {ozet});
-        if (!var.next())
+        if (!surumVar()) {
+            if (!sikistirilmis) // there a moment ago, removed meanwhile
+                sikistirilmis = qCompress(sablon, 9);
             SablonDeposu::calistir(
                 db,
                 QStringLiteral("INSERT INTO tbldilekce_sablon_surum (ozet, sablon) VALUES (?, ?)"),
-                {ozet, qCompress(sablon, 9)});
-        var.finish();
+                {ozet, *sikistirilmis});
+        }
         // The last row (in SQL every database here speaks).
         QSqlQuery son = SablonDeposu::calistir(
             db, QStringLiteral("SELECT sira, zincir FROM tbldilekce_defter WHERE sira = "
@@ -407,7 +419,6 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
         for (Satir& s : satirlar) {
             s.sira = ++sira;
             s.zaman = zaman;
-            s.sablonOzeti = ozet;
             s.zincir = zincirDegeri(onceki, s);
             onceki = s.zincir;
         }

@@ -82,6 +82,16 @@ class BaskiTesti(EkranTesti):
         self.bas(o, "--yazici", os.environ["DILEKCE_TEST_YAZICI"])
         basilan = baski.cikti_bekle(onceki, ad_iceren="BaskiBas")
         self.ayni_sayfalar(basilan, self.pdf_disa_aktar(o), 2)
+        # Both petitions were registered under the printer's name before the job was sent.
+        self.assertEqual(self.defter(o)[:2],
+                         [("1. kayıt", os.environ["DILEKCE_TEST_YAZICI"], "", "dilekce"),
+                          ("2. kayıt", os.environ["DILEKCE_TEST_YAZICI"], "", "dilekce")])
+
+    def defter(self, o):
+        """The register's rows, oldest first: (key, output, PDF digest, kind)."""
+        with sqlite3.connect(o.vt) as db:
+            return db.execute("SELECT kayit_anahtari, cikti, pdf_ozeti, tur "
+                              "FROM tbldilekce_defter ORDER BY sira").fetchall()
 
     def test_kalibrasyon_tablosu(self):
         # Shift and scale as measured on a printer; the queue prints exactly, so the marks
@@ -167,9 +177,7 @@ class BaskiTesti(EkranTesti):
         self.ayni_sayfalar(basilan, self.pdf_disa_aktar(o), 2)
         # Both petitions went into the register before the job was sent, under the
         # printer's name (then the two of the batch printer's PDF).
-        with sqlite3.connect(o.vt) as db:
-            satirlar = db.execute("SELECT kayit_anahtari, cikti, pdf_ozeti, tur "
-                                  "FROM tbldilekce_defter ORDER BY sira").fetchall()
+        satirlar = self.defter(o)
         self.assertEqual(satirlar[:2], [("1. kayıt", "DilekcePDF", "", "dilekce"),
                                         ("2. kayıt", "DilekcePDF", "", "dilekce")])
         self.assertEqual([s[1] for s in satirlar[2:]], [os.path.join(o.klasor, "disa.pdf")] * 2)

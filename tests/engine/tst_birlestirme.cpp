@@ -61,6 +61,8 @@ private slots:
     void initTestCase() { QVERIFY(!testYaziTipi().isEmpty()); }
     void doluMetin_data();
     void doluMetin();
+    void kullanilanKayit_data();
+    void kullanilanKayit();
     void bozukReferanslar();
     void denetim_data();
     void denetim();
@@ -257,6 +259,47 @@ void TstBirlestirme::pdfEkranlaAyni() {
     // And the other way round: nothing printed that the screen does not show.
     const int fazla = murekkepFarki(baski, ekran, QRect(40, 40, 690, 250), &murekkep);
     QVERIFY2(fazla < murekkep / 20, qPrintable(QStringLiteral("%1 / %2").arg(fazla).arg(murekkep)));
+}
+
+void TstBirlestirme::kullanilanKayit_data() {
+    // The record's columns and values; the record as used on 05.01.2026.
+    QTest::addColumn<QStringList>("sutunlar");
+    QTest::addColumn<QStringList>("degerler");
+    QTest::addColumn<QStringList>("kullanilan");
+    QTest::newRow("tarih sütunu yok") << QStringList{"Borçlu"} << QStringList{"Ali"}
+                                      << QStringList{"Borçlu=Ali", "Günün Tarihi=05.01.2026"};
+    QTest::newRow("boş tarih sütunu")
+        << QStringList{"günün tarihi", "Borçlu"} << QStringList{"", "Ali"}
+        << QStringList{"günün tarihi=05.01.2026", "Borçlu=Ali"};
+    QTest::newRow("tarih verilmiş (kimliğiyle)")
+        << QStringList{"1", "Borçlu"} << QStringList{"31.12.2025", "Ali"}
+        << QStringList{"1=31.12.2025", "Borçlu=Ali"};
+}
+
+void TstBirlestirme::kullanilanKayit() {
+    QFETCH(QStringList, sutunlar);
+    QFETCH(QStringList, degerler);
+    QFETCH(QStringList, kullanilan);
+    Rapor r;
+    r.Parametreler().Add(1, QStringLiteral("Günün Tarihi"), QString(),
+                         QStringLiteral("Günün Tarihi"));
+    r.Parametreler().Add(30, QStringLiteral("Borçlu"), QString(), QStringLiteral("Borçlu"));
+    VeriKaydi k;
+    k.sutunlar = sutunlar;
+    for (int i = 0; i < sutunlar.size(); ++i)
+        k.degerler.insert(sutunlar[i], degerler[i]);
+    Birlestirme b(r, QDate(2026, 1, 5));
+    b.setKayit(k);
+    const VeriKaydi u = b.kullanilanKayit();
+    QStringList sonuc;
+    for (const QString& s : u.sutunlar)
+        sonuc << s + QLatin1Char('=') + u.degerler.value(s);
+    QCOMPARE(sonuc, kullanilan);
+    // Filled on another day with the record as used: the same date.
+    Birlestirme sonra(r, QDate(2027, 3, 9));
+    sonra.setKayit(u);
+    QCOMPARE(sonra.parametreDegeri(QStringLiteral("Günün Tarihi")),
+             b.parametreDegeri(QStringLiteral("Günün Tarihi")));
 }
 
 QTEST_MAIN(TstBirlestirme)

@@ -341,13 +341,13 @@ void TstDefter::verilemeyenIptalEdilir() {
         QCOMPARE(s[0].sablonKodu, 7);
         QVERIFY(denetle(db).saglam);
 
-        // Files that could not all be taken back went out in part: nothing is cancelled.
+        // Files that could not all be taken back are taken back by the next run: cancelled.
         b.setKayit(kayit(3, QStringLiteral("2026/3"), QStringLiteral("Borçlu")));
         defter.ekle(b, 1, QStringLiteral("/tmp/x.pdf"));
         QVERIFY_THROWS_EXCEPTION(
             RunTimeError, defter.yazVeVer([] { hataVer(HataNo::GeriAlinamadi, QString()); }));
-        QCOMPARE(satirlar(db).size(), 5);
-        QCOMPARE(satirlar(db).first().tur, QStringLiteral("dilekce"));
+        QCOMPARE(satirlar(db).size(), 6);
+        QCOMPARE(satirlar(db).first().tur, QStringLiteral("iptal"));
 
         // A register that cannot be written: the issue is not even tried.
         SablonDeposu::calistir(db, QStringLiteral("DROP TABLE tbldilekce_sablon_surum"));
@@ -367,8 +367,9 @@ void TstDefter::verilemeyenIptalEdilir() {
 void TstDefter::yenidenUretilen() {
     for (QSqlDatabase db : veritabanlari()) {
         // Issued as the preview issues a PDF: finished, registered, put in place.
+        // Its day's date from the day it was made, not a column of the record.
         const std::unique_ptr<Rapor> r = dilekce();
-        Birlestirme b(*r);
+        Birlestirme b(*r, QDate(2026, 1, 5));
         b.setKayit(kayit(1, QStringLiteral("2026/1234"), QStringLiteral("Şükrü Çağlar")));
         const QString ilk = dir_.filePath(QStringLiteral("ilk.pdf"));
         DefterKaydi defter(db, *r, 0);
@@ -390,19 +391,16 @@ void TstDefter::yenidenUretilen() {
         const QString ikinci = dir_.filePath(QStringLiteral("yeniden.pdf"));
         yenidenUret(db, asil, ikinci);
         QCOMPARE(pdfMetni(ikinci), pdfMetni(ilk));
-        QVERIFY(pdfMetni(ilk).join(' ').contains(QStringLiteral("Şükrü Çağlar")));
+        QCOMPARE(pdfMetni(ilk).join(' ').simplified(),
+                 QStringLiteral("05.01.2026 Dosya 2026/1234 borçlusu Şükrü Çağlar hakkında"));
+        QCOMPARE(degerleriAc(asil.degerler).last(),
+                 (QPair<QString, QString>{"Günün Tarihi", "05.01.2026"}));
         const Satir yeniden = satirlar(db).first();
         QCOMPARE(yeniden.tur, QStringLiteral("yeniden"));
         QCOMPARE(yeniden.ilgili, asil.sira);
         QCOMPARE(yeniden.sablonOzeti, asil.sablonOzeti);
         QCOMPARE(yeniden.degerler, asil.degerler);
         QCOMPARE(yeniden.cikti, QFileInfo(ikinci).absoluteFilePath());
-
-        // The day's date is the day it was issued.
-        Satir eski = asil;
-        eski.zaman = QStringLiteral("2026-01-05T09:00:00.000Z");
-        yenidenUret(db, eski, ikinci);
-        QVERIFY(pdfMetni(ikinci).join(' ').startsWith(QStringLiteral("05.01.2026 Dosya")));
 
         // A template version changed in the database is not used: no file is written.
         SablonDeposu::calistir(db, QStringLiteral("UPDATE tbldilekce_sablon_surum SET sablon = ?"),
