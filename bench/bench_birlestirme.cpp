@@ -25,7 +25,8 @@
 //                      with the test server's variables set, on PostgreSQL (2), against the
 //                      same run with --defter-yok right before it: the same data, template
 //                      and output on both sides; the register grows by each run. Reported:
-//                      each side's fastest run and the median of the pairs' extra time.
+//                      each side's fastest run, the extra time between those, and the median
+//                      of the pairs' extra time.
 // Every run of the tool registers into a database of its own in a temporary folder (its
 // own configuration record, given with --ayar).
 
@@ -541,6 +542,8 @@ void BM_AracDefter(benchmark::State& state) {
     state.counters["defter_yok_min_ms"] = *std::min_element(yok.begin(), yok.end());
     state.counters["defterli_min_ms"] = *std::min_element(var.begin(), var.end());
     state.counters["ek_yuzde_medyan"] = (oranlar[oranlar.size() / 2] - 1.0) * 100.0;
+    state.counters["ek_yuzde_en_hizlilar"] =
+        (state.counters["defterli_min_ms"] / state.counters["defter_yok_min_ms"] - 1.0) * 100.0;
 }
 // 1: SQLite, 2: PostgreSQL.
 BENCHMARK(BM_AracDefter)
