@@ -44,12 +44,12 @@ QString defterMakinesi() {
     return QSysInfo::machineHostName();
 }
 
-DefterKaydi::DefterKaydi(QSqlDatabase db, const Rapor& sablon, qint32 sablonKodu)
-    : db_(db), sablonBaytlari_(SablonBicimi::yaz(sablon)),
-      anahtarParametresi_(anahtarParametresi(sablon)) {
+void DefterKaydi::kullanilabilirMi(QSqlDatabase db) {
+    if (!db.isOpen())
+        hataVer(HataNo::Defter, QStringLiteral("veritabanı bağlantısı yok"));
     bool var = false;
     try {
-        var = DilekceDefteri::tablolarVar(db_);
+        var = DilekceDefteri::tablolarVar(db);
     } catch (const RunTimeError& e) {
         hataVer(HataNo::Defter, e.description());
     }
@@ -57,6 +57,12 @@ DefterKaydi::DefterKaydi(QSqlDatabase db, const Rapor& sablon, qint32 sablonKodu
         hataVer(HataNo::Defter,
                 QStringLiteral("defter tabloları veritabanında yok. Tabloları bir yönetici "
                                "\"dilekce-ayar --tablo-olustur\" ile oluşturmalıdır."));
+}
+
+DefterKaydi::DefterKaydi(QSqlDatabase db, const Rapor& sablon, qint32 sablonKodu)
+    : db_(db), sablonBaytlari_(SablonBicimi::yaz(sablon)),
+      anahtarParametresi_(anahtarParametresi(sablon)) {
+    kullanilabilirMi(db_);
     ortak_.kullanici = defterKullanicisi();
     ortak_.makine = defterMakinesi();
     ortak_.sablonKodu = sablonKodu;
@@ -78,15 +84,6 @@ QString DefterKaydi::anahtarParametresi(const Rapor& sablon) {
 
 QString DefterKaydi::kayitAnahtari(const Rapor& sablon, const Birlestirme& b) {
     return anahtarDegeri(anahtarParametresi(sablon), b);
-}
-
-QList<QPair<QString, QString>> DefterKaydi::degerler(const Birlestirme& b) {
-    const VeriKaydi k = b.kullanilanKayit();
-    QList<QPair<QString, QString>> sonuc;
-    sonuc.reserve(k.sutunlar.size());
-    for (const QString& sutun : k.sutunlar)
-        sonuc.append({sutun, k.degerler.value(sutun)});
-    return sonuc;
 }
 
 void DefterKaydi::ekle(const Birlestirme& b, int sayfa, const QString& cikti,

@@ -20,6 +20,10 @@ class Rapor;
 // `iptalEt` appends a cancellation for each of them, for the register only grows.
 class DefterKaydi {
 public:
+    // Raises the register error (a clear notice) when the connection is not open or the
+    // register's tables are missing.
+    static void kullanilabilirMi(QSqlDatabase db);
+
     // The register on an open connection, for petitions of the template as it is now (its
     // stored form and digest are taken here). `sablonKodu` is the template's code in the
     // database, 0 for a template file. Raises the register error when the register's tables
@@ -30,10 +34,9 @@ public:
     // that parameter, else "İcra Dosya No" where it has that, else none (the record's
     // number is the key).
     static QString anahtarParametresi(const Rapor& sablon);
-    // The merge's current record as the register keeps it: its key, and its values as the
+    // The key the merge's current record is registered under. Its values are kept as the
     // petition used them (see Birlestirme::kullanilanKayit).
     static QString kayitAnahtari(const Rapor& sablon, const Birlestirme& b);
-    static QList<QPair<QString, QString>> degerler(const Birlestirme& b);
 
     // A petition for the next `yaz`: the merge's current record, `sayfa` pages, going to
     // `cikti` (a PDF's path or a printer's name), a PDF file of that SHA-256 where known.

@@ -9,17 +9,18 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString pdfYoluSor(const QString& oneri, const QString& veriDosyasi) {
+QString kayitYoluSor(const QString& baslik, const QString& tur, const QString& uzanti,
+                     const QString& oneri, const QString& veriDosyasi) {
     FileDialogRequest istek;
-    istek.title = QStringLiteral("PDF Olarak Kaydet");
-    istek.filter = QStringLiteral("PDF Dosyaları (*.pdf)|*.pdf");
+    istek.title = baslik;
+    istek.filter = QStringLiteral("%1 Dosyaları (*%2)|*%2").arg(tur, uzanti);
     istek.initialFolder = QDir::homePath();
-    istek.fileName = oneri + QStringLiteral(".pdf");
+    istek.fileName = oneri + uzanti;
     std::optional<QString> yol = platform().saveFileName(istek);
     if (!yol || yol->isEmpty())
         return QString();
-    if (!yol->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        *yol += QStringLiteral(".pdf");
+    if (!yol->endsWith(uzanti, Qt::CaseInsensitive))
+        *yol += uzanti;
     try {
         Dosyalar::ciktiOlabilir(*yol,
                                 {{Genel().AktifDosya, QStringLiteral("açık şablonun dosyası")},
@@ -33,4 +34,9 @@ QString pdfYoluSor(const QString& oneri, const QString& veriDosyasi) {
                                            "istiyor musunuz ?")) != MesajSonucu::Evet)
         return QString();
     return *yol;
+}
+
+QString pdfYoluSor(const QString& oneri, const QString& veriDosyasi) {
+    return kayitYoluSor(QStringLiteral("PDF Olarak Kaydet"), QStringLiteral("PDF"),
+                        QStringLiteral(".pdf"), oneri, veriDosyasi);
 }

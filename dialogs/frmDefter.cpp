@@ -4,9 +4,6 @@
 #include "app/Korumali.h"
 #include "app/PdfYolu.h"
 #include "components/Denetimler.h"
-#include "components/MesajKutusu.h"
-#include "components/Platform.h"
-#include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 
@@ -14,8 +11,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -269,23 +264,12 @@ void frmDefter::cmdYenidenUret_Click() {
 }
 
 void frmDefter::cmdCsv_Click() {
-    FileDialogRequest istek;
-    istek.title = QStringLiteral("CSV Olarak Kaydet");
-    istek.filter = QStringLiteral("CSV Dosyaları (*.csv)|*.csv");
-    istek.initialFolder = QDir::homePath();
-    istek.fileName = QStringLiteral("Dilekçe Defteri.csv");
-    std::optional<QString> yol = platform().saveFileName(istek);
-    if (!yol || yol->isEmpty())
+    const QString yol = kayitYoluSor(QStringLiteral("CSV Olarak Kaydet"), QStringLiteral("CSV"),
+                                     QStringLiteral(".csv"), QStringLiteral("Dilekçe Defteri"));
+    if (yol.isEmpty())
         return;
-    if (!yol->endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        *yol += QStringLiteral(".csv");
-    Dosyalar::ciktiOlabilir(*yol, {});
-    if (QFileInfo(*yol).exists() &&
-        EvetHayirSor(*yol + QStringLiteral(" adlı bir dosya zaten var. Üzerine kaydetmek "
-                                           "istiyor musunuz ?")) != MesajSonucu::Evet)
-        return;
-    QSaveFile dosya(*yol);
+    QSaveFile dosya(yol);
     const QByteArray csv = defterCsv(gorunen_);
     if (!dosya.open(QIODevice::WriteOnly) || dosya.write(csv) != csv.size() || !dosya.commit())
-        hataVer(HataNo::DosyaGirisCikis, *yol + QStringLiteral(": ") + dosya.errorString());
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya.errorString());
 }

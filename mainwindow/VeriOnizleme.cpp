@@ -295,8 +295,6 @@ std::unique_ptr<DefterKaydi> VeriOnizleme::defter() const {
     const Rapor& rapor = *Genel().AktifRapor;
     // A template from the database is registered under its code; one from a file under 0.
     const qint32 kod = rapor.DosyaAdi().isEmpty() ? rapor.RaporKodu() : 0;
-    if (!Genel().VTBaglanti.acik())
-        hataVer(HataNo::Defter, QStringLiteral("veritabanı bağlantısı yok"));
     return std::make_unique<DefterKaydi>(Genel().VTBaglanti.db(), rapor, kod);
 }
 

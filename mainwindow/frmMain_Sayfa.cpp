@@ -1,6 +1,7 @@
 // The main window's page commands: next and previous page, the preview with its zoom and
 // frame switch, and printing.
 
+#include "app/DefterKaydi.h"
 #include "app/Genel.h"
 #include "app/HataGoster.h"
 #include "app/Korumali.h"
@@ -9,8 +10,6 @@
 #include "dialogs/frmDefter.h"
 #include "dialogs/frmPages.h"
 #include "dialogs/frmYerlesim.h"
-#include "engine/DilekceDefteri.h"
-#include "engine/RunTimeError.h"
 #include "mainwindow/Cikti.h"
 #include "mainwindow/VeriOnizleme.h"
 #include "mainwindow/frmMain.h"
@@ -160,12 +159,7 @@ void frmMain::mnuYaziciAyari_Click() {
 }
 
 void frmMain::mnuDefter_Click() {
-    if (!Genel().VTBaglanti.acik())
-        hataVer(HataNo::Defter, QStringLiteral("veritabanı bağlantısı yok"));
-    if (!DilekceDefteri::tablolarVar(Genel().VTBaglanti.db()))
-        hataVer(HataNo::Defter,
-                QStringLiteral("defter tabloları veritabanında yok. Tabloları bir yönetici "
-                               "\"dilekce-ayar --tablo-olustur\" ile oluşturmalıdır."));
+    DefterKaydi::kullanilabilirMi(Genel().VTBaglanti.db());
     frmDefter(Genel().VTBaglanti.db(), Genel().AktifRapor.get(), this).exec();
 }
 

@@ -750,7 +750,8 @@ void TstDialogs::defterPenceresi() {
         satir[0].makine = QStringLiteral("oda-1");
         satir[0].sablonAdi = sablonAdi;
         satir[0].kayitAnahtari = dosyaNo;
-        satir[0].degerler = DilekceDefteri::degerleriSakla(DefterKaydi::degerler(b));
+        satir[0].degerler =
+            DilekceDefteri::degerleriSikistir(DilekceDefteri::degerJsonu(b.kullanilanKayit()));
         satir[0].cikti = QStringLiteral("/tmp/%1.pdf").arg(dosyaNo);
         satir[0].sayfaSayisi = 1;
         DilekceDefteri::ekle(db, satir, SablonBicimi::yaz(r));
