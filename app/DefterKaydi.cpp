@@ -1,13 +1,13 @@
 #include "app/DefterKaydi.h"
 
 #include "engine/Birlestirme.h"
+#include "engine/Ozet.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 
 #include "engine/Yazdirma.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -212,9 +212,7 @@ void yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
         hataVer(HataNo::Defter,
                 QStringLiteral("%1. satırın şablon sürümü defterde yok").arg(satir.sira));
     // A version that is not what the row names would make another petition.
-    if (QString::fromLatin1(
-            QCryptographicHash::hash(baytlar, QCryptographicHash::Sha256).toHex()) !=
-        satir.sablonOzeti)
+    if (Sha256::hexOzet(baytlar) != satir.sablonOzeti)
         hataVer(HataNo::Defter,
                 QStringLiteral("%1. satırın şablon sürümü değiştirilmiş").arg(satir.sira));
     const std::unique_ptr<Rapor> sablon = SablonBicimi::oku(baytlar);

@@ -1,10 +1,12 @@
 #include "engine/DilekceDefteri.h"
 
+#include "engine/Baytlar.h"
+#include "engine/Ozet.h"
+#include "engine/PostgresKopya.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonDeposu.h"
 #include "engine/VeriDosyasi.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +16,7 @@
 #include <QVariant>
 #include <QtEndian>
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <zlib.h>
 
@@ -43,11 +46,31 @@ bool tamSayiMi(const QVariant& v, qint64* sayi) {
     return tamam && v.toString() == QString::number(*sayi);
 }
 
-void parca(QByteArray& b, const QByteArray& v) {
-    char uzunluk[4];
-    qToBigEndian<quint32>(quint32(v.size()), uzunluk);
-    b.append(uzunluk, 4);
-    b.append(v);
+void parca(QByteArray& b, qint64 sayi) {
+    char metin[24];
+    const auto son = std::to_chars(metin, metin + sizeof metin, sayi).ptr;
+    Baytlar::uzunluklu(b, QByteArrayView(metin, son - metin));
+}
+void parca(QByteArray& b, QStringView metin) {
+    Baytlar::uzunlukluUtf8(b, metin);
+}
+
+// The canonical form of a row into `b`.
+void kanonikYaz(QByteArray& b, const Satir& s) {
+    parca(b, s.sira);
+    parca(b, s.zaman);
+    parca(b, s.kullanici);
+    parca(b, s.makine);
+    parca(b, s.sablonKodu);
+    parca(b, s.sablonAdi);
+    parca(b, s.sablonOzeti);
+    parca(b, s.kayitAnahtari);
+    Baytlar::uzunluklu(b, s.degerler);
+    parca(b, s.cikti);
+    parca(b, s.sayfaSayisi);
+    parca(b, s.pdfOzeti);
+    parca(b, s.tur);
+    parca(b, s.ilgili);
 }
 
 const QString kSutunlar = QStringLiteral(
@@ -120,28 +143,20 @@ void kilitle(QSqlDatabase db) {
 QByteArray kanonik(const Satir& s) {
     QByteArray b;
     b.reserve(512 + s.degerler.size());
-    parca(b, QByteArray::number(s.sira));
-    parca(b, s.zaman.toUtf8());
-    parca(b, s.kullanici.toUtf8());
-    parca(b, s.makine.toUtf8());
-    parca(b, QByteArray::number(s.sablonKodu));
-    parca(b, s.sablonAdi.toUtf8());
-    parca(b, s.sablonOzeti.toUtf8());
-    parca(b, s.kayitAnahtari.toUtf8());
-    parca(b, s.degerler);
-    parca(b, s.cikti.toUtf8());
-    parca(b, QByteArray::number(s.sayfaSayisi));
-    parca(b, s.pdfOzeti.toUtf8());
-    parca(b, s.tur.toUtf8());
-    parca(b, QByteArray::number(s.ilgili));
+    kanonikYaz(b, s);
     return b;
 }
 
 QString zincirDegeri(const QString& onceki, const Satir& s) {
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(onceki.toLatin1());
-    h.addData(kanonik(s));
-    return QString::fromLatin1(h.result().toHex());
+    // One context and one buffer for all the rows of a run.
+    thread_local Sha256 h;
+    thread_local QByteArray b;
+    b.resize(0);
+    b.append(onceki.toLatin1());
+    kanonikYaz(b, s);
+    h.sifirla();
+    h.ekle(b);
+    return h.hex();
 }
 
 namespace {
@@ -334,12 +349,12 @@ void tablolariHazirla(QSqlDatabase db) {
 }
 
 namespace {
-// Rows go in as multi-row INSERTs of this many (15 values each, well within every
+// Elsewhere rows go in as multi-row INSERTs of this many (15 values each, well within every
 // database's limit on bound values): one statement per row costs more than the rest of
 // registering a large run.
 constexpr qsizetype TopluSatir = 32;
 
-void satirlariYaz(QSqlDatabase db, const QList<Satir>& satirlar) {
+void insertIleYaz(QSqlDatabase db, const QList<Satir>& satirlar) {
     QSqlQuery q(db);
     qsizetype hazirlanan = 0; // rows the prepared statement takes
     for (qsizetype bas = 0; bas < satirlar.size(); bas += TopluSatir) {
@@ -372,6 +387,52 @@ void satirlariYaz(QSqlDatabase db, const QList<Satir>& satirlar) {
             hataVer(HataNo::Veritabani, q.lastError().text());
     }
 }
+
+// One row, its fields in the order of the columns.
+void kopyaSatiri(PostgresKopya& kopya, const Satir& s) {
+    kopya.satir();
+    kopya.tamSayi(qint32(s.sira));
+    kopya.metin(s.zaman);
+    kopya.metin(s.kullanici);
+    kopya.metin(s.makine);
+    kopya.tamSayi(s.sablonKodu);
+    kopya.metin(s.sablonAdi);
+    kopya.metin(s.sablonOzeti);
+    kopya.metin(s.kayitAnahtari);
+    kopya.ikili(s.degerler);
+    kopya.metin(s.cikti);
+    kopya.tamSayi(s.sayfaSayisi);
+    kopya.metin(s.pdfOzeti);
+    kopya.metin(s.tur);
+    kopya.tamSayi(qint32(s.ilgili));
+    kopya.metin(s.zincir);
+}
+
+// Numbers and chains the rows after the last one (`sira`, `onceki`) and appends them.
+// PostgreSQL takes them as one COPY, each part sent while the next rows are chained: the
+// server then parses no statement per row, which for a large run is most of the time the
+// lock is held.
+void satirlariYaz(QSqlDatabase db, QList<Satir>& satirlar, qint64 sira, QString onceki,
+                  const QString& zaman) {
+    const auto zincirle = [&](Satir& s) {
+        s.sira = ++sira;
+        s.zaman = zaman;
+        s.zincir = zincirDegeri(onceki, s);
+        onceki = s.zincir;
+    };
+    if (postgresqlMi(db)) {
+        PostgresKopya kopya(db, QStringLiteral("tbldilekce_defter"), kSutunlar, 15);
+        for (Satir& s : satirlar) {
+            zincirle(s);
+            kopyaSatiri(kopya, s);
+        }
+        kopya.bitir();
+        return;
+    }
+    for (Satir& s : satirlar)
+        zincirle(s);
+    insertIleYaz(db, satirlar);
+}
 } // namespace
 
 void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
@@ -381,8 +442,7 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
         hataVer(HataNo::Veritabani,
                 QStringLiteral("Access veritabanına Dilekçe Defteri yazılamaz (yalnızca okunur)"));
     // Whatever takes time is done before the lock, which is held only while appending.
-    const QString ozet =
-        QString::fromLatin1(QCryptographicHash::hash(sablon, QCryptographicHash::Sha256).toHex());
+    const QString ozet = Sha256::hexOzet(sablon);
     for (Satir& s : satirlar)
         s.sablonOzeti = ozet;
     std::optional<QByteArray> sikistirilmis;
@@ -415,14 +475,7 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
             onceki = son.value(1).toString();
         }
         son.finish();
-        const QString zaman = sunucuZamani(db);
-        for (Satir& s : satirlar) {
-            s.sira = ++sira;
-            s.zaman = zaman;
-            s.zincir = zincirDegeri(onceki, s);
-            onceki = s.zincir;
-        }
-        satirlariYaz(db, satirlar);
+        satirlariYaz(db, satirlar, sira, onceki, sunucuZamani(db));
         if (!db.commit())
             hataVer(HataNo::Veritabani, db.lastError().text());
     } catch (...) {
@@ -485,9 +538,7 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
             } catch (const RunTimeError&) {
                 continue; // damaged: the rows that name it are reported
             }
-            if (QString::fromLatin1(
-                    QCryptographicHash::hash(sablon, QCryptographicHash::Sha256).toHex()) ==
-                q.value(0).toString())
+            if (Sha256::hexOzet(sablon) == q.value(0).toString())
                 surumler.insert(q.value(0).toString());
         }
     }

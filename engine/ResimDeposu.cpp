@@ -1,14 +1,14 @@
 #include "engine/ResimDeposu.h"
 
+#include "engine/Ozet.h"
 #include "engine/ResimDosyasi.h"
 #include "engine/RunTimeError.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
 QString ResimDeposu::ozetHesapla(const QByteArray& veri) {
-    return QString::fromLatin1(QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex());
+    return Sha256::hexOzet(veri);
 }
 
 QString ResimDeposu::ekle(const QByteArray& veri) {

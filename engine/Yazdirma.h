@@ -2,9 +2,9 @@
 
 #include "engine/Boyama.h"
 #include "engine/Kalibrasyon.h"
+#include "engine/Ozet.h"
 #include "engine/RunTimeError.h"
 
-#include <QCryptographicHash>
 #include <QSaveFile>
 #include <QString>
 #include <functional>
@@ -69,21 +69,21 @@ public:
     QString ozet() const {
         if (sirasiz_)
             hataVer(HataNo::GecersizCagri, QStringLiteral("sırasız yazılan dosyanın özeti yok"));
-        return QString::fromLatin1(ozet_.resultView().toByteArray().toHex());
+        return ozet_.hex();
     }
 
 protected:
     qint64 writeData(const char* veri, qint64 uzunluk) override {
         const qint64 yazildi = Dosya::writeData(veri, uzunluk);
         if (yazildi > 0) {
-            ozet_.addData(QByteArrayView(veri, yazildi));
+            ozet_.ekle(QByteArrayView(veri, yazildi));
             yazilan_ += yazildi;
         }
         return yazildi;
     }
 
 private:
-    QCryptographicHash ozet_{QCryptographicHash::Sha256};
+    Sha256 ozet_;
     qint64 yazilan_ = 0;
     bool sirasiz_ = false;
 };

@@ -87,6 +87,7 @@ private slots:
     void kanonikBicim();
     void degerlerGidipGelir();
     void ekleVeDenetle();
+    void reddedilenYazim();
     void bozulmalar_data();
     void bozulmalar();
     void ayniAndaYazanlar();
@@ -184,7 +185,11 @@ void TstDefter::ekleVeDenetle() {
         QCOMPARE(ilk[0].sira, 1);
         QCOMPARE(ilk[1].sira, 2);
         QVERIFY(!ilk[0].zaman.isEmpty());
-        QList<Satir> ikinci{satir(QStringLiteral("2024/3"))};
+        // Characters a bulk transfer must escape come back as they were (the chain, computed
+        // from what is stored, would break otherwise).
+        const QString anahtar = QStringLiteral("2024/3\t\\N\r\nş");
+        QList<Satir> ikinci{satir(anahtar)};
+        ikinci[0].makine = QStringLiteral("\\oda\t3\\");
         ekle(db, ikinci, QByteArray("şablon-1"));
         const Denetim d = denetle(db);
         QVERIFY2(d.saglam, qPrintable(d.neden));
@@ -199,8 +204,37 @@ void TstDefter::ekleVeDenetle() {
         QCOMPARE(q.value(0).toInt(), 1);
         const QList<Satir> liste = satirlar(db);
         QCOMPARE(liste.size(), 3);
-        QCOMPARE(liste.first().kayitAnahtari, QStringLiteral("2024/3")); // newest first
-        QCOMPARE(degerleriAc(liste.first().degerler).first().second, QStringLiteral("2024/3"));
+        QCOMPARE(liste.first().kayitAnahtari, anahtar); // newest first
+        QCOMPARE(liste.first().makine, ikinci[0].makine);
+        QCOMPARE(degerleriAc(liste.first().degerler).first().second, anahtar);
+    }
+}
+
+void TstDefter::reddedilenYazim() {
+    // The server refuses one row of a batch: nothing of it is kept, and the connection goes
+    // on appending to the same chain.
+    for (QSqlDatabase db : veritabanlari()) {
+        if (db.driverName() == QLatin1String("QPSQL"))
+            SablonDeposu::calistir(db, QStringLiteral("ALTER TABLE tbldilekce_defter ADD "
+                                                      "CONSTRAINT yasak CHECK (kayit_anahtari "
+                                                      "<> 'yasak')"));
+        else
+            SablonDeposu::calistir(db, QStringLiteral("CREATE TRIGGER yasak BEFORE INSERT ON "
+                                                      "tbldilekce_defter WHEN "
+                                                      "NEW.kayit_anahtari = 'yasak' BEGIN "
+                                                      "SELECT RAISE(ABORT, 'yasak'); END"));
+        QList<Satir> reddedilen{satir(QStringLiteral("2024/1")), satir(QStringLiteral("yasak"))};
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, ekle(db, reddedilen, QByteArray("ş")));
+        QCOMPARE(reddedilen[0].sira, 0);
+        QVERIFY(satirlar(db).isEmpty());
+        QList<Satir> sonraki{satir(QStringLiteral("2024/2"))};
+        ekle(db, sonraki, QByteArray("ş"));
+        QCOMPARE(sonraki[0].sira, 1);
+        QVERIFY(denetle(db).saglam);
+        SablonDeposu::calistir(db, db.driverName() == QLatin1String("QPSQL")
+                                       ? QStringLiteral("ALTER TABLE tbldilekce_defter DROP "
+                                                        "CONSTRAINT yasak")
+                                       : QStringLiteral("DROP TRIGGER yasak"));
     }
 }
 
