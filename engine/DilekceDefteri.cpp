@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <zlib.h>
 
@@ -198,36 +199,33 @@ private:
 // record). A lone surrogate becomes U+FFFD, as in any UTF-8 conversion.
 void jsonMetni(QByteArray& b, const QString& metin) {
     static const char onalti[] = "0123456789abcdef";
-    b += '"';
+    // Written through a pointer into room for the longest form (6 bytes a unit, "\u001f"),
+    // then cut to what was written: appending byte by byte costs more than the rest.
+    const qsizetype bas = b.size();
+    b.resize(bas + 2 + 6 * metin.size());
+    char* o = b.data() + bas;
+    *o++ = '"';
     const char16_t* p = reinterpret_cast<const char16_t*>(metin.constData());
     const char16_t* const son = p + metin.size();
     for (; p < son; ++p) {
         char32_t c = *p;
         if (c < 0x80) {
-            switch (c) {
-            case '"':
-                b += "\\\"";
-                break;
-            case '\\':
-                b += "\\\\";
-                break;
-            case '\n':
-                b += "\\n";
-                break;
-            case '\r':
-                b += "\\r";
-                break;
-            case '\t':
-                b += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    b += "\\u00";
-                    b += onalti[c >> 4];
-                    b += onalti[c & 0xF];
-                } else {
-                    b += char(c);
-                }
+            const char kacis = c == '"'    ? '"'
+                               : c == '\\' ? '\\'
+                               : c == '\n' ? 'n'
+                               : c == '\r' ? 'r'
+                               : c == '\t' ? 't'
+                                           : 0;
+            if (kacis) {
+                *o++ = '\\';
+                *o++ = kacis;
+            } else if (c < 0x20) {
+                std::memcpy(o, "\\u00", 4);
+                o[4] = onalti[c >> 4];
+                o[5] = onalti[c & 0xF];
+                o += 6;
+            } else {
+                *o++ = char(c);
             }
             continue;
         }
@@ -236,19 +234,20 @@ void jsonMetni(QByteArray& b, const QString& metin) {
         else if (QChar::isSurrogate(c))
             c = 0xFFFD;
         if (c < 0x800) {
-            b += char(0xC0 | (c >> 6));
+            *o++ = char(0xC0 | (c >> 6));
         } else {
             if (c < 0x10000) {
-                b += char(0xE0 | (c >> 12));
+                *o++ = char(0xE0 | (c >> 12));
             } else {
-                b += char(0xF0 | (c >> 18));
-                b += char(0x80 | ((c >> 12) & 0x3F));
+                *o++ = char(0xF0 | (c >> 18));
+                *o++ = char(0x80 | ((c >> 12) & 0x3F));
             }
-            b += char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
         }
-        b += char(0x80 | (c & 0x3F));
+        *o++ = char(0x80 | (c & 0x3F));
     }
-    b += '"';
+    *o++ = '"';
+    b.resize(o - b.constData());
 }
 
 // The JSON array of [name, value] pairs, from a pair's texts.
