@@ -26,7 +26,9 @@
 //                      same run with --defter-yok right before it: the same data, template
 //                      and output on both sides; the register grows by each run. Reported:
 //                      each side's fastest run, the extra time between those, and the median
-//                      of the pairs' extra time.
+//                      of the pairs' extra time. Both sides take the PDF's SHA-256 while
+//                      writing it (about 20 ms for its 25 MB), so that share of the register
+//                      is not in the extra time.
 // Every run of the tool registers into a database of its own in a temporary folder (its
 // own configuration record, given with --ayar).
 

@@ -155,9 +155,9 @@ QString zincirDegeri(const QString& onceki, const Satir& s) {
     b.resize(0);
     b.append(onceki.toLatin1());
     kanonikYaz(b, s);
-    h.sifirla();
+    h.sifirla(); // whatever an interrupted row left
     h.ekle(b);
-    return h.hex();
+    return h.bitir();
 }
 
 namespace {
@@ -196,7 +196,7 @@ private:
 };
 // A text as a JSON string, in UTF-8, written straight from UTF-16 (building a JSON
 // document, or even a UTF-8 copy of each text, costs more than the rest of registering a
-// record). A lone surrogate becomes U+FFFD, as in any UTF-8 conversion.
+// record). A lone surrogate becomes U+FFFD, the replacement character.
 void jsonMetni(QByteArray& b, const QString& metin) {
     static const char onalti[] = "0123456789abcdef";
     // Written through a pointer into room for the longest form (6 bytes a unit, "\u001f"),
@@ -390,7 +390,7 @@ void insertIleYaz(QSqlDatabase db, const QList<Satir>& satirlar) {
 // One row, its fields in the order of the columns.
 void kopyaSatiri(PostgresKopya& kopya, const Satir& s) {
     kopya.satir();
-    kopya.tamSayi(qint32(s.sira));
+    kopya.tamSayi(s.sira);
     kopya.metin(s.zaman);
     kopya.metin(s.kullanici);
     kopya.metin(s.makine);
@@ -403,7 +403,7 @@ void kopyaSatiri(PostgresKopya& kopya, const Satir& s) {
     kopya.tamSayi(s.sayfaSayisi);
     kopya.metin(s.pdfOzeti);
     kopya.metin(s.tur);
-    kopya.tamSayi(qint32(s.ilgili));
+    kopya.tamSayi(s.ilgili);
     kopya.metin(s.zincir);
 }
 

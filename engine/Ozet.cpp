@@ -16,9 +16,10 @@ const EVP_MD* sha256() {
 } // namespace
 
 Sha256::Sha256() : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_)
+    if (!ctx_ || !sha256() || EVP_DigestInit_ex2(ctx_, sha256(), nullptr) != 1) {
+        EVP_MD_CTX_free(ctx_);
         yetersiz();
-    sifirla();
+    }
 }
 
 Sha256::~Sha256() {
@@ -49,8 +50,17 @@ QByteArray Sha256::sonuc() const {
     return ozet;
 }
 
+QString Sha256::bitir() {
+    unsigned char ozet[32];
+    unsigned int n = 0;
+    if (EVP_DigestFinal_ex(ctx_, ozet, &n) != 1 || n != 32)
+        yetersiz();
+    sifirla();
+    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<char*>(ozet), 32).toHex());
+}
+
 QString Sha256::hexOzet(QByteArrayView veri) {
     Sha256 h;
     h.ekle(veri);
-    return h.hex();
+    return h.bitir();
 }

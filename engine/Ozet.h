@@ -20,6 +20,8 @@ public:
     // The digest of what was added so far (32 bytes); adding may go on after it.
     QByteArray sonuc() const;
     QString hex() const { return QString::fromLatin1(sonuc().toHex()); }
+    // The digest in lowercase hex, and starts over (no copy of the state, as `hex` makes).
+    QString bitir();
     // Starts over, as a new one.
     void sifirla();
 

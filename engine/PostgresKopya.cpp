@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QtEndian>
 #include <libpq-fe.h>
+#include <limits>
 
 namespace {
 
@@ -22,10 +23,15 @@ PGconn* baglanti(const QSqlDatabase& db) {
     return *static_cast<PGconn* const*>(v.constData());
 }
 
-// Whatever the server still has to say about a command is read and dropped.
+// Whatever the server still has to say about a command is read and dropped. A COPY that
+// could not be ended answers "COPY" again and again: the rollback ends it.
 void sonuclariAt(PGconn* pg) {
-    while (PGresult* kalan = PQgetResult(pg))
+    while (PGresult* kalan = PQgetResult(pg)) {
+        const ExecStatusType durum = PQresultStatus(kalan);
         PQclear(kalan);
+        if (durum == PGRES_COPY_IN || durum == PGRES_COPY_OUT || durum == PGRES_COPY_BOTH)
+            break;
+    }
 }
 
 } // namespace
@@ -33,6 +39,13 @@ void sonuclariAt(PGconn* pg) {
 PostgresKopya::PostgresKopya(QSqlDatabase db, const QString& tablo, const QString& sutunlar,
                              int sutunSayisi)
     : pg_(baglanti(db)), sutunSayisi_(qint16(sutunSayisi)) {
+    // Rows go only into the caller's transaction (its lock and its rollback), and their texts
+    // only as UTF-8.
+    if (PQtransactionStatus(pg_) != PQTRANS_INTRANS)
+        hataVer(HataNo::Veritabani, QStringLiteral("COPY yalnızca açık bir işlemde yapılır"));
+    if (PQclientEncoding(pg_) != pg_char_to_encoding("UTF8"))
+        hataVer(HataNo::Veritabani,
+                QStringLiteral("PostgreSQL bağlantısının karakter kodlaması UTF-8 değil"));
     const QByteArray komut =
         QStringLiteral("COPY %1 (%2) FROM STDIN (FORMAT binary)").arg(tablo, sutunlar).toUtf8();
     PGresult* sonuc = PQexec(pg_, komut.constData());
@@ -61,9 +74,12 @@ void PostgresKopya::satir() {
     tampon_.append(n, 2);
 }
 
-void PostgresKopya::tamSayi(qint32 sayi) {
+void PostgresKopya::tamSayi(qint64 sayi) {
+    // An integer column holds 4 bytes: a larger number would be stored as another one.
+    if (sayi < std::numeric_limits<qint32>::min() || sayi > std::numeric_limits<qint32>::max())
+        hataVer(HataNo::Veritabani, QStringLiteral("%1 bir integer sütununa sığmıyor").arg(sayi));
     char b[4];
-    qToBigEndian(sayi, b);
+    qToBigEndian(qint32(sayi), b);
     Baytlar::uzunluklu(tampon_, QByteArrayView(b, 4));
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Begins the next row; its fields follow in the columns' order.
     void satir();
-    void tamSayi(qint32 sayi);       // integer
+    void tamSayi(qint64 sayi);       // integer (raises beyond its 4 bytes)
     void metin(QStringView s);       // text, varchar
     void ikili(QByteArrayView veri); // bytea
     // Sends what is left and ends the COPY; raises a database error with the server's

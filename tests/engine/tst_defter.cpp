@@ -139,6 +139,11 @@ void TstDefter::init() {
     for (QSqlDatabase db : veritabanlari()) {
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         tablolariOlustur(db);
+        // What a failed run of reddedilenYazim may have left.
+        SablonDeposu::calistir(db, db.driverName() == QLatin1String("QPSQL")
+                                       ? QStringLiteral("ALTER TABLE tbldilekce_defter DROP "
+                                                        "CONSTRAINT IF EXISTS yasak")
+                                       : QStringLiteral("DROP TRIGGER IF EXISTS yasak"));
         SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter"));
         SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_sablon_surum"));
     }
@@ -159,6 +164,18 @@ void TstDefter::kanonikBicim() {
     QVERIFY(zincirDegeri(QString(), s) != zincirDegeri(QString(), t));
     QVERIFY(zincirDegeri(QString(), s) != zincirDegeri(QStringLiteral("ab"), s));
     QCOMPARE(zincirDegeri(QString(), s).size(), 64);
+    // Texts are their QString::toUtf8 bytes, lone surrogates included, so that rows chained
+    // by any version verify alike.
+    const QChar yuksek(0xD83D), alcak(0xDC00);
+    for (const QString& metin :
+         {QStringLiteral("Öz \U0001F4C4"), QStringLiteral("a") + yuksek + QStringLiteral("b"),
+          QStringLiteral("son ") + yuksek, QString(alcak)}) {
+        Satir u;
+        u.kayitAnahtari = metin;
+        const QByteArray beklenen = metin.toUtf8();
+        QVERIFY2(kanonik(u).contains(QByteArray("\0\0\0", 3) + char(beklenen.size()) + beklenen),
+                 qPrintable(metin));
+    }
 }
 
 void TstDefter::degerlerGidipGelir() {
@@ -185,8 +202,8 @@ void TstDefter::ekleVeDenetle() {
         QCOMPARE(ilk[0].sira, 1);
         QCOMPARE(ilk[1].sira, 2);
         QVERIFY(!ilk[0].zaman.isEmpty());
-        // Characters a bulk transfer must escape come back as they were (the chain, computed
-        // from what is stored, would break otherwise).
+        // Tabs, line breaks and backslashes come back as they were (the chain, computed from
+        // what is stored, would break otherwise).
         const QString anahtar = QStringLiteral("2024/3\t\\N\r\nş");
         QList<Satir> ikinci{satir(anahtar)};
         ikinci[0].makine = QStringLiteral("\\oda\t3\\");
@@ -231,11 +248,8 @@ void TstDefter::reddedilenYazim() {
         ekle(db, sonraki, QByteArray("ş"));
         QCOMPARE(sonraki[0].sira, 1);
         QVERIFY(denetle(db).saglam);
-        SablonDeposu::calistir(db, db.driverName() == QLatin1String("QPSQL")
-                                       ? QStringLiteral("ALTER TABLE tbldilekce_defter DROP "
-                                                        "CONSTRAINT yasak")
-                                       : QStringLiteral("DROP TRIGGER yasak"));
     }
+    init();
 }
 
 void TstDefter::bozulmalar_data() {
