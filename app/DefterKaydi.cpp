@@ -99,8 +99,10 @@ void DefterKaydi::ekle(const Birlestirme& b, int sayfa, const QString& cikti,
 }
 
 void DefterKaydi::bekleyeneEkle(Satir&& satir) {
-    if (bekleyen_.empty() || bekleyen_.back()->sikistirma.valid())
+    if (bekleyen_.empty() || bekleyen_.back()->sikistirma.valid()) {
         bekleyen_.push_back(std::make_unique<Parca>());
+        bekleyen_.back()->satirlar.reserve(ParcaBoyu);
+    }
     Parca& parca = *bekleyen_.back();
     parca.satirlar.append(std::move(satir));
     if (parca.satirlar.size() == ParcaBoyu)
@@ -109,12 +111,13 @@ void DefterKaydi::bekleyeneEkle(Satir&& satir) {
 
 QList<Satir> DefterKaydi::bekleyenleriAl() {
     QList<Satir> satirlar;
+    satirlar.reserve(bekleyen());
     for (const std::unique_ptr<Parca>& parca : bekleyen_) {
         if (parca->sikistirma.valid())
             parca->sikistirma.get();
         else
             sikistir(parca->satirlar);
-        satirlar += parca->satirlar;
+        satirlar.append(std::move(parca->satirlar));
     }
     bekleyen_.clear();
     return satirlar;
@@ -128,11 +131,14 @@ qsizetype DefterKaydi::bekleyen() const {
 }
 
 void DefterKaydi::setPdf(const QString& yol, const QString& ozet) {
-    QList<Satir> satirlar = bekleyenleriAl();
-    for (Satir& s : satirlar) {
-        s.cikti = yol;
-        s.pdfOzeti = ozet;
-        bekleyeneEkle(std::move(s));
+    // In place, once a part's compression (which changes its rows) is over.
+    for (const std::unique_ptr<Parca>& parca : bekleyen_) {
+        if (parca->sikistirma.valid())
+            parca->sikistirma.wait();
+        for (Satir& s : parca->satirlar) {
+            s.cikti = yol;
+            s.pdfOzeti = ozet;
+        }
     }
 }
 
@@ -161,7 +167,7 @@ void DefterKaydi::yazSatirlari(QList<Satir>& satirlar) {
 void DefterKaydi::yaz() {
     QList<Satir> satirlar = bekleyenleriAl();
     yazSatirlari(satirlar);
-    yazilan_ += satirlar;
+    yazilan_.append(std::move(satirlar));
 }
 
 void DefterKaydi::yazVeVer(const std::function<void()>& ver) {

@@ -5,6 +5,7 @@
 #include "engine/PostgresKopya.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonDeposu.h"
+#include "engine/SqliteEkleme.h"
 #include "engine/VeriDosyasi.h"
 
 #include <QDateTime>
@@ -348,9 +349,9 @@ void tablolariHazirla(QSqlDatabase db) {
 }
 
 namespace {
-// Elsewhere rows go in as multi-row INSERTs of this many (15 values each, well within every
-// database's limit on bound values): one statement per row costs more than the rest of
-// registering a large run.
+// SQL Server takes rows as multi-row INSERTs of this many (15 values each, well within its
+// limit on bound values): one statement per row costs more than the rest of registering a
+// large run.
 constexpr qsizetype TopluSatir = 32;
 
 void insertIleYaz(QSqlDatabase db, const QList<Satir>& satirlar) {
@@ -387,30 +388,30 @@ void insertIleYaz(QSqlDatabase db, const QList<Satir>& satirlar) {
     }
 }
 
-// One row, its fields in the order of the columns.
-void kopyaSatiri(PostgresKopya& kopya, const Satir& s) {
-    kopya.satir();
-    kopya.tamSayi(s.sira);
-    kopya.metin(s.zaman);
-    kopya.metin(s.kullanici);
-    kopya.metin(s.makine);
-    kopya.tamSayi(s.sablonKodu);
-    kopya.metin(s.sablonAdi);
-    kopya.metin(s.sablonOzeti);
-    kopya.metin(s.kayitAnahtari);
-    kopya.ikili(s.degerler);
-    kopya.metin(s.cikti);
-    kopya.tamSayi(s.sayfaSayisi);
-    kopya.metin(s.pdfOzeti);
-    kopya.metin(s.tur);
-    kopya.tamSayi(s.ilgili);
-    kopya.metin(s.zincir);
+// A row's values in the order of the columns, to a writer of rows.
+template <class Yazici> void alanlar(Yazici& y, const Satir& s) {
+    y.tamSayi(s.sira);
+    y.metin(s.zaman);
+    y.metin(s.kullanici);
+    y.metin(s.makine);
+    y.tamSayi(s.sablonKodu);
+    y.metin(s.sablonAdi);
+    y.metin(s.sablonOzeti);
+    y.metin(s.kayitAnahtari);
+    y.ikili(s.degerler);
+    y.metin(s.cikti);
+    y.tamSayi(s.sayfaSayisi);
+    y.metin(s.pdfOzeti);
+    y.metin(s.tur);
+    y.tamSayi(s.ilgili);
+    y.metin(s.zincir);
 }
 
-// Numbers and chains the rows after the last one (`sira`, `onceki`) and appends them.
-// PostgreSQL takes them as one COPY, each part sent while the next rows are chained: the
-// server then parses no statement per row, which for a large run is most of the time the
-// lock is held.
+// Numbers and chains the rows after the last one (`sira`, `onceki`) and appends them, each
+// as soon as it is chained. PostgreSQL takes them as one COPY, each part sent while the next
+// rows are chained, and SQLite through its own API: Qt's driver would have the server parse
+// every row's values (PostgreSQL) or pass each value through a QVariant (SQLite), which for
+// a large run costs most of the time the lock is held.
 void satirlariYaz(QSqlDatabase db, QList<Satir>& satirlar, qint64 sira, QString onceki,
                   const QString& zaman) {
     const auto zincirle = [&](Satir& s) {
@@ -423,14 +424,24 @@ void satirlariYaz(QSqlDatabase db, QList<Satir>& satirlar, qint64 sira, QString 
         PostgresKopya kopya(db, QStringLiteral("tbldilekce_defter"), kSutunlar, 15);
         for (Satir& s : satirlar) {
             zincirle(s);
-            kopyaSatiri(kopya, s);
+            kopya.satir();
+            alanlar(kopya, s);
         }
         kopya.bitir();
-        return;
+    } else if (sqliteMi(db)) {
+        SqliteEkleme ekleme(db, QStringLiteral("INSERT INTO tbldilekce_defter (%1) VALUES "
+                                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                    .arg(kSutunlar));
+        for (Satir& s : satirlar) {
+            zincirle(s);
+            alanlar(ekleme, s);
+            ekleme.calistir();
+        }
+    } else {
+        for (Satir& s : satirlar)
+            zincirle(s);
+        insertIleYaz(db, satirlar);
     }
-    for (Satir& s : satirlar)
-        zincirle(s);
-    insertIleYaz(db, satirlar);
 }
 } // namespace
 

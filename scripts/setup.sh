@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 paketler=(
   cmake g++ ninja-build pkg-config zlib1g-dev
   clang-14 libclang-rt-14-dev
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libpq-dev libssl-dev libqt6sql6-odbc
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libqt6sql6-sqlite libqt6sql6-psql libpq-dev libssl-dev libsqlite3-dev libqt6sql6-odbc
   tdsodbc odbc-mdbtools unixodbc
   libbenchmark-dev libsimdjson-dev
   postgresql poppler-utils libpoppler-qt6-dev qt6-image-formats-plugins

@@ -80,7 +80,7 @@ class Kurulum(unittest.TestCase):
         for paket in ("qt6-qpa-plugins", "qt6-translations-l10n", "qt6-image-formats-plugins",
                       "libpoppler-qt6-3", "libqt6sql6-sqlite",
                       "libqt6sql6-psql", "libqt6sql6-odbc", "tdsodbc", "fonts-liberation2",
-                      "libpq5", "libssl3", "libqt6core6", "libqt6widgets6", "libqt6printsupport6", "zlib1g", "libc6"):
+                      "libpq5", "libssl3", "libsqlite3-0", "libqt6core6", "libqt6widgets6", "libqt6printsupport6", "zlib1g", "libc6"):
             self.assertIn(paket, bagimliliklar)
         calistir("dpkg-deb", "--ctrl-tarfile", self.deb)
         kontrol = os.path.join(self.klasor, "kontrol")
