@@ -92,6 +92,7 @@ private slots:
     void bozulmalar();
     void ayniAndaYazanlar();
     void verilemeyenIptalEdilir();
+    void buyukCalisma();
     void yenidenUretilen();
     void anahtarParametresi_data();
     void anahtarParametresi();
@@ -409,6 +410,32 @@ void TstDefter::verilemeyenIptalEdilir() {
         }
         QVERIFY(!denendi);
         QVERIFY_THROWS_EXCEPTION(RunTimeError, DefterKaydi(db, *r, 7));
+    }
+}
+
+void TstDefter::buyukCalisma() {
+    // Parts of a long run are compressed on other threads while rendering goes on: every
+    // row still carries its own record's values, in order, and the PDF set at the end.
+    for (QSqlDatabase db : veritabanlari()) {
+        const std::unique_ptr<Rapor> r = dilekce();
+        Birlestirme b(*r);
+        DefterKaydi defter(db, *r, 7);
+        constexpr int Sayi = 2100; // two full parts and the rest
+        for (int i = 1; i <= Sayi; ++i) {
+            b.setKayit(kayit(i, QStringLiteral("2026/%1").arg(i), QStringLiteral("B%1").arg(i)));
+            defter.ekle(b, 1, QStringLiteral("DilekcePDF"));
+        }
+        defter.setPdf(QStringLiteral("/tmp/toplu.pdf"), QString(64, QLatin1Char('c')));
+        defter.yaz();
+        const QList<Satir> s = eskidenYeniye(db);
+        QCOMPARE(s.size(), Sayi);
+        for (int i : {0, 1023, 1024, 2047, 2048, Sayi - 1}) {
+            QCOMPARE(s[i].kayitAnahtari, QStringLiteral("2026/%1").arg(i + 1));
+            const auto degerler = degerleriAc(s[i].degerler);
+            QCOMPARE(degerler.value(1).second, QStringLiteral("B%1").arg(i + 1));
+            QCOMPARE(s[i].cikti, QStringLiteral("/tmp/toplu.pdf"));
+        }
+        QVERIFY(denetle(db).saglam);
     }
 }
 
