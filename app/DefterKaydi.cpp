@@ -21,14 +21,10 @@ using DilekceDefteri::Satir;
 namespace {
 constexpr qsizetype ParcaBoyu = 1024;
 
-void satiriSikistir(Satir& s) {
-    if (!DilekceDefteri::sikistirilmisMi(s.degerler))
-        s.degerler = DilekceDefteri::degerleriSikistir(s.degerler);
-}
-
-void satirlariSikistir(QList<Satir>& satirlar) {
+void sikistir(QList<Satir>& satirlar) {
     for (Satir& s : satirlar)
-        satiriSikistir(s);
+        if (!DilekceDefteri::sikistirilmisMi(s.degerler))
+            s.degerler = DilekceDefteri::degerleriSikistir(s.degerler);
 }
 
 // The key parameter's value, or the record's number where there is none.
@@ -94,33 +90,23 @@ void DefterKaydi::ekle(const Birlestirme& b, int sayfa, const QString& cikti,
                        const QString& pdfOzeti) {
     Satir s = ortak_;
     s.kayitAnahtari = anahtarDegeri(anahtarParametresi_, b);
+    // Compressed, all together, when written.
+    s.degerler = DilekceDefteri::degerJsonu(b.kullanilanKayit());
     s.cikti = cikti;
     s.sayfaSayisi = sayfa;
     s.pdfOzeti = pdfOzeti;
-    bekleyeneEkle(std::move(s), b.kullanilanKayit());
+    bekleyeneEkle(std::move(s));
 }
 
-void DefterKaydi::Parca::sikistir() {
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        Satir& s = satirlar[i];
-        if (s.degerler.isNull())
-            s.degerler = DilekceDefteri::degerJsonu(kayitlar[i]);
-        satiriSikistir(s);
-    }
-    kayitlar.clear();
-}
-
-void DefterKaydi::bekleyeneEkle(Satir&& satir, VeriKaydi&& kayit) {
+void DefterKaydi::bekleyeneEkle(Satir&& satir) {
     if (bekleyen_.empty() || bekleyen_.back()->sikistirma.valid()) {
         bekleyen_.push_back(std::make_unique<Parca>());
         bekleyen_.back()->satirlar.reserve(ParcaBoyu);
-        bekleyen_.back()->kayitlar.reserve(ParcaBoyu);
     }
     Parca& parca = *bekleyen_.back();
     parca.satirlar.append(std::move(satir));
-    parca.kayitlar.append(std::move(kayit));
     if (parca.satirlar.size() == ParcaBoyu)
-        parca.sikistirma = std::async(std::launch::async, [&parca] { parca.sikistir(); });
+        parca.sikistirma = std::async(std::launch::async, [&parca] { sikistir(parca.satirlar); });
 }
 
 QList<Satir> DefterKaydi::bekleyenleriAl() {
@@ -130,7 +116,7 @@ QList<Satir> DefterKaydi::bekleyenleriAl() {
         if (parca->sikistirma.valid())
             parca->sikistirma.get();
         else
-            parca->sikistir();
+            sikistir(parca->satirlar);
         satirlar.append(std::move(parca->satirlar));
     }
     bekleyen_.clear();
@@ -170,7 +156,7 @@ void DefterKaydi::yenidenEkle(const Satir& ilgili, int sayfa, const QString& cik
 }
 
 void DefterKaydi::yazSatirlari(QList<Satir>& satirlar) {
-    satirlariSikistir(satirlar);
+    sikistir(satirlar);
     try {
         DilekceDefteri::ekle(db_, satirlar, sablonBaytlari_);
     } catch (const RunTimeError& e) {

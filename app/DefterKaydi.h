@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/DilekceDefteri.h"
-#include "engine/VeriDosyasi.h"
 
 #include <QByteArray>
 #include <QList>
@@ -65,19 +64,15 @@ public:
 
 private:
     void yazSatirlari(QList<DilekceDefteri::Satir>& satirlar);
-    // `kayit`: the record whose values the row takes when its part is compressed (none for a
-    // row that has its values).
-    void bekleyeneEkle(DilekceDefteri::Satir&& satir, VeriKaydi&& kayit = VeriKaydi());
+    void bekleyeneEkle(DilekceDefteri::Satir&& satir);
     // The rows not yet written, in order, their values compressed.
     QList<DilekceDefteri::Satir> bekleyenleriAl();
 
-    // Rows waiting to be written, in parts: a full part's values are written as JSON and
-    // compressed on another thread while the petitions go on being rendered.
+    // Rows waiting to be written, in parts: a full part's values are compressed on another
+    // thread while the petitions go on being rendered.
     struct Parca {
         QList<DilekceDefteri::Satir> satirlar;
-        QList<VeriKaydi> kayitlar; // beside each row
         std::future<void> sikistirma;
-        void sikistir();
     };
 
     QSqlDatabase db_;
