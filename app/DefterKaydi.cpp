@@ -90,7 +90,7 @@ void DefterKaydi::ekle(const Birlestirme& b, int sayfa, const QString& cikti,
                        const QString& pdfOzeti) {
     Satir s = ortak_;
     s.kayitAnahtari = anahtarDegeri(anahtarParametresi_, b);
-    // Compressed, all together, when written.
+    // Compressed with its part, on another thread (bekleyeneEkle).
     s.degerler = DilekceDefteri::degerJsonu(b.kullanilanKayit());
     s.cikti = cikti;
     s.sayfaSayisi = sayfa;

@@ -156,7 +156,6 @@ QString zincirDegeri(const QString& onceki, const Satir& s) {
     b.resize(0);
     b.append(onceki.toLatin1());
     kanonikYaz(b, s);
-    h.sifirla(); // whatever an interrupted row left
     h.ekle(b);
     return h.bitir();
 }

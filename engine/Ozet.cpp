@@ -1,5 +1,6 @@
 #include "engine/Ozet.h"
 
+#include <memory>
 #include <new>
 #include <openssl/evp.h>
 
@@ -13,12 +14,25 @@ const EVP_MD* sha256() {
 [[noreturn]] void yetersiz() {
     throw std::bad_alloc();
 }
+
+// Finishes `ctx` into the digest in lowercase hex.
+QString hexBitir(EVP_MD_CTX* ctx) {
+    unsigned char ozet[32];
+    unsigned int n = 0;
+    if (EVP_DigestFinal_ex(ctx, ozet, &n) != 1 || n != 32)
+        yetersiz();
+    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<char*>(ozet), 32).toHex());
+}
 } // namespace
 
 Sha256::Sha256() : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || !sha256() || EVP_DigestInit_ex2(ctx_, sha256(), nullptr) != 1) {
-        EVP_MD_CTX_free(ctx_);
+    if (!ctx_)
         yetersiz();
+    try {
+        sifirla();
+    } catch (...) {
+        EVP_MD_CTX_free(ctx_);
+        throw;
     }
 }
 
@@ -36,27 +50,19 @@ void Sha256::ekle(QByteArrayView veri) {
         yetersiz();
 }
 
-QByteArray Sha256::sonuc() const {
+QString Sha256::hex() const {
     // Finished on a copy, so that this one can go on.
-    EVP_MD_CTX* kopya = EVP_MD_CTX_new();
-    QByteArray ozet(32, Qt::Uninitialized);
-    unsigned int n = 0;
-    const bool tamam =
-        kopya && EVP_MD_CTX_copy_ex(kopya, ctx_) == 1 &&
-        EVP_DigestFinal_ex(kopya, reinterpret_cast<unsigned char*>(ozet.data()), &n) == 1;
-    EVP_MD_CTX_free(kopya);
-    if (!tamam || n != 32)
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> kopya(EVP_MD_CTX_new(),
+                                                                        EVP_MD_CTX_free);
+    if (!kopya || EVP_MD_CTX_copy_ex(kopya.get(), ctx_) != 1)
         yetersiz();
-    return ozet;
+    return hexBitir(kopya.get());
 }
 
 QString Sha256::bitir() {
-    unsigned char ozet[32];
-    unsigned int n = 0;
-    if (EVP_DigestFinal_ex(ctx_, ozet, &n) != 1 || n != 32)
-        yetersiz();
+    const QString ozet = hexBitir(ctx_);
     sifirla();
-    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<char*>(ozet), 32).toHex());
+    return ozet;
 }
 
 QString Sha256::hexOzet(QByteArrayView veri) {

@@ -17,9 +17,8 @@ public:
     Sha256& operator=(const Sha256&) = delete;
 
     void ekle(QByteArrayView veri);
-    // The digest of what was added so far (32 bytes); adding may go on after it.
-    QByteArray sonuc() const;
-    QString hex() const { return QString::fromLatin1(sonuc().toHex()); }
+    // The digest of what was added so far, in lowercase hex; adding may go on after it.
+    QString hex() const;
     // The digest in lowercase hex, and starts over (no copy of the state, as `hex` makes).
     QString bitir();
     // Starts over, as a new one.
