@@ -10,7 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <sys/stat.h>
 
 namespace {
 constexpr int kKonum[] = {0, 255, 256, 511, 766, 767, 768, 1023, 1278, 1533, 1788};
@@ -281,4 +283,12 @@ karisikKayitOlustur(QString anahtar,
     hataVer(HataNo::AyarKaydi,
             QStringLiteral("bu anahtarla bir değerin karıştırılmış hali boşlukla başlıyor ya da "
                            "bitiyor; başka bir anahtar seçin"));
+}
+
+void ayarKaydiniYaz(const QString& yol, const YapilandirmaKaydi& kayit) {
+    QSaveFile f(yol);
+    const bool tamam = f.open(QIODevice::WriteOnly) && ::fchmod(f.handle(), 0600) == 0 &&
+                       f.write(kayit.bayt()) == YapilandirmaKaydi::Boyut && f.commit();
+    if (!tamam)
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(f));
 }

@@ -106,3 +106,8 @@ bool veritabaninaBaglan(VeritabaniBaglantisi& baglanti, const YapilandirmaKaydi&
 YapilandirmaKaydi
 karisikKayitOlustur(QString anahtar,
                     const QList<QPair<YapilandirmaKaydi::Alan, QString>>& degerler);
+
+// Writes a record to a file whole or not at all, readable by its owner alone (0600): the
+// scrambling of its fields hides nothing from whoever may read the file. Raises the file
+// error naming the path and why.
+void ayarKaydiniYaz(const QString& yol, const YapilandirmaKaydi& kayit);

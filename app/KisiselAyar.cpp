@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString kSistemKaydi = QStringLiteral("/etc/dilekce/winh.stp");
@@ -68,8 +67,6 @@ QString kisiselAyariKur(const QString& klasor) {
                                                     {K::VTKlasoru, vtKlasoru}});
     // The database first: a record appears only beside a usable database.
     sablonTablosunuOlustur(kayit);
-    QSaveFile f(kayitYolu);
-    if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
-        hataVer(HataNo::DosyaGirisCikis, kayitYolu + QStringLiteral(": ") + Dosyalar::hataMetni(f));
+    ayarKaydiniYaz(kayitYolu, kayit);
     return kayitYolu;
 }

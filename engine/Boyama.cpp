@@ -1,6 +1,10 @@
 #include "engine/Boyama.h"
 
+#include "engine/Dosyalar.h"
 #include "engine/ResimDeposu.h"
+#include "engine/ResimDosyasi.h"
+#include "engine/RunTimeError.h"
+#include "engine/SablonBicimi.h"
 #include "engine/Saha.h"
 #include "engine/Sayfa.h"
 
@@ -224,9 +228,15 @@ ResimKaydi* resimYukle(const QString& yol) {
     const DosyaDamgasi damga{bilgi.lastModified(), bilgi.metadataChangeTime(), bilgi.size()};
     if (ResimKaydi* k = resimler().object(yol); k && k->damga == damga)
         return k->resim.isNull() ? nullptr : k;
-    QImageReader okuyucu(yol);
-    okuyucu.setAutoTransform(true);
-    auto k = std::make_unique<ResimKaydi>(ResimKaydi{okuyucu.read(), damga, QImage()});
+    // Read as a regular file only (never a FIFO or a device), in a format read from disk.
+    QImage resim;
+    try {
+        resim = ResimDosyasi::coz(
+            Dosyalar::duzDosyaOku(yol, 4 * SablonBicimi::EnBuyukBoyut, HataNo::ResimCokBuyuk));
+    } catch (const RunTimeError&) {
+        return nullptr;
+    }
+    auto k = std::make_unique<ResimKaydi>(ResimKaydi{std::move(resim), damga, QImage()});
     if (k->resim.isNull())
         return nullptr;
     return sakla(yol, std::move(k));
@@ -252,8 +262,9 @@ ResimKaydi* sahaResmi(const Saha& s, const ResimDeposu* depo) {
     if (depo)
         if (ResimKaydi* k = depodanYukle(*depo, s.ResimOzeti()))
             return k;
-    if (ResimKaydi* k = resimYukle(s.ResimAdi()))
-        return k;
+    if (!depo || depo->okunabilir(s.ResimAdi()))
+        if (ResimKaydi* k = resimYukle(s.ResimAdi()))
+            return k;
     return depo ? depodanYukle(*depo, depo->yolunOzeti(s.ResimAdi())) : nullptr;
 }
 
@@ -342,8 +353,12 @@ void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* 
 
 QImage depodakiResim(const ResimDeposu& depo, const QString& ozet) {
     QByteArray veri = depo.veri(ozet);
+    const QByteArray bicim = ResimDeposu::gomuluBicim(veri);
+    if (bicim.isEmpty())
+        return QImage();
     QBuffer tampon(&veri);
-    QImageReader okuyucu(&tampon);
+    QImageReader okuyucu(&tampon, bicim);
+    okuyucu.setAutoDetectImageFormat(false);
     okuyucu.setAutoTransform(true);
     return okuyucu.read();
 }

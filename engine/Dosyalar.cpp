@@ -4,9 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Dosyalar {
 
@@ -109,6 +113,120 @@ void ciktiOlabilir(const QString& yol, const QList<Girdi>& girdiler) {
     if (!tur.isEmpty())
         hataVer(HataNo::DosyaGirisCikis,
                 QStringLiteral("\"%1\" %2; çıktı onun yerine yazılamaz").arg(yol, tur));
+}
+
+QByteArray duzDosyaOku(const QString& yol, qint64 enCok, int buyukHata) {
+    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int hata = errno;
+        if (hata == ENOENT)
+            hataVer(HataNo::DosyaBulunamadi, yol);
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + sistemHatasi(hata));
+    }
+    struct Kapat {
+        int fd;
+        ~Kapat() { ::close(fd); }
+    } kapat{fd};
+    struct stat s {};
+    if (::fstat(fd, &s) != 0)
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + sistemHatasi(errno));
+    if (!S_ISREG(s.st_mode))
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": sıradan bir dosya değil"));
+    if (s.st_size > enCok)
+        hataVer(buyukHata,
+                QStringLiteral("%1: dosya %2 MB")
+                    .arg(yol, QLocale(QLocale::Turkish).toString(s.st_size / 1048576.0, 'f', 1)));
+    QByteArray veri;
+    veri.resize(qsizetype(s.st_size));
+    qsizetype okunan = 0;
+    while (okunan < veri.size()) {
+        const ssize_t n = ::read(fd, veri.data() + okunan, size_t(veri.size() - okunan));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + sistemHatasi(errno));
+        if (n == 0)
+            break; // the file became shorter while being read
+        okunan += n;
+    }
+    veri.truncate(okunan);
+    return veri;
+}
+
+namespace {
+
+volatile std::sig_atomic_t durdurma = 0;
+
+[[noreturn]] void kesildi(const QString& yol) {
+    hataVer(HataNo::Kesildi, yol);
+}
+
+// A pipe, FIFO or terminal read through its descriptor: QFile would wait again after a
+// signal, and this one must not.
+class AkisAygiti : public QIODevice {
+public:
+    AkisAygiti(int fd, QString yol) : fd_(fd), yol_(std::move(yol)) {
+        QIODevice::open(QIODevice::ReadOnly);
+    }
+    ~AkisAygiti() override { ::close(fd_); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* veri, qint64 enCok) override {
+        for (;;) {
+            const ssize_t n = ::read(fd_, veri, size_t(enCok));
+            if (n >= 0)
+                return n;
+            if (errno != EINTR)
+                hataVer(HataNo::DosyaGirisCikis, yol_ + QStringLiteral(": ") + sistemHatasi(errno));
+            if (durdurma)
+                kesildi(yol_);
+        }
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    int fd_;
+    QString yol_;
+};
+
+} // namespace
+
+void durdurmaIste() noexcept {
+    durdurma = 1;
+}
+
+bool durdurmaIstendi() noexcept {
+    return durdurma != 0;
+}
+
+std::unique_ptr<QIODevice> okumakIcinAc(const QString& yol) {
+    const QByteArray ad = QFile::encodeName(yol);
+    int fd = -1;
+    while ((fd = ::open(ad.constData(), O_RDONLY | O_CLOEXEC)) < 0) {
+        const int hata = errno;
+        if (hata != EINTR) {
+            if (hata == ENOENT)
+                hataVer(HataNo::DosyaBulunamadi, yol + QStringLiteral(": ") + sistemHatasi(hata));
+            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + sistemHatasi(hata));
+        }
+        if (durdurma)
+            kesildi(yol);
+    }
+    struct stat s {};
+    if (::fstat(fd, &s) != 0 || S_ISDIR(s.st_mode)) {
+        const int hata = S_ISDIR(s.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + sistemHatasi(hata));
+    }
+    if (!S_ISREG(s.st_mode))
+        return std::make_unique<AkisAygiti>(fd, yol);
+    auto dosya = std::make_unique<QFile>(yol);
+    if (!dosya->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + hataMetni(*dosya));
+    }
+    return dosya;
 }
 
 } // namespace Dosyalar

@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 class QFileDevice;
+class QIODevice;
 
 // File-system helpers shared by the programs: system errors in Turkish, file identity, and
 // the check that keeps an output from destroying an input.
@@ -31,5 +33,25 @@ struct Girdi {
 // (however named: links, other paths to the same file) or an existing thing that is not a
 // regular file (a folder, a device, a FIFO). Raises the file error saying why.
 void ciktiOlabilir(const QString& yol, const QList<Girdi>& girdiler);
+
+// Reads a whole regular file, following links as opening a file does, but never a FIFO, a
+// device or a socket (opened without waiting, then checked on the open descriptor, so that
+// nothing named in a template can block the program or read a device). Raises the
+// file-not-found error, the file error for what is not a regular file or cannot be read,
+// and `buyukHata` when the file is larger than `enCok` bytes.
+QByteArray duzDosyaOku(const QString& yol, qint64 enCok, int buyukHata);
+
+// A request to stop, made from a signal handler (which must install itself without
+// SA_RESTART, so that a waiting system call returns): waits of the functions below then end
+// with the error HataNo::Kesildi instead of going on.
+void durdurmaIste() noexcept;
+bool durdurmaIstendi() noexcept;
+
+// Opens a file for reading, however long opening takes (a FIFO waits for its writer),
+// unless the program is asked to stop meanwhile. A regular file comes back as a QFile;
+// anything else (a FIFO, a pipe, a terminal) as a sequential device whose reads wait the
+// same way, and which raises a read error rather than taking it for the end. Raises the
+// file errors and HataNo::Kesildi.
+std::unique_ptr<QIODevice> okumakIcinAc(const QString& yol);
 
 } // namespace Dosyalar

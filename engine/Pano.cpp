@@ -108,10 +108,20 @@ QString resmiTasi(const Rapor& rapor, const Saha& s, ResimDeposu& hedef) {
     const ResimDeposu& depo = rapor.Resimler();
     if (depo.varMi(s.ResimOzeti()))
         return hedef.ekle(depo.veri(s.ResimOzeti()));
-    if (QString ozet = hedef.dosyadanAl(s.ResimAdi()); !ozet.isEmpty())
-        return ozet;
+    if (depo.okunabilir(s.ResimAdi()))
+        if (QString ozet = hedef.dosyadanAl(s.ResimAdi()); !ozet.isEmpty())
+            return ozet;
     const QString ozet = depo.yolunOzeti(s.ResimAdi());
     return ozet.isEmpty() ? QString() : hedef.ekle(depo.veri(ozet));
+}
+
+// Whether a picture field of the template names this file already.
+bool yoluKullaniliyor(const Rapor& rapor, const QString& yol) {
+    for (const Sayfa& sayfa : rapor.Sayfalar())
+        for (const Saha& s : sayfa.Sahalar())
+            if (s.SahaTipi() == SahaTipleri::Resim && s.ResimAdi() == yol)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -212,6 +222,8 @@ YapistirmaSonucu yapistir(Rapor& rapor, Sayfa& sayfa, const QByteArray& veri,
         adlar << d.SahaAdi;
         if (!d.ResimOzeti.isEmpty())
             rapor.Resimler().ekle(kaynak->Resimler().veri(d.ResimOzeti));
+        else if (!d.ResimAdi.isEmpty() && !yoluKullaniliyor(rapor, d.ResimAdi))
+            rapor.Resimler().yoluKisitla(d.ResimAdi); // a file only the clipboard named
     }
     if (yeniler.isEmpty())
         return sonuc;

@@ -393,6 +393,8 @@ bool Rapor::ResmiDegistir(Saha& saha, const QString& yol) {
     if (yol == saha.ResimAdi() && resimler_.varMi(saha.ResimOzeti()))
         return false;
     QString ozet;
+    // The user chose this file: it may be read from now on.
+    resimler_.yolaIzinVer(yol);
     if (QFileInfo(yol).isFile()) {
         ozet = resimler_.ekle(ResimDosyasi::oku(yol));
         resimler_.yoluBagla(yol, ozet);
@@ -464,6 +466,18 @@ QStringList Rapor::EksikResimler() const {
         }
     }
     return eksikler;
+}
+
+QStringList Rapor::YoluylaAnilanResimler() const {
+    QStringList yollar;
+    for (const Sayfa& sayfa : *sayfalar_)
+        for (const Saha& s : sayfa.Sahalar())
+            if (s.SahaTipi() == SahaTipleri::Resim && !s.ResimAdi().isEmpty() &&
+                !resimler_.varMi(s.ResimOzeti()) &&
+                !resimler_.varMi(resimler_.yolunOzeti(s.ResimAdi())) &&
+                !yollar.contains(s.ResimAdi()))
+                yollar << s.ResimAdi();
+    return yollar;
 }
 
 bool Rapor::ResimTasiyor() const {

@@ -164,6 +164,9 @@ public:
     // The picture fields whose picture can be found neither in the template nor at its
     // file: "page/field (file)" for each, for a notice.
     QStringList EksikResimler() const;
+    // The files picture fields name by path alone (neither their picture nor one taken in
+    // from that path is in the template), each once.
+    QStringList YoluylaAnilanResimler() const;
     // Whether anything of the template needs the format's picture-carrying version.
     bool ResimTasiyor() const;
 

@@ -11,6 +11,14 @@ QString ResimDeposu::ozetHesapla(const QByteArray& veri) {
     return Sha256::hexOzet(veri);
 }
 
+QByteArray ResimDeposu::gomuluBicim(const QByteArray& veri) {
+    if (veri.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (veri.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    return QByteArray();
+}
+
 QString ResimDeposu::ekle(const QByteArray& veri) {
     const QString ozet = ozetHesapla(veri);
     if (!veriler_.contains(ozet))
@@ -29,7 +37,7 @@ const QByteArray& ResimDeposu::base64(const QString& ozet) const {
 }
 
 QString ResimDeposu::dosyadanAl(const QString& yol) {
-    if (yol.isEmpty() || !QFileInfo(yol).isFile())
+    if (yol.isEmpty() || !okunabilir(yol) || !QFileInfo(yol).isFile())
         return QString();
     try {
         const QString ozet = ekle(ResimDosyasi::oku(yol));
@@ -43,4 +51,5 @@ QString ResimDeposu::dosyadanAl(const QString& yol) {
 void ResimDeposu::clear() {
     veriler_.clear();
     yollar_.clear();
+    kisitli_.clear();
 }

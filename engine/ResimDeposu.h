@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,13 +25,26 @@ public:
     void yoluBagla(const QString& yol, const QString& ozet) { yollar_.insert(yol, ozet); }
 
     // Reads a picture file into the store as ResimDosyasi reads it; its digest, or empty
-    // when it cannot be read or is too large.
+    // when it cannot be read, is too large or may not be read (below).
     QString dosyadanAl(const QString& yol);
+
+    // Picture files that may not be read from this machine until the user allows it: those
+    // a template from outside (a file, the database, the clipboard) names by path without
+    // carrying their picture. They are drawn as missing and never taken in, so that such a
+    // template cannot copy a local file into itself.
+    void yoluKisitla(const QString& yol) { kisitli_.insert(yol); }
+    void yolaIzinVer(const QString& yol) { kisitli_.remove(yol); }
+    bool okunabilir(const QString& yol) const { return !kisitli_.contains(yol); }
 
     void clear();
     bool isEmpty() const { return veriler_.isEmpty(); }
 
     static QString ozetHesapla(const QByteArray& veri);
+
+    // The format of bytes a template may carry, decided by their signature: "png" or
+    // "jpeg", else empty. Nothing else is ever decoded from a template, the clipboard or
+    // the database (an SVG, say, could make the reader open files named inside it).
+    static QByteArray gomuluBicim(const QByteArray& veri);
 
 private:
     struct Kayit {
@@ -39,4 +53,5 @@ private:
     };
     QHash<QString, Kayit> veriler_;
     QHash<QString, QString> yollar_;
+    QSet<QString> kisitli_;
 };

@@ -1,6 +1,7 @@
 #include "engine/ResimDosyasi.h"
 
 #include "engine/Dosyalar.h"
+#include "engine/ResimDeposu.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 
@@ -11,6 +12,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLocale>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <poppler-qt6.h>
 
@@ -50,31 +53,45 @@ QImage pdfIlkSayfasi(const QByteArray& veri, const QString& yol) {
 
 } // namespace
 
+QByteArray dosyaBicimi(const QByteArray& veri) {
+    if (QByteArray gomulu = ResimDeposu::gomuluBicim(veri); !gomulu.isEmpty())
+        return gomulu;
+    QBuffer tampon;
+    tampon.setData(veri);
+    tampon.open(QIODevice::ReadOnly);
+    const QByteArray bicim = QImageReader::imageFormat(&tampon);
+    static const QByteArray izinli[] = {"png", "jpeg", "tiff", "bmp", "gif", "webp"};
+    return std::find(std::begin(izinli), std::end(izinli), bicim) != std::end(izinli)
+               ? bicim
+               : QByteArray();
+}
+
+QImage coz(const QByteArray& veri) {
+    const QByteArray bicim = dosyaBicimi(veri);
+    if (bicim.isEmpty())
+        return QImage();
+    QBuffer tampon;
+    tampon.setData(veri);
+    QImageReader okuyucu(&tampon, bicim);
+    okuyucu.setAutoDetectImageFormat(false);
+    okuyucu.setAutoTransform(true);
+    return okuyucu.read();
+}
+
 QByteArray oku(const QString& yol) {
-    if (!QFileInfo(yol).isFile())
-        hataVer(HataNo::DosyaBulunamadi, yol);
-    QFile dosya(yol);
     // A file far larger than any underlay is not read whole.
-    if (dosya.size() > 4 * SablonBicimi::EnBuyukBoyut)
-        hataVer(HataNo::ResimCokBuyuk,
-                QStringLiteral("%1: dosya %2 MB").arg(yol, mb(dosya.size())));
-    if (!dosya.open(QIODevice::ReadOnly))
-        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
-    const QByteArray veri = dosya.readAll();
+    const QByteArray veri =
+        Dosyalar::duzDosyaOku(yol, 4 * SablonBicimi::EnBuyukBoyut, HataNo::ResimCokBuyuk);
     QByteArray sonuc;
     if (veri.startsWith("%PDF-")) {
         sonuc = pngOlarak(pdfIlkSayfasi(veri, yol));
     } else {
-        QBuffer tampon;
-        tampon.setData(veri);
-        QImageReader okuyucu(&tampon);
-        const QByteArray tur = okuyucu.format();
-        okuyucu.setAutoTransform(true);
-        const QImage resim = okuyucu.read();
+        const QImage resim = coz(veri);
         if (resim.isNull())
             hataVer(HataNo::ResimOkunamadi,
                     QStringLiteral("%1: bilinen bir resim biçiminde değil ya da bozuk").arg(yol));
-        sonuc = tur == "png" || tur == "jpeg" ? veri : pngOlarak(resim);
+        // What a template may carry as it is stays as it is; the rest becomes PNG.
+        sonuc = ResimDeposu::gomuluBicim(veri).isEmpty() ? pngOlarak(resim) : veri;
     }
     if (sonuc.size() > SablonBicimi::EnBuyukResim)
         hataVer(HataNo::ResimCokBuyuk,

@@ -60,6 +60,8 @@ QString hataAciklamasi(int number) {
         return QStringLiteral("Yazıcı hatası");
     case HataNo::GeriAlinamadi:
         return QStringLiteral("Dosyalar önceki hâline getirilemedi");
+    case HataNo::Kesildi:
+        return QStringLiteral("Kesildi");
     default:
         return QStringLiteral("Uygulama tanımlı hata");
     }

@@ -50,6 +50,7 @@ constexpr int VeriKodlamasi = 31031;  // a case data file read as UTF-8 is not U
 constexpr int DegerEksik = 31032;     // a petition would lack a value the data does not give
 constexpr int Yazici = 31040;         // a printer cannot be used or the job failed
 constexpr int GeriAlinamadi = 31041;  // files put in place could not all be taken back
+constexpr int Kesildi = 31042;        // a wait ended because the program was asked to stop
 } // namespace HataNo
 
 // Whether an error is about a case data file's contents (its encoding included).

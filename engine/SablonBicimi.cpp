@@ -802,6 +802,8 @@ void resimOku(Okuyucu& o, ResimDeposu& depo) {
         o.hata("resim iki kez yazılmış");
     if (veri.isEmpty() || ResimDeposu::ozetHesapla(veri) != ozet)
         o.hata("resim özeti tutmuyor");
+    if (ResimDeposu::gomuluBicim(veri).isEmpty())
+        o.hata("resim PNG ya da JPEG değil");
     depo.ekle(veri);
 }
 

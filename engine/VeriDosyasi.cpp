@@ -821,9 +821,10 @@ VeriBicimi::Tur bicimBul(QIODevice& aygit, const Kodlama& kodlama, const QString
 // The reader over a file it opens itself.
 class DosyaOkuyucusu : public VeriOkuyucu {
 public:
-    DosyaOkuyucusu(std::unique_ptr<QFile> dosya, VeriBicimi::Tur bicim, VeriKodlamasi::Tur kodlama)
+    DosyaOkuyucusu(std::unique_ptr<QIODevice> dosya, const QString& yol, VeriBicimi::Tur bicim,
+                   VeriKodlamasi::Tur kodlama)
         : dosya_(std::move(dosya)) {
-        ic_ = VeriOkuyucu::ac(*dosya_, bicim, kodlama, dosya_->fileName());
+        ic_ = VeriOkuyucu::ac(*dosya_, bicim, kodlama, yol);
         kodlama_ = ic_->kodlama();
     }
     bool sonraki(VeriKaydi* kayit) override {
@@ -834,7 +835,7 @@ public:
     double ilerleme() const override { return ic_->ilerleme(); }
 
 private:
-    std::unique_ptr<QFile> dosya_;
+    std::unique_ptr<QIODevice> dosya_;
     std::unique_ptr<VeriOkuyucu> ic_;
 };
 
@@ -857,14 +858,8 @@ VeriOkuyucu::~VeriOkuyucu() = default;
 
 std::unique_ptr<VeriOkuyucu> VeriOkuyucu::ac(const QString& yol, VeriBicimi::Tur bicim,
                                              VeriKodlamasi::Tur kodlama) {
-    if (QFileInfo(yol).isDir())
-        hataVer(HataNo::DosyaGirisCikis,
-                yol + QStringLiteral(": ") + Dosyalar::sistemHatasi(EISDIR));
-    auto dosya = std::make_unique<QFile>(yol);
-    if (!dosya->open(QIODevice::ReadOnly))
-        hataVer(QFileInfo::exists(yol) ? HataNo::DosyaGirisCikis : HataNo::DosyaBulunamadi,
-                yol + QStringLiteral(": ") + Dosyalar::hataMetni(*dosya));
-    return std::make_unique<DosyaOkuyucusu>(std::move(dosya), bicim, kodlama);
+    // A FIFO or pipe may keep opening and reading waiting: a stop request ends the wait.
+    return std::make_unique<DosyaOkuyucusu>(Dosyalar::okumakIcinAc(yol), yol, bicim, kodlama);
 }
 
 std::unique_ptr<VeriOkuyucu> VeriOkuyucu::ac(QIODevice& aygit, VeriBicimi::Tur bicim,

@@ -313,6 +313,7 @@ void frmMain::KurtarmaSor() {
             }
             // Stored back only over the row version it was made from.
             kurtarilan->setVeritabaniSurumu(k.surum);
+            disaridanGelenResimleriSor(*kurtarilan);
             g.raporuDegistir(std::move(kurtarilan));
             g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
             // Where it belongs, and unsaved until it is stored there (marked once the title

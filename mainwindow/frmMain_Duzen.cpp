@@ -11,7 +11,10 @@
 #include "engine/Hizalama.h"
 #include "engine/Pano.h"
 #include "engine/Rapor.h"
+#include "engine/ResimDeposu.h"
+#include "engine/Saha.h"
 #include "mainwindow/frmMain.h"
+#include "storage/Belge.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -334,6 +337,14 @@ void frmMain::sahalariYapistir(const QByteArray& veri, const QString& metin) {
     ayar.ozelSahaId = &Genel().OzelSahaID;
     Pano::YapistirmaSonucu sonuc;
     r.tekAdimda(metin, [&] { sonuc = Pano::yapistir(r, *r.AktifSayfa(), veri, ayar); });
+    // Pictures the clipboard named by path alone are read only once the user allows it.
+    QStringList yollar;
+    for (const Saha* s : sonuc.eklenenler)
+        if (s->SahaTipi() == SahaTipleri::Resim && !r.Resimler().okunabilir(s->ResimAdi()))
+            yollar << s->ResimAdi();
+    resimDosyalariniSor(r, yollar);
+    if (!yollar.isEmpty())
+        tuval_->SayfaCiz(false, true);
     if (!sonuc.bozuklar.isEmpty())
         Bildir(QStringLiteral("Şu sahalar yapıştırılmadı: %1\rSahaların kullandığı "
                               "parametreler panodaki şablonda yok.")

@@ -4,6 +4,7 @@
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/Rapor.h"
+#include "engine/ResimDeposu.h"
 #include "engine/RunTimeError.h"
 
 #include <QFileInfo>
@@ -25,11 +26,42 @@ void eksikResimleriBildir(const Rapor& rapor) {
            eksik.join(QLatin1Char('\n')));
 }
 
+void resimDosyalariniSor(Rapor& rapor, const QStringList& yollar) {
+    QStringList sorulacak;
+    for (const QString& yol : yollar)
+        if (!rapor.Resimler().okunabilir(yol) && QFileInfo(yol).isFile() &&
+            !sorulacak.contains(yol))
+            sorulacak << yol;
+    if (sorulacak.isEmpty())
+        return;
+    constexpr int kEnCok = 10;
+    QStringList liste = sorulacak.mid(0, kEnCok);
+    if (sorulacak.size() > kEnCok)
+        liste << QStringLiteral("ve %1 dosya daha").arg(sorulacak.size() - kEnCok);
+    if (EvetHayirSor(QStringLiteral("Bu şablon şu resimleri yalnızca dosya yoluyla anıyor; "
+                                    "resimler şablonun içinde değil:\r\r") +
+                     liste.join(QLatin1Char('\r')) +
+                     QStringLiteral("\r\rBu resimler bu bilgisayardaki dosyalardan okunsun mu? "
+                                    "Okunursa bir sonraki kayıtta şablonun içine alınır.")) !=
+        MesajSonucu::Evet)
+        return;
+    for (const QString& yol : sorulacak)
+        rapor.Resimler().yolaIzinVer(yol);
+}
+
+void disaridanGelenResimleriSor(Rapor& rapor) {
+    const QStringList yollar = rapor.YoluylaAnilanResimler();
+    for (const QString& yol : yollar)
+        rapor.Resimler().yoluKisitla(yol);
+    resimDosyalariniSor(rapor, yollar);
+}
+
 bool YeniBelgeyeYukle(const std::function<void(Rapor&)>& yukle) {
     GenelDurum& g = Genel();
     try {
         auto yeni = std::make_unique<Rapor>();
         yukle(*yeni);
+        disaridanGelenResimleriSor(*yeni);
         g.raporuDegistir(std::move(yeni));
         g.AktifRapor->setBaglanti(g.VTBaglanti.ad());
         eksikResimleriBildir(*g.AktifRapor);

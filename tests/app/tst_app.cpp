@@ -167,6 +167,14 @@ void TstApp::kayitDuzeni() {
 void TstApp::aracinYazdigiKayitOkunur() {
     TestOrtami o;
     const QString yol = o.yol(QStringLiteral("kayit.stp"));
+    // An older record readable by all is replaced by one only its owner reads: the
+    // scrambling protects nothing.
+    {
+        QFile eski(yol);
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
     QProcess arac;
     arac.start(QStringLiteral(DILEKCE_AYAR_ARACI),
                {QStringLiteral("--tip"), QStringLiteral("2"), QStringLiteral("--klasor"),
@@ -176,6 +184,9 @@ void TstApp::aracinYazdigiKayitOkunur() {
                 yol});
     QVERIFY(arac.waitForFinished(10000));
     QCOMPARE(arac.exitCode(), 0);
+    QCOMPARE(QFile::permissions(yol),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                 QFileDevice::WriteUser);
     QFile f(yol);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();

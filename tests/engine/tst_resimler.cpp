@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Kalibrasyon)
 
@@ -93,6 +94,9 @@ private slots:
     void bozukResimliDosyalar();
     void resimlerKaydederkenAlinir();
     void veritabanindaResimler();
+    void yalnizPngVeJpegGomulur_data();
+    void yalnizPngVeJpegGomulur();
+    void resimYoluOzelDosyaOkunmaz();
     void eksikResimAdlanir();
     void panoResmiTasir();
     void resimSecimi();
@@ -212,6 +216,78 @@ void TstResimler::veritabanindaResimler() {
     QCOMPARE(QColor(img.pixel(150, 125)), QColor(Qt::red));
     QCOMPARE(qGray(img.pixel(600, 900)), 128); // the underlay, faded to half
     db.close();
+}
+
+void TstResimler::yalnizPngVeJpegGomulur_data() {
+    // Pictures inside a template in formats other than PNG and JPEG: an SVG whose image
+    // names a red picture on this disk, a TIFF, a GIF and a WebP (all red), as a field's
+    // picture and as an underlay.
+    QTest::addColumn<QString>("bicim");
+    QTest::addColumn<bool>("arkaPlan");
+    for (const char* b : {"svg", "tiff", "gif", "webp"}) {
+        QTest::addRow("%s saha", b) << QString::fromLatin1(b) << false;
+        QTest::addRow("%s arka plan", b) << QString::fromLatin1(b) << true;
+    }
+}
+
+void TstResimler::yalnizPngVeJpegGomulur() {
+    QFETCH(QString, bicim);
+    QFETCH(bool, arkaPlan);
+    QTemporaryDir d;
+    const QString kirmizi = d.filePath(QStringLiteral("gizli.png"));
+    QVERIFY(dolu(50, 50, Qt::red).save(kirmizi));
+    QByteArray veri;
+    if (bicim == QLatin1String("svg")) {
+        veri = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"50\" "
+                              "height=\"50\"><image x=\"0\" y=\"0\" width=\"50\" height=\"50\" "
+                              "xlink:href=\"%1\"/></svg>")
+                   .arg(kirmizi)
+                   .toUtf8();
+    } else if (bicim == QLatin1String("gif")) {
+        // 1 × 1, its one colour red (Qt writes no GIF).
+        veri = QByteArray::fromHex("474946383961010001008000" "00ff0000000000" "2c00000000010001"
+                                   "0000020244" "01003b");
+    } else {
+        QBuffer b(&veri);
+        b.open(QIODevice::WriteOnly);
+        QVERIFY2(QImageWriter(&b, bicim.toLatin1()).write(dolu(50, 50, Qt::red)),
+                 qPrintable(bicim));
+    }
+    // Decodable as it stands, so that a reader guessing the format would show it red.
+    QVERIFY(!QImage::fromData(veri).isNull());
+    Rapor r;
+    Saha& s = resimSahasi(r, QString(), 100, 100, 199, 149);
+    const QString ozet = r.Resimler().ekle(veri);
+    if (arkaPlan)
+        r.Sayfalar().Item(1).setArkaPlan(ArkaPlan::sayfayaSigdir(ozet, 794, 1123));
+    else
+        s.setResimOzeti(ozet);
+    // Never drawn, and a template carrying it is damaged.
+    const QImage img = boya(r, arkaPlan);
+    QVERIFY(QColor(img.pixel(150, 125)) != QColor(Qt::red));
+    QVERIFY(qRed(img.pixel(400, 600)) == qGreen(img.pixel(400, 600)));
+    QCOMPARE(hataNo([&] { SablonBicimi::oku(SablonBicimi::yaz(r)); }),
+             int(HataNo::GecersizSablon));
+}
+
+void TstResimler::resimYoluOzelDosyaOkunmaz() {
+    // A picture path naming a FIFO nobody writes, or a device: drawn as missing at once,
+    // never opened to wait, and not taken into the template.
+    QTemporaryDir d;
+    const QString fifo = d.filePath(QStringLiteral("boru.png"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const QString& yol : {fifo, QStringLiteral("/dev/zero")}) {
+        Rapor r;
+        resimSahasi(r, yol, 100, 100, 199, 149);
+        const QImage img = boya(r, false);
+        bool kutu = false; // the crossed box of a missing picture
+        for (int x = 95; x < 205 && !kutu; ++x)
+            kutu = QColor(img.pixel(x, 125)) == QColor(128, 128, 128);
+        QVERIFY(kutu);
+        QVERIFY(!r.ResimleriAl());
+        QCOMPARE(hataNo([&] { ResimDosyasi::oku(yol); }), int(HataNo::DosyaGirisCikis));
+    }
 }
 
 void TstResimler::eksikResimAdlanir() {

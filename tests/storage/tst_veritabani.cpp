@@ -4,6 +4,7 @@
 #include "app/Genel.h"
 #include "components/Platform.h"
 #include "engine/HazirSablonlar.h"
+#include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
@@ -128,6 +130,8 @@ private slots:
     void sqliteKilitliyken();
     void kurtarilanBelgeSurumunuBilir_data();
     void kurtarilanBelgeSurumunuBilir();
+    void yoluylaAnilanResimSorulur_data();
+    void yoluylaAnilanResimSorulur();
 };
 
 void TstVeritabani::kodAyirma() {
@@ -705,6 +709,52 @@ void TstVeritabani::kurtarilanBelgeSurumunuBilir() {
                                     "değiştirildi.")),
              qPrintable(o.p.texts(QStringLiteral("message")).value(0)));
     QCOMPARE(satirMetni(305), once);
+}
+
+void TstVeritabani::yoluylaAnilanResimSorulur_data() {
+    QTest::addColumn<int>("cevap");
+    QTest::newRow("Hayır") << int(MesajSonucu::Hayir);
+    QTest::newRow("Evet") << int(MesajSonucu::Evet);
+}
+
+void TstVeritabani::yoluylaAnilanResimSorulur() {
+    // A row whose picture field names a file of this machine by path alone: the file is
+    // read (drawn, and taken in at the next save) only once the user allows it.
+    QFETCH(int, cevap);
+    VERITABANI_HAZIRLA();
+    const QString logo = o.yol(QStringLiteral("logo.png"));
+    QImage kirmizi(40, 40, QImage::Format_RGB32);
+    kirmizi.fill(Qt::red);
+    QVERIFY(kirmizi.save(logo));
+    Rapor r;
+    r.setRaporKodu(330);
+    r.setRaporAdi(QStringLiteral("Logolu"));
+    r.Sayfalar().Add(1, 1, 794, 1123, QString()).Sahalar().Add(
+        1, 0, 100, 100, 199, 149, QString(), 0, false, false, false, 1, 1, QString(), QString(),
+        0, QStringLiteral("Logo"), logo, true);
+    satirEkle(330, QStringLiteral("Logolu"), 0, SablonBicimi::yaz(r));
+    o.p.clear();
+    o.p.messageAnswers << cevap;
+    QVERIFY(f.veritabanindanAc(330));
+    const QStringList sorular = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(sorular.size(), 1);
+    QVERIFY2(sorular.first().contains(logo) &&
+                 sorular.first().contains(QStringLiteral("bu bilgisayardaki dosyalardan okunsun mu")),
+             qPrintable(sorular.first()));
+    const bool izin = cevap == MesajSonucu::Evet;
+    QImage sayfa(794, 1123, QImage::Format_RGB32);
+    sayfa.fill(Qt::white);
+    {
+        QPainter p(&sayfa);
+        Genel().AktifRapor->SayfayiCiz(Genel().AktifRapor->Sayfalar().Item(1), p, 1.0f);
+    }
+    QCOMPARE(QColor(sayfa.pixel(150, 125)) == QColor(Qt::red), izin);
+    TestOrtami::degisiklikYap();
+    f.mnusave_Click();
+    const QByteArray metin = satirMetni(330);
+    QVERIFY(metin.contains(logo.toUtf8())); // the path stays the picture's name
+    QCOMPARE(metin.contains("\"Resimler\""), izin);
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 1);
 }
 
 QTEST_MAIN(TstVeritabani)

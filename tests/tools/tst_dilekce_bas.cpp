@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -141,6 +143,8 @@ private slots:
     void kullanim();
     void kesmeYarimDosyaBirakmaz_data();
     void kesmeYarimDosyaBirakmaz();
+    void borudaBeklerkenKesilir_data();
+    void borudaBeklerkenKesilir();
     void ilerlemeYalnizUcbirimde();
     void veritabanindanKodla();
     void veriTablosu_data();
@@ -467,6 +471,48 @@ void TstDilekceBas::kesmeYarimDosyaBirakmaz() {
              qPrintable(s.hata));
     QCOMPARE(QDir(cikti).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"dilekce-1.pdf"});
+}
+
+void TstDilekceBas::borudaBeklerkenKesilir_data() {
+    QTest::addColumn<int>("sinyal");
+    QTest::addColumn<bool>("yazanVar"); // a writer holds the FIFO open but writes nothing
+    QTest::newRow("açılırken SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("açılırken Ctrl+C") << int(SIGINT) << false;
+    QTest::newRow("okurken SIGTERM") << int(SIGTERM) << true;
+}
+
+void TstDilekceBas::borudaBeklerkenKesilir() {
+    // Data from a FIFO nobody writes: the run waits (opening, or reading once a writer is
+    // there), and a stop request ends it within a second, with nothing written.
+    QFETCH(int, sinyal);
+    QFETCH(bool, yazanVar);
+    QTemporaryDir d;
+    const QString boru = d.filePath(QStringLiteral("veri.csv"));
+    QVERIFY(::mkfifo(QFile::encodeName(boru).constData(), 0600) == 0);
+    const int yazan = yazanVar ? ::open(QFile::encodeName(boru).constData(), O_RDWR) : -1;
+    const QString pdf = d.filePath(QStringLiteral("cikti.pdf"));
+    QProcess p;
+    p.setProcessEnvironment(aracOrtami());
+    p.start(QStringLiteral(DILEKCE_BAS), {"--sablon", sablon_, "--veri", boru, "--pdf", pdf});
+    QVERIFY(p.waitForStarted());
+    QTest::qWait(1500); // long enough to be waiting on the FIFO
+    QCOMPARE(p.state(), QProcess::Running);
+    QElapsedTimer sure;
+    sure.start();
+    ::kill(pid_t(p.processId()), sinyal);
+    const bool bitti = p.waitForFinished(1000);
+    const qint64 gecen = sure.elapsed();
+    if (!bitti) {
+        p.kill();
+        p.waitForFinished();
+    }
+    if (yazan >= 0)
+        ::close(yazan);
+    QVERIFY2(bitti, "still waiting a second after the stop request");
+    QVERIFY2(gecen < 1000, qPrintable(QString::number(gecen)));
+    QCOMPARE(p.exitCode(), 130);
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("kesildi")));
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 void TstDilekceBas::ilerlemeYalnizUcbirimde() {

@@ -49,6 +49,8 @@ private slots:
     void oluCalistirmaGeriAlinir_data();
     void oluCalistirmaGeriAlinir();
     void baskasininDosyasinaDokunulmaz();
+    void yabanciHazirlikKlasoru_data();
+    void yabanciHazirlikKlasoru();
     void harfBuyuklugunuAyirmayanAd();
     void canliCalistirmayaDokunulmaz();
 };
@@ -117,6 +119,7 @@ QString oluCalistirma(const QString& klasor, const Gorunum& artik, const Gorunum
     const QString hazirlik = QDir(klasor).filePath(QStringLiteral(".dilekce-bas-Xy12zQ"));
     QDir().mkpath(hazirlik + QStringLiteral("/yeni"));
     QDir().mkpath(hazirlik + QStringLiteral("/eski"));
+    ::chmod(QFile::encodeName(hazirlik).constData(), 0700); // as mkdtemp makes it
     yaz(hazirlik + QStringLiteral("/kilit"), QByteArray());
     for (auto it = artik.cbegin(); it != artik.cend(); ++it)
         yaz(hazirlik + QLatin1Char('/') + it.key(), it.value());
@@ -177,6 +180,79 @@ void TstHazirlik::baskasininDosyasinaDokunulmaz() {
     QVERIFY_THROWS_EXCEPTION(RunTimeError, Hazirlik::artiklariTemizle(d.path(), &bildirimler));
     QCOMPARE(dosyaOku(d.filePath(QStringLiteral("a.pdf"))), QByteArray("başkasının a"));
     QCOMPARE(dosyaOku(hazirlik + QStringLiteral("/eski/0")), QByteArray("eski a"));
+}
+
+void TstHazirlik::yabanciHazirlikKlasoru_data() {
+    // Staging folders a run must not act on, each with a journal that would move a planted
+    // file over one outside the target or over the user's own: another user's folder,
+    // one others may write into, journal names that reach out of the folder, a journal that
+    // is a link, a recorded file that is not the one under that name now.
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("uyari"); // what the notice or the error says
+    QTest::newRow("başka kullanıcının") << "sahip" << "başka bir kullanıcının";
+    QTest::newRow("başkaları yazabilir") << "izin" << "izinleri 0700 değil (0777)";
+    QTest::newRow("adda ..") << "ust" << "klasörün dışını gösteren bir ad";
+    QTest::newRow("adda /") << "alt" << "klasörün dışını gösteren bir ad";
+    QTest::newRow("günlük bağlantı") << "bag" << "günlüğü bir bağlantı";
+    QTest::newRow("düğüm tutmuyor") << "dugum" << "elle denetlenmeli";
+}
+
+void TstHazirlik::yabanciHazirlikKlasoru() {
+    QFETCH(QString, durum);
+    QFETCH(QString, uyari);
+    if (durum == QLatin1String("sahip") && ::geteuid() != 0)
+        QSKIP("only root can give a folder to another user");
+    QTemporaryDir d;
+    const QString hedef = d.filePath(QStringLiteral("hedef"));
+    const QString disari = d.filePath(QStringLiteral("disari/gizli.txt"));
+    yaz(disari, "dışarıdaki dosya");
+    yaz(hedef + QStringLiteral("/a.pdf"), "kullanıcının a");
+    yaz(hedef + QStringLiteral("/alt/gizli.txt"), "alttaki dosya");
+    const QString ad = durum == QLatin1String("ust")   ? QStringLiteral("../disari/gizli.txt")
+                       : durum == QLatin1String("alt") ? QStringLiteral("alt/gizli.txt")
+                       : durum == QLatin1String("dugum")
+                           ? QStringLiteral("a.pdf")
+                           : QStringLiteral("../disari/gizli.txt");
+    // The journal records the file it names as it is now, as a run that placed it would:
+    // rolling back would take it into the staging folder and put the planted file there.
+    struct stat st {};
+    QVERIFY(::lstat(QFile::encodeName(QDir(hedef).filePath(ad)).constData(), &st) == 0);
+    const quint64 dugum = durum == QLatin1String("dugum") ? quint64(st.st_ino) + 1 : st.st_ino;
+    const QByteArray gunluk = "dilekce-bas yerleştirme günlüğü 1\n0\t" +
+                              QByteArray::number(quint64(st.st_dev)) + '\t' +
+                              QByteArray::number(dugum) + '\t' + ad.toUtf8() + '\n';
+    const QString hazirlik = QDir(hedef).filePath(QStringLiteral(".dilekce-bas-Ek1234"));
+    yaz(hazirlik + QStringLiteral("/kilit"), QByteArray());
+    yaz(hazirlik + QStringLiteral("/eski/0"), "yerleştirilen içerik");
+    QVERIFY(QDir().mkpath(hazirlik + QStringLiteral("/yeni")));
+    if (durum == QLatin1String("bag")) {
+        yaz(d.filePath(QStringLiteral("gunluk")), gunluk);
+        QVERIFY(QFile::link(d.filePath(QStringLiteral("gunluk")),
+                            hazirlik + QStringLiteral("/gunluk")));
+    } else {
+        yaz(hazirlik + QStringLiteral("/gunluk"), gunluk);
+    }
+    ::chmod(QFile::encodeName(hazirlik).constData(), durum == QLatin1String("izin") ? 0777 : 0700);
+    if (durum == QLatin1String("sahip")) {
+        QDirIterator it(hazirlik, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), 65534, 65534) == 0);
+        QVERIFY(::lchown(QFile::encodeName(hazirlik).constData(), 65534, 65534) == 0);
+    }
+    const Gorunum once = klasorGorunumu(d.path());
+    QStringList bildirimler;
+    QString hata;
+    try {
+        Hazirlik::artiklariTemizle(hedef, &bildirimler);
+    } catch (const RunTimeError& e) {
+        hata = e.description();
+    }
+    // Nothing moved, inside the target or out of it, and the folder is named.
+    QCOMPARE(klasorGorunumu(d.path()), once);
+    const QString soylenen = hata + bildirimler.join(QLatin1Char('\n'));
+    QVERIFY2(soylenen.contains(QStringLiteral(".dilekce-bas-Ek1234")), qPrintable(soylenen));
+    QVERIFY2(soylenen.contains(uyari), qPrintable(soylenen));
 }
 
 void TstHazirlik::harfBuyuklugunuAyirmayanAd() {

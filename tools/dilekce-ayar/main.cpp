@@ -22,7 +22,6 @@
 #include "app/Baglanti.h"
 #include "app/KisiselAyar.h"
 #include "engine/DilekceDefteri.h"
-#include "engine/Dosyalar.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/RunTimeError.h"
 
@@ -32,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <cstdio>
 #include <optional>
@@ -167,9 +165,7 @@ int main(int argc, char* argv[]) {
                                                                {K::Katalog, p.value(katalog)}});
         const QString yol = p.isSet(cikti) ? p.value(cikti) : ayarDosyasiYolu();
         QDir().mkpath(QFileInfo(yol).absolutePath());
-        QSaveFile f(yol);
-        if (!f.open(QIODevice::WriteOnly) || f.write(kayit.bayt()) != K::Boyut || !f.commit())
-            return hata(QStringLiteral("%1 yazılamadı: %2").arg(yol, Dosyalar::hataMetni(f)));
+        ayarKaydiniYaz(yol, kayit);
         if (p.isSet(olustur))
             sablonTablosunuOlustur(kayit);
     } catch (const RunTimeError& e) {

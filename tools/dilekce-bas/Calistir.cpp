@@ -35,6 +35,11 @@ void kesintiyiDenetle() {
         throw Kesinti{};
 }
 
+// A wait (opening or reading a FIFO or pipe) that a stop request ended.
+bool kesintiMi(const std::exception& e) {
+    return hataNumarasi(e) == HataNo::Kesildi;
+}
+
 void bildir(const QString& metin) {
     std::fprintf(stderr, "dilekce-bas: %s\n", qPrintable(metin));
 }
@@ -259,6 +264,12 @@ int denetle(const Secenekler& s, QTextStream& c) {
     DenetimRaporu rapor(c, s.json);
     Ilerleme ilerleme;
     QString veriHatasi;
+    const auto kesildi = [&] {
+        ilerleme.bitir();
+        bildir(QStringLiteral("kesildi."));
+        rapor.bitir(QString(), QStringLiteral("kesildi"));
+        return Cikis::Kesildi;
+    };
     try {
         const Sablon sablon = sablonuYukle(s, false);
         Birlestirme b(*sablon.rapor);
@@ -288,11 +299,10 @@ int denetle(const Secenekler& s, QTextStream& c) {
             veriHatasi = e.description();
         }
     } catch (const Kesinti&) {
-        ilerleme.bitir();
-        bildir(QStringLiteral("kesildi."));
-        rapor.bitir(QString(), QStringLiteral("kesildi"));
-        return Cikis::Kesildi;
+        return kesildi();
     } catch (const std::exception& e) {
+        if (kesintiMi(e))
+            return kesildi();
         ilerleme.bitir();
         if (!s.json)
             bildir(hataMetni(e));
@@ -487,11 +497,16 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
 
 void kesintiIste() {
     kesinti = 1;
+    Dosyalar::durdurmaIste();
 }
 
 int calistir(const Secenekler& s, QTextStream& cikti) {
     if (s.cikti == Secenekler::Cikti::Denetim)
         return denetle(s, cikti);
+    const auto kesildi = [] {
+        bildir(QStringLiteral("kesildi; hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
+        return Cikis::Kesildi;
+    };
     try {
         if (s.cikti == Secenekler::Cikti::Klasor) {
             // What a run that died here left behind is put right before anything else.
@@ -508,9 +523,10 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
             akisla(s, sablon, *okuyucu);
         return Cikis::Basarili;
     } catch (const Kesinti&) {
-        bildir(QStringLiteral("kesildi; hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));
-        return Cikis::Kesildi;
+        return kesildi();
     } catch (const std::exception& e) {
+        if (kesintiMi(e))
+            return kesildi();
         bildir(hataMetni(e));
         if (hataNumarasi(e) != HataNo::GeriAlinamadi)
             bildir(QStringLiteral("hiçbir dosya yazılmadı, yazıcıya bir şey gönderilmedi."));

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <utility>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,11 +23,6 @@ const char* const GunlukBasligi = "dilekce-bas yerleştirme günlüğü 1";
 
 QByteArray yerel(const QString& yol) {
     return QFile::encodeName(yol);
-}
-
-bool varMi(const QString& yol) {
-    struct stat s {};
-    return ::lstat(yerel(yol).constData(), &s) == 0;
 }
 
 [[noreturn]] void sistemHatasiVer(const QString& ne, int hata) {
@@ -86,25 +83,113 @@ struct Giris {
     Kimlik kimlik;
 };
 
+// A folder opened by descriptor, closed when it goes out of scope.
+class Klasor {
+public:
+    Klasor() = default;
+    explicit Klasor(int fd) : fd_(fd) {}
+    ~Klasor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Klasor(Klasor&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    Klasor& operator=(Klasor&& o) noexcept {
+        std::swap(fd_, o.fd_);
+        return *this;
+    }
+    int fd() const { return fd_; }
+    bool acik() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens a folder inside `ust` (or a path when `ust` is AT_FDCWD) without following a link.
+Klasor klasorAc(int ust, const QByteArray& ad) {
+    return Klasor(::openat(ust, ad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+bool varMiFd(int ust, const QByteArray& ad) {
+    struct stat s {};
+    return ::fstatat(ust, ad.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The staging folder of a placement, opened: the folder itself and its "yeni" and "eski".
+struct HazirlikFd {
+    Klasor kok, yeni, eski;
+    bool acik() const { return kok.acik() && yeni.acik() && eski.acik(); }
+};
+
+HazirlikFd hazirlikAc(int ust, const QByteArray& ad) {
+    HazirlikFd h;
+    h.kok = klasorAc(ust, ad);
+    if (h.kok.acik()) {
+        h.yeni = klasorAc(h.kok.fd(), "yeni");
+        h.eski = klasorAc(h.kok.fd(), "eski");
+    }
+    return h;
+}
+
+// How many files a rollback moved: the run's own taken out of the target, the older ones
+// put back in their place.
+struct GeriAlma {
+    qsizetype alinan = 0, konan = 0;
+    bool tamam = true;
+};
+
 // Puts the target folder back as it was before the journal's files were put in place,
 // whichever step a run stopped at: a file of ours goes back to the staging folder, the file
-// it replaced comes back where the name is free. Each step can be taken again. False when
-// something could not be put back (it then stays in the staging folder).
-bool geriAl(const QString& klasor, const QString& hazirlik, const QList<Giris>& girisler) {
-    bool tamam = true;
+// it replaced comes back where the name is free. Each step can be taken again; everything
+// goes through the folders' descriptors, never through a path that could be swapped.
+// Something that could not be put back stays in the staging folder (tamam is then false).
+GeriAlma geriAl(int klasor, const HazirlikFd& h, const QList<Giris>& girisler) {
+    GeriAlma sonuc;
     for (qsizetype n = girisler.size() - 1; n >= 0; --n) {
-        const QString hedef = QDir(klasor).filePath(girisler[n].ad);
-        const QString yeni = yeniYolu(hazirlik, n), eski = eskiYolu(hazirlik, n);
-        Kimlik k;
-        if (!varMi(yeni) && kimligi(hedef, &k) && k == girisler[n].kimlik &&
-            ::rename(yerel(hedef).constData(), yerel(yeni).constData()) != 0)
-            tamam = false;
-        if (varMi(eski) &&
-            (varMi(hedef) || ::rename(yerel(eski).constData(), yerel(hedef).constData()) != 0))
-            tamam = false;
+        const QByteArray hedef = yerel(girisler[n].ad);
+        const QByteArray yeni = QByteArray::number(n) + ".pdf", eski = QByteArray::number(n);
+        struct stat s {};
+        if (!varMiFd(h.yeni.fd(), yeni) &&
+            ::fstatat(klasor, hedef.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0 &&
+            Kimlik{quint64(s.st_dev), quint64(s.st_ino)} == girisler[n].kimlik) {
+            if (::renameat(klasor, hedef.constData(), h.yeni.fd(), yeni.constData()) == 0)
+                ++sonuc.alinan;
+            else
+                sonuc.tamam = false;
+        }
+        if (varMiFd(h.eski.fd(), eski)) {
+            if (!varMiFd(klasor, hedef) &&
+                ::renameat(h.eski.fd(), eski.constData(), klasor, hedef.constData()) == 0)
+                ++sonuc.konan;
+            else
+                sonuc.tamam = false;
+        }
     }
-    klasoruEsitle(klasor);
-    return tamam;
+    ::fsync(klasor);
+    return sonuc;
+}
+
+// Removes what is in a folder (a staging folder: files and one level of folders) and then
+// the folder, all by descriptor: nothing outside it is reached through a link.
+void icindekileriSil(int ust, const QByteArray& ad, int derinlik = 2) {
+    Klasor k = klasorAc(ust, ad);
+    if (!k.acik()) {
+        ::unlinkat(ust, ad.constData(), 0);
+        return;
+    }
+    const int kopya = ::dup(k.fd());
+    if (DIR* dir = kopya >= 0 ? ::fdopendir(kopya) : nullptr) {
+        while (const dirent* g = ::readdir(dir)) {
+            const QByteArray alt(g->d_name);
+            if (alt == "." || alt == "..")
+                continue;
+            if (::unlinkat(k.fd(), alt.constData(), 0) != 0 && errno == EISDIR && derinlik > 0)
+                icindekileriSil(k.fd(), alt, derinlik - 1);
+        }
+        ::closedir(dir);
+    } else if (kopya >= 0) {
+        ::close(kopya);
+    }
+    ::unlinkat(ust, ad.constData(), AT_REMOVEDIR);
 }
 
 void gunlukYaz(const QString& hazirlik, const QList<Giris>& girisler) {
@@ -139,86 +224,184 @@ void gunlukYaz(const QString& hazirlik, const QList<Giris>& girisler) {
     klasoruEsitle(hazirlik);
 }
 
-// The files of a journal; false when there is no journal or it is not one.
-bool gunlukOku(const QString& hazirlik, QList<Giris>* girisler) {
-    QFile f(QDir(hazirlik).filePath(QString::fromLatin1(GunlukAdi)));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> satirlar = f.readAll().split('\n');
-    if (satirlar.isEmpty() || satirlar.first() != GunlukBasligi)
-        return false;
+// A name the journal may name: a plain file name in the target folder, nothing that
+// reaches another folder.
+bool duzAd(const QString& ad) {
+    return !ad.isEmpty() && ad != QLatin1String(".") && ad != QLatin1String("..") &&
+           !ad.contains(QLatin1Char('/')) && !ad.contains(QChar(u'\0'));
+}
+
+// What a staging folder's journal says.
+struct Gunluk {
+    enum Durum { Yok, Gecerli, Gecersiz } durum = Yok;
+    QList<Giris> girisler;
+    QString neden; // why it is not to be acted on
+};
+
+// A journal larger than any run's is not one.
+constexpr qint64 EnBuyukGunluk = 64 * 1024 * 1024;
+
+// Reads the journal of an opened staging folder: only a regular file of the running user,
+// opened without following a link, whose every line names a plain name.
+Gunluk gunlukOku(int hazirlik) {
+    Gunluk g;
+    const int fd = ::openat(hazirlik, GunlukAdi, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return g;
+        g.durum = Gunluk::Gecersiz;
+        g.neden = errno == ELOOP ? QStringLiteral("günlüğü bir bağlantı (link)")
+                                 : QStringLiteral("günlüğü açılamıyor: ") +
+                                       Dosyalar::sistemHatasi(errno);
+        return g;
+    }
+    g.durum = Gunluk::Gecersiz;
+    struct stat s {};
+    QByteArray metin;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode))
+        g.neden = QStringLiteral("günlüğü sıradan bir dosya değil");
+    else if (s.st_uid != ::geteuid())
+        g.neden = QStringLiteral("günlüğü başka bir kullanıcının");
+    else if (s.st_size > EnBuyukGunluk)
+        g.neden = QStringLiteral("günlüğü bir çalıştırmanınki olamayacak kadar büyük");
+    else {
+        metin.resize(qsizetype(s.st_size));
+        qsizetype okunan = 0;
+        while (okunan < metin.size()) {
+            const ssize_t n = ::read(fd, metin.data() + okunan, size_t(metin.size() - okunan));
+            if (n <= 0)
+                break;
+            okunan += n;
+        }
+        if (okunan != metin.size())
+            g.neden = QStringLiteral("günlüğü okunamadı");
+    }
+    ::close(fd);
+    if (!g.neden.isEmpty())
+        return g;
+    const QList<QByteArray> satirlar = metin.split('\n');
+    if (satirlar.isEmpty() || satirlar.first() != GunlukBasligi) {
+        g.neden = QStringLiteral("günlüğü bu programın bir günlüğü değil");
+        return g;
+    }
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
         if (satirlar[i].isEmpty())
             continue;
         const QList<QByteArray> alanlar = satirlar[i].split('\t');
         bool sira = false, aygit = false, dugum = false;
-        Giris g;
-        if (alanlar.size() < 4 || alanlar[0].toLongLong(&sira) != girisler->size() || !sira)
-            return false;
-        g.kimlik = {alanlar[1].toULongLong(&aygit), alanlar[2].toULongLong(&dugum)};
-        if (!aygit || !dugum)
-            return false;
+        Giris giris;
+        if (alanlar.size() != 4 || alanlar[0].toLongLong(&sira) != g.girisler.size() || !sira) {
+            g.neden = QStringLiteral("günlüğünün %1. satırı bozuk").arg(i + 1);
+            return g;
+        }
+        giris.kimlik = {alanlar[1].toULongLong(&aygit), alanlar[2].toULongLong(&dugum)};
         // A name holds no tab or line break: those became "_".
-        g.ad = QString::fromUtf8(alanlar[3]);
-        girisler->append(g);
+        giris.ad = QString::fromUtf8(alanlar[3]);
+        if (!aygit || !dugum) {
+            g.neden = QStringLiteral("günlüğünün %1. satırı bozuk").arg(i + 1);
+            return g;
+        }
+        if (!duzAd(giris.ad) || giris.ad.toUtf8() != alanlar[3]) {
+            g.neden = QStringLiteral("günlüğü klasörün dışını gösteren bir ad içeriyor (\"%1\")")
+                          .arg(QString::fromUtf8(alanlar[3]));
+            return g;
+        }
+        g.girisler.append(giris);
     }
-    return true;
+    g.durum = Gunluk::Gecerli;
+    return g;
 }
 
 // A staging folder without a lock file is one whose run died before it made it (or one of
 // an older version of the tool); a run that is starting makes it at once.
 constexpr int KilitsizOmur = 10 * 60;
 
-bool kilitsizVeEski(const QString& hazirlik) {
-    struct stat s {};
-    return ::stat(yerel(hazirlik).constData(), &s) == 0 &&
-           ::time(nullptr) - s.st_mtime > KilitsizOmur;
+// Why a staging folder found in the target is not ours to act on, or empty when it is:
+// a folder of the running user that nobody else may write into.
+QString yabanciMi(const struct stat& s) {
+    if (s.st_uid != ::geteuid())
+        return QStringLiteral("başka bir kullanıcının (%1)").arg(s.st_uid);
+    if ((s.st_mode & 07777) != 0700)
+        return QStringLiteral("izinleri 0700 değil (%1)")
+            .arg(QString::number(s.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
+    return QString();
 }
 
 } // namespace
 
 void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler) {
-    const QDir d(klasor);
-    if (!d.exists())
+    const Klasor hedef(
+        ::open(yerel(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!hedef.acik())
         return;
-    const QStringList artiklar =
-        d.entryList({QString::fromLatin1(Onek) + QLatin1Char('*')},
-                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QStringList artiklar = QDir(klasor).entryList(
+        {QString::fromLatin1(Onek) + QLatin1Char('*')},
+        QDir::Dirs | QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const auto dokunulmadi = [&](const QString& ad, const QString& neden) {
+        bildirimler->append(
+            QStringLiteral("uyarı: %1 geri alınmadı, dokunulmadı: %2.").arg(ad, neden));
+    };
     for (const QString& ad : artiklar) {
-        const QString hazirlik = d.filePath(ad);
-        const QString kilitYolu = QDir(hazirlik).filePath(QString::fromLatin1(KilitAdi));
-        const int fd = ::open(yerel(kilitYolu).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) {
-            // Another user's run (not ours to judge), or one that is only just starting.
-            if (errno != ENOENT || !kilitsizVeEski(hazirlik))
-                continue;
-        } else if (!kilitle(fd)) {
-            ::close(fd); // a live run's
+        const QByteArray yerelAd = yerel(ad);
+        struct stat s {};
+        if (::fstatat(hedef.fd(), yerelAd.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone meanwhile
+        if (!S_ISDIR(s.st_mode)) {
+            dokunulmadi(ad, S_ISLNK(s.st_mode) ? QStringLiteral("bir bağlantı (link)")
+                                                : QStringLiteral("bir klasör değil"));
             continue;
         }
-        QList<Giris> girisler;
+        // Opened once, then checked and used through that descriptor alone.
+        const HazirlikFd h = hazirlikAc(hedef.fd(), yerelAd);
+        if (!h.kok.acik() || ::fstat(h.kok.fd(), &s) != 0) {
+            dokunulmadi(ad, QStringLiteral("açılamıyor: ") + Dosyalar::sistemHatasi(errno));
+            continue;
+        }
+        if (const QString neden = yabanciMi(s); !neden.isEmpty()) {
+            dokunulmadi(ad, neden);
+            continue;
+        }
+        const int fd = ::openat(h.kok.fd(), KilitAdi, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        const Klasor kilit(fd); // closed (and the lock given back) at the end of the turn
+        if (fd < 0) {
+            if (errno != ENOENT) {
+                dokunulmadi(ad, QStringLiteral("kilidi açılamıyor: ") +
+                                    Dosyalar::sistemHatasi(errno));
+                continue;
+            }
+            if (::time(nullptr) - s.st_mtime <= KilitsizOmur)
+                continue; // a run that is only just starting
+        } else if (!kilitle(fd)) {
+            continue; // a live run's
+        }
+        const Gunluk gunluk = gunlukOku(h.kok.fd());
+        if (gunluk.durum == Gunluk::Gecersiz) {
+            dokunulmadi(ad, gunluk.neden);
+            continue;
+        }
         QString bildirim;
-        if (gunlukOku(hazirlik, &girisler)) {
-            if (!geriAl(klasor, hazirlik, girisler)) {
-                if (fd >= 0)
-                    ::close(fd);
+        if (gunluk.durum == Gunluk::Gecerli) {
+            if (!h.acik()) {
+                dokunulmadi(ad, QStringLiteral("yeni/eski klasörleri açılamıyor"));
+                continue;
+            }
+            const GeriAlma sonuc = geriAl(hedef.fd(), h, gunluk.girisler);
+            if (!sonuc.tamam)
                 hataVer(HataNo::GeriAlinamadi,
                         QStringLiteral("yarıda kalmış bir çalıştırmanın dosyaları yerine konamadı; "
                                        "klasördeki dosyalar ve %1 elle denetlenmeli")
-                            .arg(hazirlik));
-            }
+                            .arg(QDir(klasor).filePath(ad)));
             bildirim = QStringLiteral("yarıda kalmış bir çalıştırmanın yerleştirdiği %1 dosya geri "
-                                      "alındı, eski dosyalar yerine kondu (%2).")
-                           .arg(girisler.size())
+                                      "alındı, %2 eski dosya yerine kondu (%3).")
+                           .arg(sonuc.alinan)
+                           .arg(sonuc.konan)
                            .arg(ad);
         } else {
             bildirim =
                 QStringLiteral("yarıda kalmış bir çalıştırmanın hazırlık klasörü silindi (%1).")
                     .arg(ad);
         }
-        QDir(hazirlik).removeRecursively();
-        if (fd >= 0)
-            ::close(fd);
+        icindekileriSil(hedef.fd(), yerelAd);
         bildirimler->append(bildirim);
     }
 }
@@ -252,7 +435,7 @@ Hazirlik::Hazirlik(const QString& klasor) : klasor_(klasor) {
 
 Hazirlik::~Hazirlik() {
     if (!birak_)
-        QDir(yol_).removeRecursively();
+        icindekileriSil(AT_FDCWD, yerel(yol_));
     if (kilit_ >= 0)
         ::close(kilit_);
 }
@@ -279,6 +462,11 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
         girisler << g;
     }
     gunlukYaz(yol_, girisler);
+    const auto geriKoy = [&] {
+        const Klasor hedef(::open(yerel(klasor_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const HazirlikFd h = hazirlikAc(AT_FDCWD, yerel(yol_));
+        return hedef.acik() && h.acik() && geriAl(hedef.fd(), h, girisler).tamam;
+    };
     QString neden;
     for (qsizetype n = 0; n < girisler.size() && neden.isEmpty(); ++n) {
         const QString hedef = QDir(klasor_).filePath(girisler[n].ad);
@@ -304,7 +492,7 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
             neden = hedef + QStringLiteral(": ") + Dosyalar::sistemHatasi(errno);
     }
     if (!neden.isEmpty()) {
-        if (!geriAl(klasor_, yol_, girisler)) {
+        if (!geriKoy()) {
             birak_ = true;
             hataVer(HataNo::GeriAlinamadi,
                     neden + QStringLiteral("; önceki dosyalar da yerine konamadı, bir sonraki "
@@ -319,7 +507,7 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
     const QString gunluk = QDir(yol_).filePath(QString::fromLatin1(GunlukAdi));
     if (::unlink(yerel(gunluk).constData()) != 0) {
         const int hata = errno;
-        birak_ = !geriAl(klasor_, yol_, girisler);
+        birak_ = !geriKoy();
         sistemHatasiVer(gunluk, hata);
     }
     klasoruEsitle(yol_);

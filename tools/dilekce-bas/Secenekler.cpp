@@ -115,6 +115,7 @@ QString yardimMetni() {
         "                     parametreyi dolduran iki sütun hatadır, hiçbir parametreyi\n"
         "                     doldurmayan sütun uyarıyla bildirilir. JSON sayıları yazıldığı\n"
         "                     gibi kullanılır; true/false, nesne ve dizi değerleri hatadır.\n"
+        "                     \"-\" standart girdidir; veri bir borudan da (FIFO) okunabilir.\n"
         "  --bicim BİÇİM      csv, json ya da jsonl; verilmezse dosya adından ya da\n"
         "                     içeriğinden anlaşılır.\n"
         "  --kodlama KODLAMA  utf-8 ya da windows-1254. Verilmezse: BOM varsa o (UTF-8,\n"
@@ -235,7 +236,8 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
     s.ayarDosyasi = p.value(ayar);
     if (!p.isSet(veri))
         kullanimHatasi(QStringLiteral("veri dosyası (--veri) verilmeli"));
-    s.veriDosyasi = p.value(veri);
+    // "-" is the standard input (a pipe, say).
+    s.veriDosyasi = p.value(veri) == QLatin1String("-") ? QStringLiteral("/dev/stdin") : p.value(veri);
     if (p.isSet(bicim))
         s.bicim = bicimOku(p.value(bicim));
     if (p.isSet(kodlama))
