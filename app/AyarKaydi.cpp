@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kKonum[] = {0, 255, 256, 511, 766, 767, 768, 1023, 1278, 1533, 1788};
@@ -105,6 +106,8 @@ BaglantiAyarlari BaglantiAyarlari::oku() {
                      QStringLiteral("ulvDinamikRapor_VAV"), QStringLiteral("baglanti"));
     BaglantiAyarlari a;
     a.dosya = sistem.fileName();
+    a.okunamiyor = QFileInfo::exists(a.dosya) &&
+                   ::access(QFile::encodeName(a.dosya).constData(), R_OK) != 0;
     auto deger = [&sistem](const char* ortam, const QString& anahtar, QString* hedef) {
         if (qEnvironmentVariableIsSet(ortam)) {
             *hedef = qEnvironmentVariable(ortam);
@@ -118,8 +121,10 @@ BaglantiAyarlari BaglantiAyarlari::oku() {
     a.sqlSifreVar = deger("DILEKCE_SQL_SIFRE", QStringLiteral("SQLServer/Sifre"), &a.sqlSifre);
     a.accessSifreVar =
         deger("DILEKCE_ACCESS_SIFRE", QStringLiteral("Access/Sifre"), &a.accessSifre);
-    // Only the administrator's file says this: the environment cannot lift it.
-    a.defterZorunlu = sistem.value(QStringLiteral("Defter/Zorunlu"), false).toBool();
+    // Only the administrator's file says this: the environment cannot lift it, and a user
+    // who may not read the file cannot tell that it does not: the register stays mandatory.
+    a.defterZorunlu =
+        a.okunamiyor || sistem.value(QStringLiteral("Defter/Zorunlu"), false).toBool();
     return a;
 }
 
@@ -138,12 +143,25 @@ QString BaglantiAyarlari::eksikGiris(int tip) const {
     else if (tip == 2)
         gereken = {{accessSifreVar, "Access veritabanı şifresi", "[Access] Sifre",
                     "DILEKCE_ACCESS_SIFRE"}};
-    for (const Ayar& a : gereken)
+    else if (tip == 4 && okunamiyor)
+        gereken = {{sqlKullaniciVar, "PostgreSQL kullanıcı adı", "[SQLServer] Kullanici",
+                    "DILEKCE_SQL_KULLANICI"},
+                   {sqlSifreVar, "PostgreSQL şifresi", "[SQLServer] Sifre", "DILEKCE_SQL_SIFRE"}};
+    for (const Ayar& a : gereken) {
+        if (!a.var && okunamiyor)
+            return QStringLiteral("%1 ayarı okunamadı: %2 dosyasını okuma izniniz yok. Bu dosyayı "
+                                  "yalnızca root ve \"%3\" grubunun üyeleri okuyabilir; "
+                                  "yöneticiniz sizi bu gruba eklemeli (adduser KULLANICI %3, "
+                                  "ardından oturumu kapatıp açın) ya da ayar %4 ortam "
+                                  "değişkeninde verilmelidir.")
+                .arg(QString::fromUtf8(a.ne), dosya, QString::fromLatin1(Grup),
+                     QString::fromUtf8(a.ortam));
         if (!a.var)
             return QStringLiteral("%1 ayarı bulunamadı. %2 dosyasında %3 olarak ya da %4 ortam "
                                   "değişkeninde verilmelidir.")
                 .arg(QString::fromUtf8(a.ne), dosya, QString::fromUtf8(a.anahtar),
                      QString::fromUtf8(a.ortam));
+    }
     return QString();
 }
 

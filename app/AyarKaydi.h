@@ -68,13 +68,18 @@ struct BaglantiAyarlari {
     // Whether each was given at all (an empty value may be meant); the file looked in.
     bool sqlKullaniciVar = true, sqlSifreVar = true, accessSifreVar = true;
     QString dosya;
+    // The file is there but this user may not read it (it is installed 0640 for root and
+    // the group below): its logins are missing unless the environment gives them.
+    bool okunamiyor = false;
+    static constexpr const char* Grup = "dilekce";
     // Section "Defter", "Zorunlu": every petition must go into the register; the batch
     // printer's --defter-yok is then refused.
     bool defterZorunlu = false;
 
     static BaglantiAyarlari oku();
     // What a record of the type needs and nobody gave, said for the user (empty when all
-    // is there): SQL Server needs its login name and password, Access its password.
+    // is there): SQL Server needs its login name and password, Access its password, and
+    // PostgreSQL the login the file would give when the file cannot be read.
     QString eksikGiris(int tip) const;
 };
 

@@ -49,12 +49,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, qt6-image-formats-plugins, libqt6svg6, libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-odbc, \
-unixodbc, tdsodbc, odbc-mdbtools, fonts-liberation2")
+unixodbc, tdsodbc, odbc-mdbtools, fonts-liberation2, adduser")
 # What a desktop brings anyway, for the menu entry, the file type and opening a template.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "desktop-file-utils, shared-mime-info, hicolor-icon-theme, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The settings file is the administrator's: kept across upgrades.
+# The settings file is the administrator's: kept across upgrades, readable by root and the
+# group "dilekce" only (made by postinst).
 file(WRITE ${CMAKE_BINARY_DIR}/paket/conffiles "/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini\n")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/paket/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/paket/conffiles
+    ${CMAKE_SOURCE_DIR}/paket/postinst ${CMAKE_SOURCE_DIR}/paket/postrm)
 include(CPack)

@@ -13,7 +13,7 @@ paketler=(
   postgresql poppler-utils libpoppler-qt6-dev qt6-image-formats-plugins
   cups-daemon cups-client cups-filters ghostscript printer-driver-cups-pdf
   fonts-dejavu-core fonts-liberation2
-  dpkg-dev lintian file desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  dpkg-dev lintian file adduser desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   libglib2.0-bin
   xvfb openbox xdotool x11-utils x11-xserver-utils dbus dbus-x11
   at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0

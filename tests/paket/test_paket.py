@@ -1,8 +1,11 @@
 """The installed program and its Debian package: what they hold, that the desktop files pass
 their validators, and that a template file is recognised by the desktop's MIME database."""
 
+import grp
 import os
+import pwd
 import shutil
+import stat
 import subprocess
 import tempfile
 import unittest
@@ -130,6 +133,95 @@ class Kurulum(unittest.TestCase):
                 self.assertIn(baslik, metin)
                 for secenek in secenekler:
                     self.assertIn(secenek, metin, f"{sayfa}: {secenek}")
+
+    def test_ayar_dosyasi_grubun(self):
+        # Installed for real: the settings file holding the logins is root's and the group
+        # "dilekce"'s (0640); a user outside the group is told so in Turkish, one in the group
+        # connects; an upgrade keeps an administrator's edits and mode.
+        if os.geteuid() != 0:
+            self.skipTest("installing the package needs root")
+        if subprocess.run(["dpkg-query", "-W", "-f=${Status}", "dilekce"], capture_output=True,
+                          text=True).stdout.startswith("install ok"):
+            self.skipTest("the package is installed on this machine: left alone")
+        port = os.environ.get("DILEKCE_TEST_PG_PORT")
+        if not port:
+            self.skipTest("no test PostgreSQL server (run the README's test command)")
+        ayar = "/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini"
+        yedek = None
+        if os.path.exists(ayar):
+            st = os.stat(ayar)
+            with open(ayar, "rb") as f:
+                yedek = (f.read(), st.st_mode, st.st_uid, st.st_gid)
+        grup_vardi = subprocess.run(["getent", "group", "dilekce"],
+                                    capture_output=True).returncode == 0
+        ortam = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+        for ad in ("DILEKCE_SQL_KULLANICI", "DILEKCE_SQL_SIFRE", "DILEKCE_ACCESS_SIFRE"):
+            ortam.pop(ad, None)
+        kur = ["dpkg", "--force-confdef", "--force-confold", "-i", self.deb]
+        try:
+            if yedek:
+                os.remove(ayar)
+            calistir(*kur, ortam=ortam)
+            st = os.stat(ayar)
+            gid = grp.getgrnam("dilekce").gr_gid
+            self.assertEqual((stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid), (0o640, 0, gid))
+
+            # The office's login, as an administrator writes it in (mode and group kept).
+            with open(ayar, "r+", encoding="utf-8") as f:
+                metin = f.read().replace("Kullanici=ChbLvvvyqtvv",
+                                         "Kullanici=" + os.environ["DILEKCE_TEST_PG_USER"])
+                metin = metin.replace("Sifre=hvkpaz2", "Sifre=")
+                f.seek(0)
+                f.truncate()
+                f.write(metin)
+            klasor = os.path.join(self.klasor, "kayit")
+            os.makedirs(klasor)
+            # A database of its own, its register's tables made by the administrator.
+            subprocess.run(["psql", "-h", "127.0.0.1", "-p", port, "-U",
+                            os.environ["DILEKCE_TEST_PG_USER"], "-d",
+                            os.environ.get("DILEKCE_TEST_PG_DB", "dilekce_test"), "-c",
+                            "CREATE DATABASE dilekce_test_paket"], capture_output=True)
+            calistir("/usr/bin/dilekce-ayar", "--tip", "4", "--sunucu", f"127.0.0.1:{port}",
+                     "--katalog", "dilekce_test_paket",
+                     "--cikti", os.path.join(klasor, "winh.stp"), "--tablo-olustur", ortam=ortam)
+            hic = pwd.getpwnam("nobody")
+            for yol in (self.klasor, klasor, os.path.join(klasor, "winh.stp")):
+                os.chown(yol, hic.pw_uid, hic.pw_gid)
+
+            def denetle(*gruplar):
+                return subprocess.run(
+                    ["setpriv", "--reuid", str(hic.pw_uid), "--regid", str(hic.pw_gid)] +
+                    (["--groups", ",".join(gruplar)] if gruplar else ["--clear-groups"]) +
+                    ["/usr/bin/dilekce-ayar", "--defter-denetle"],
+                    capture_output=True, text=True, cwd=klasor,
+                    env=dict(ortam, windir=klasor, HOME=klasor))
+
+            disarida = denetle()
+            self.assertEqual(disarida.returncode, 1, disarida.stdout + disarida.stderr)
+            self.assertIn(f"{ayar} dosyasını okuma izniniz yok", disarida.stderr)
+            self.assertIn('"dilekce" grubunun üyeleri okuyabilir', disarida.stderr)
+            icerde = denetle(str(gid))
+            self.assertEqual(icerde.returncode, 0, icerde.stdout + icerde.stderr)
+            self.assertIn("Defter sağlam", icerde.stdout)
+
+            # An upgrade (the same package again) keeps the edit and the mode the
+            # administrator chose.
+            os.chmod(ayar, 0o600)
+            calistir(*kur, ortam=ortam)
+            st = os.stat(ayar)
+            self.assertEqual((stat.S_IMODE(st.st_mode), st.st_gid), (0o600, gid))
+            with open(ayar, encoding="utf-8") as f:
+                self.assertEqual(f.read(), metin)
+        finally:
+            subprocess.run(["dpkg", "--purge", "dilekce"], capture_output=True, env=ortam)
+            if not grup_vardi:
+                subprocess.run(["delgroup", "--quiet", "dilekce"], capture_output=True)
+            if yedek:
+                os.makedirs(os.path.dirname(ayar), exist_ok=True)
+                with open(ayar, "wb") as f:
+                    f.write(yedek[0])
+                os.chmod(ayar, stat.S_IMODE(yedek[1]))
+                os.chown(ayar, yedek[2], yedek[3])
 
     def test_mime_turu(self):
         # The type installed into a temporary XDG data folder, as the package's trigger does.

@@ -86,7 +86,10 @@ int defteriDenetle(const QString& ayar, const std::optional<QString>& bas) {
     // Opened as it is, without the designer's start-up checks of the template table: an
     // auditor's account may only read, and nothing is created in the audited database.
     const int tip = veritabaniTipi(kayit);
-    const QString metin = baglantiMetni(tip, kayit, BaglantiAyarlari::oku());
+    const BaglantiAyarlari girisler = BaglantiAyarlari::oku();
+    if (const QString eksik = girisler.eksikGiris(tip); !eksik.isEmpty())
+        hataVer(HataNo::GirisAyari, eksik);
+    const QString metin = baglantiMetni(tip, kayit, girisler);
     if (metin.isEmpty())
         hataVer(HataNo::AyarKaydi, yol + QStringLiteral(": kayıtta bir şablon veritabanı yok"));
     VeritabaniBaglantisi baglanti(QStringLiteral("defter"));
