@@ -1,15 +1,78 @@
 """Questions, saving and opening with real input: the save-changes and exit questions,
 Save As in the database, the template browser's typing search, an error in a handler."""
 
+import base64
 import json
 import os
+import sqlite3
+import struct
+import zlib
 
 import pyatspi
 
 from ekran import EkranTesti, Oturum, bekle
 
 
+def kirmizi_png(genislik, yukseklik):
+    """A red PNG of the given size, written by hand."""
+    def parca(tur, veri):
+        return (struct.pack(">I", len(veri)) + tur + veri +
+                struct.pack(">I", zlib.crc32(tur + veri) & 0xFFFFFFFF))
+    satirlar = b"".join(b"\x00" + b"\xff\x00\x00" * genislik for _ in range(yukseklik))
+    return (b"\x89PNG\r\n\x1a\n" +
+            parca(b"IHDR", struct.pack(">IIBBBBB", genislik, yukseklik, 8, 2, 0, 0, 0)) +
+            parca(b"IDAT", zlib.compress(satirlar)) + parca(b"IEND", b""))
+
+
 class BelgeTesti(EkranTesti):
+
+    def test_yoluyla_anilan_resim_izinle_okunur(self):
+        # A database row whose picture field names a picture of this machine by path alone:
+        # opening it asks once; after "Hayır" a save stores only the path, after "Evet" the
+        # save takes the picture in.
+        for cevap in ("Hayır", "Evet"):
+            with self.subTest(cevap=cevap):
+                o = Oturum(self)
+                logo = os.path.join(o.klasor, "gizli logo.png")
+                png = kirmizi_png(30, 20)
+                with open(logo, "wb") as f:
+                    f.write(png)
+                gecici = o.sablon_dosyasi(os.path.join(o.klasor, "logolu.vyx"),
+                                          [{"ad": "Logo", "tip": 1, "k": (100, 100, 300, 200)}],
+                                          kod=330, ad="Logolu Dilekçe")
+                belge = o.sablon_oku(gecici)
+                belge["Sayfalar"][0]["Sahalar"][0]["ResimAdi"] = logo
+                with sqlite3.connect(o.vt) as b:
+                    b.execute("insert into tblrapor_sablon (raporkodu, raporadi, rtfmi, sablon) "
+                              "values (330, 'Logolu Dilekçe', 0, ?)",
+                              (json.dumps(belge, ensure_ascii=False).encode("utf-8"),))
+                o.baslat()
+                o.tus("ctrl+a")
+                t = o.pencere("Rapor Seçin")
+                o.tus("l")
+                bekle(lambda: o.bul("Logolu Dilekçe", pyatspi.ROLE_LABEL, icinde=t, sure=0.2),
+                      aciklama="seçili şablon")
+                o.tus("alt+a")
+                _, metin, dugmeler = o.mesaj()
+                self.assertIn(logo, metin)
+                self.assertIn("bu bilgisayardaki dosyalardan okunsun mu?", metin)
+                self.assertEqual(dugmeler, ["Evet", "Hayır"])
+                o.cevapla(cevap)
+                bekle(lambda: o.baslik() == "Dilekçe Hazırlama - [Logolu Dilekçe]",
+                      aciklama="açılan şablon")
+                # A change, then Save: the row is written again.
+                o.sayfada_tikla(200, 150)
+                o.tus("ctrl+Right")
+                o.tus("ctrl+k")
+                bekle(lambda: o.koseler(o.saha(o.satirdaki_sablon(330), "Logo"))[0] == 101,
+                      aciklama="kaydedilen satır")
+                satir = o.satirdaki_sablon(330)
+                self.assertEqual(o.saha(satir, "Logo")["ResimAdi"], logo)
+                resimler = [r["Veri"] for r in satir.get("Resimler", [])]
+                self.assertEqual(resimler, [base64.b64encode(png).decode()] if cevap == "Evet"
+                                 else [])
+                o.surec.kill()
+                o.surec.wait(10)
 
     def test_degisiklik_ve_cikis_sorulari(self):
         o = Oturum(self)
