@@ -101,9 +101,23 @@ QString Coz(QString& metin, QString& anahtar) {
     return Cp1254::decode(sonuc);
 }
 
+namespace {
+QString& sistemDosyasiYolu() {
+    static QString yol = QStringLiteral("/etc/xdg/ulvDinamikRapor_VAV/baglanti.ini");
+    return yol;
+}
+} // namespace
+
+QString BaglantiAyarlari::sistemDosyasi() {
+    return sistemDosyasiYolu();
+}
+
+void BaglantiAyarlari::sistemDosyasiniTestIcinDegistir(const QString& yol) {
+    sistemDosyasiYolu() = yol;
+}
+
 BaglantiAyarlari BaglantiAyarlari::oku() {
-    QSettings sistem(QSettings::IniFormat, QSettings::SystemScope,
-                     QStringLiteral("ulvDinamikRapor_VAV"), QStringLiteral("baglanti"));
+    QSettings sistem(sistemDosyasi(), QSettings::IniFormat);
     BaglantiAyarlari a;
     a.dosya = sistem.fileName();
     a.okunamiyor = QFileInfo::exists(a.dosya) &&
@@ -125,6 +139,9 @@ BaglantiAyarlari BaglantiAyarlari::oku() {
     // who may not read the file cannot tell that it does not: the register stays mandatory.
     a.defterZorunlu =
         a.okunamiyor || sistem.value(QStringLiteral("Defter/Zorunlu"), false).toBool();
+    a.defterKaydi =
+        sistem.value(QStringLiteral("Defter/Kayit"), QStringLiteral("/etc/dilekce/winh.stp"))
+            .toString();
     return a;
 }
 

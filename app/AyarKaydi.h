@@ -73,8 +73,17 @@ struct BaglantiAyarlari {
     bool okunamiyor = false;
     static constexpr const char* Grup = "dilekce";
     // Section "Defter", "Zorunlu": every petition must go into the register; the batch
-    // printer's --defter-yok is then refused.
+    // printer's --defter-yok is then refused. "Kayit" names the connection record of the
+    // database that then holds the register (by default /etc/dilekce/winh.stp): a user's
+    // own record or options never send the rows elsewhere.
     bool defterZorunlu = false;
+    QString defterKaydi;
+
+    // The administrator's settings file: /etc/xdg/ulvDinamikRapor_VAV/baglanti.ini, read
+    // from that path only (no environment variable moves it).
+    static QString sistemDosyasi();
+    // For tests in their own process: reads the file from elsewhere.
+    static void sistemDosyasiniTestIcinDegistir(const QString& yol);
 
     static BaglantiAyarlari oku();
     // What a record of the type needs and nobody gave, said for the user (empty when all

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SablonDeposu.h"
+
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,7 +21,7 @@ struct QtBaglantiTanimi {
 QMap<QString, QString> baglantiParcalari(const QString& baglantiMetni);
 
 // How long a statement waits for another designer's lock on a shared SQLite file, in ms.
-inline constexpr int SqliteBeklemesi = 5000;
+inline constexpr int SqliteBeklemesi = SablonDeposu::KilitBeklemesi;
 
 // Translates the connection string: SQL Server through FreeTDS's ODBC driver, Access
 // through the MDBTools ODBC driver, SQLite and PostgreSQL through Qt's own drivers.

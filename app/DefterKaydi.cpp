@@ -1,5 +1,8 @@
 #include "app/DefterKaydi.h"
 
+#include "app/AyarKaydi.h"
+#include "app/Baglanti.h"
+
 #include "engine/Birlestirme.h"
 #include "engine/Ozet.h"
 #include "engine/Rapor.h"
@@ -42,6 +45,25 @@ QString defterKullanicisi() {
 
 QString defterMakinesi() {
     return QSysInfo::machineHostName();
+}
+
+QSqlDatabase defterVeritabani(const std::function<QSqlDatabase()>& kendi,
+                              VeritabaniBaglantisi& baglanti) {
+    const BaglantiAyarlari ayar = BaglantiAyarlari::oku();
+    if (!ayar.defterZorunlu)
+        return kendi();
+    if (!baglanti.acik()) {
+        try {
+            if (!veritabaninaBaglan(baglanti, ayarKaydiniOku(ayar.defterKaydi)))
+                hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir veritabanı yok"));
+        } catch (const RunTimeError& e) {
+            hataVer(HataNo::Defter,
+                    QStringLiteral("yöneticinin defter için belirttiği veritabanı (%1, %2 "
+                                   "dosyasında [Defter] Kayit) açılamadı: %3")
+                        .arg(ayar.defterKaydi, ayar.dosya, e.description()));
+        }
+    }
+    return baglanti.db();
 }
 
 void DefterKaydi::kullanilabilirMi(QSqlDatabase db) {
@@ -236,7 +258,7 @@ void yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
                                                             : satir.sablonAdi);
     pdf.baski().ekle(*sablon, &b.kaynak());
     const QString ozet = pdf.bitir();
-    DefterKaydi defter(db, *sablon, satir.sablonKodu);
+    DefterKaydi defter(db, *sablon, qint32(satir.sablonKodu));
     defter.yenidenEkle(satir, sablon->Sayfalar().Count(), QFileInfo(yol).absoluteFilePath(), ozet);
     defter.yazVeVer([&pdf] { pdf.yerlestir(); });
 }
@@ -244,6 +266,10 @@ void yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
 namespace {
 QByteArray csvAlani(const QString& metin) {
     QString m = metin;
+    // A cell a spreadsheet would take for a formula is kept as text.
+    static const QString formulBaslari = QStringLiteral("=+-@\t\r");
+    if (!m.isEmpty() && formulBaslari.contains(m.front()))
+        m.prepend(QLatin1Char('\''));
     if (m.contains(QLatin1Char(';')) || m.contains(QLatin1Char('"')) ||
         m.contains(QLatin1Char('\n')) || m.contains(QLatin1Char('\r'))) {
         m.replace(QLatin1String("\""), QLatin1String("\"\""));

@@ -14,6 +14,16 @@
 class Birlestirme;
 class Rapor;
 
+class VeritabaniBaglantisi;
+
+// The database petitions are registered in. Where the administrator's settings file makes
+// the register mandatory, the one of the record it names ([Defter] Kayit), opened on
+// `baglanti` when it is not yet open, whatever the user's own record or options say; else
+// the caller's own, given by `kendi`. Raises the register error when that database cannot
+// be opened.
+QSqlDatabase defterVeritabani(const std::function<QSqlDatabase()>& kendi,
+                              VeritabaniBaglantisi& baglanti);
+
 // Petitions entered in the register of issued petitions as they are issued, by the batch
 // printer and the designer's preview alike. The rows of a run are written before its
 // outputs are put in place (before a print job is sent); should the issue then fail,

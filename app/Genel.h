@@ -21,6 +21,9 @@ public:
 
     std::unique_ptr<Rapor> AktifRapor;
     VeritabaniBaglantisi VTBaglanti;
+    // The register's database where the administrator made the register mandatory (see
+    // defterVeritabani); otherwise not opened.
+    VeritabaniBaglantisi DefterBaglanti{QStringLiteral("DefterBaglanti")};
     float ZoomOrani = 1.0f;
     qint16 SayfaGenisligi = 794;
     qint16 SayfaYuksekligi = 1123;

@@ -41,7 +41,7 @@ void sablonTablosunuOlustur(const YapilandirmaKaydi& kayit) {
         // The database file is made here; the designer refuses to start on a missing one.
         const QString yol = k.metin(YapilandirmaKaydi::VTKlasoru) +
                             k.metin(YapilandirmaKaydi::VTDosyasi) + QStringLiteral(".db");
-        QDir().mkpath(QFileInfo(yol).absolutePath());
+        Dosyalar::klasorOlustur(QFileInfo(yol).absolutePath());
         QFile dosya(yol);
         if (!dosya.exists() && !dosya.open(QIODevice::WriteOnly))
             hataVer(HataNo::DosyaGirisCikis,
@@ -51,14 +51,14 @@ void sablonTablosunuOlustur(const YapilandirmaKaydi& kayit) {
     baglanti.Open(baglantiMetni(tip, k, BaglantiAyarlari::oku()), QString(), QString(), -1);
     hazirSablonlariEkle(baglanti.db());
     DilekceDefteri::tablolariOlustur(baglanti.db());
+    DilekceDefteri::yalnizEklenirYap(baglanti.db());
 }
 
 QString kisiselAyariKur(const QString& klasor) {
     const QString kayitYolu = QDir(klasor).filePath(kKayitAdi);
     if (QFileInfo(kayitYolu).isFile())
         return kayitYolu;
-    if (!QDir().mkpath(klasor))
-        hataVer(HataNo::DosyaGirisCikis, klasor + QStringLiteral(": klasör oluşturulamadı"));
+    Dosyalar::klasorOlustur(klasor);
     using K = YapilandirmaKaydi;
     QString vtKlasoru = QDir::cleanPath(QFileInfo(klasor).absoluteFilePath());
     vtKlasoru += QLatin1Char('/');

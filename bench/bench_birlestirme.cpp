@@ -4,9 +4,10 @@
 //                      each record filled and its page painted, inside the timed loop.
 //   BM_DuzPdf1000      a plain QPdfWriter + QPainter routine doing the same work in the
 //                      timed loop: it fills each text with the record's values and draws it
-//                      with drawText and the engine's text flags and fonts; the fixed
-//                      wording, the same in every record, it lays out once and keeps, as the
-//                      engine does. Both start with the fonts loaded (warm).
+//                      with the engine's text flags and fonts; it keeps what the engine
+//                      keeps: the fixed wording laid out once, and filled texts in a cache
+//                      of the engine's size for them (64 K characters). Both start with the
+//                      fonts loaded (warm).
 //   BM_AracBellegi     the peak memory (resident set) of the dilekce-bas process for 100
 //                      and 10,000 records.
 //   BM_Klasor1000      1000 records of "Haciz Talebi" to 1000 PDF files, one thread, as
@@ -15,10 +16,11 @@
 //                      in place.
 //   BM_DuzPdfDosya1000 a plain routine doing the same work: it fills the same texts itself
 //                      by replacing each "{name}" with the record's value, and draws them
-//                      with QPainter::drawText (the engine's text flags and fonts) with the
-//                      same boxes and lines into 1000 QPdfWriter files. Both sides fill inside
-//                      the timed loop; both start with the fonts already loaded (warm) and
-//                      write into a fresh folder at each iteration.
+//                      (the engine's text flags and fonts, the same boxes and lines) into
+//                      1000 QPdfWriter files, keeping layouts as BM_DuzPdf1000's plain side
+//                      does. Both sides fill inside the timed loop; both start with the
+//                      fonts already loaded (warm) and write into a fresh folder at each
+//                      iteration.
 //   BM_AracKlasor      wall time of the dilekce-bas process for 1000 files, --is 1 and 2.
 //   BM_AracDefter      wall time of the dilekce-bas process for 10,000 records into one PDF,
 //                      registering every petition in an SQLite register of its own (1) or,
@@ -45,10 +47,12 @@
 #include "tools/dilekce-bas/Hazirlik.h"
 #include "tools/dilekce-bas/KlasorBaskisi.h"
 
+#include <QCache>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -129,9 +133,10 @@ void BM_Birlestir1000Denetimli(benchmark::State& state) {
 BENCHMARK(BM_Birlestir1000Denetimli)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The plain routine stands for a program without this engine: it uses nothing of the
-// engine's painting. What it keeps is what is the same for every record: each field's box,
-// font and text option, and the fixed wording (a text without tokens) laid out once, as the
-// engine keeps that layout across records.
+// engine's painting. What it keeps is what the engine keeps: each field's box, font and
+// text option; the fixed wording (a text without tokens) laid out once; and a filled text
+// laid out again only when it is not among the last ones laid out, in a cache of the same
+// size as the engine's for texts with a record's values (64 K characters).
 struct DuzSaha {
     int tip = 0;
     QRectF kutu; // device pixels at 300 dpi
@@ -141,12 +146,24 @@ struct DuzSaha {
     QLineF cizgi;  // a line's ends, device pixels
     QPen kalem;
     bool sabit = false;
-    // The text drawn from a kept layout: the fixed wording, or a filled text that came again
-    // unchanged in the next record (a letterhead, a signature).
+    std::unique_ptr<QTextLayout> dizgi; // the fixed wording's layout
+    bool kirp = false;                  // it runs below its box: clipped as drawText does
+};
+
+// A filled text's kept layout: the lines, and whether they run below the box.
+struct DuzDizgi {
     std::unique_ptr<QTextLayout> dizgi;
-    QString dizgiMetni;
-    QString onceki;    // the text filled for the previous record
-    bool kirp = false; // it runs below its box: clipped as drawText does
+    bool kirp = false;
+};
+
+// The plain side's state for a page: its fields, the device their text is laid out for
+// (300 dpi, kept for the whole run as the engine keeps its layout device), and the cache of
+// filled texts, keyed by field and text.
+struct DuzSayfa {
+    std::vector<DuzSaha> sahalar;
+    QImage yerlesim{1, 1, QImage::Format_RGB32};
+    QCache<QString, DuzDizgi> dolular{64 * 1024};
+    QSizeF boyut; // inches
 };
 
 // A record's values put in place of the tokens, as a simple program does it.
@@ -156,9 +173,10 @@ QString duzDoldur(QString metin, const VeriKaydi& k) {
     return metin;
 }
 
-// A fixed text laid out once on the device, lines one under the other.
-void duzYerlestir(DuzSaha& s, const QString& dolu, QPaintDevice* aygit) {
-    s.dizgiMetni = dolu;
+// A text laid out on the layout device, lines one under the other; whether it runs below
+// the box.
+std::unique_ptr<QTextLayout> duzYerlestir(const DuzSaha& s, const QString& dolu,
+                                          QPaintDevice* aygit, bool* kirp) {
     QString metin = dolu;
     metin.replace(QLatin1Char('\n'), QChar::LineSeparator);
     auto d = std::make_unique<QTextLayout>(metin, s.yazi, aygit);
@@ -172,96 +190,127 @@ void duzYerlestir(DuzSaha& s, const QString& dolu, QPaintDevice* aygit) {
         y += l.height();
     }
     d->endLayout();
-    s.kirp = y > s.kutu.height();
-    s.dizgi = std::move(d);
+    *kirp = y > s.kutu.height();
+    return d;
+}
+
+std::unique_ptr<DuzSayfa> duzSayfa(const Sayfa& sayfa) {
+    auto ds = std::make_unique<DuzSayfa>();
+    ds->yerlesim.setDotsPerMeterX(qRound(300 / 0.0254));
+    ds->yerlesim.setDotsPerMeterY(qRound(300 / 0.0254));
+    ds->boyut = QSizeF(sayfa.Genislik() / 96.0, sayfa.Yukseklik() / 96.0);
+    const double o = 300.0 / 96.0;
+    for (const Saha& s : sayfa.Sahalar()) {
+        const QRectF r = QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
+        DuzSaha d;
+        d.tip = s.SahaTipi();
+        d.kutu = QRectF(r.x() * o, r.y() * o, r.width() * o, r.height() * o);
+        d.yazi = duzYazi(s);
+        d.secenek = duzSecenek(s);
+        d.metin = s.Icerik();
+        d.cizgi = QLineF(s.X1() * o, s.Y1() * o, s.X2() * o, s.Y2() * o);
+        d.kalem = QPen(Qt::black, qMax<qint16>(1, s.DrawWidth()) * o, Qt::SolidLine,
+                       Qt::FlatCap, Qt::MiterJoin);
+        if (d.tip == 4) {
+            d.kutu.adjust(2 * o, 0, -2 * o, 0);
+            d.sabit = !d.metin.contains(QLatin1Char('{'));
+            if (d.sabit)
+                d.dizgi = duzYerlestir(d, d.metin, &ds->yerlesim, &d.kirp);
+        }
+        ds->sahalar.push_back(std::move(d));
+    }
+    return ds;
+}
+
+void duzKutuyaCiz(QPainter& p, const QTextLayout& dizgi, const QRectF& kutu, bool kirp) {
+    if (kirp) {
+        p.save();
+        p.setClipRect(kutu, Qt::IntersectClip);
+    }
+    dizgi.draw(&p, kutu.topLeft());
+    if (kirp)
+        p.restore();
+}
+
+// One record's page: texts filled and drawn from a kept layout, or laid out and kept.
+void duzCiz(QPainter& p, DuzSayfa& ds, const VeriKaydi& k) {
+    int i = 0;
+    for (DuzSaha& s : ds.sahalar) {
+        ++i;
+        if (s.tip == 4) {
+            p.setFont(s.yazi);
+            if (s.sabit) {
+                duzKutuyaCiz(p, *s.dizgi, s.kutu, s.kirp);
+                continue;
+            }
+            const QString metin = duzDoldur(s.metin, k);
+            const QString anahtar = QString::number(i) + QLatin1Char('\0') + metin;
+            DuzDizgi* d = ds.dolular.object(anahtar);
+            if (!d) {
+                auto yeni = std::make_unique<DuzDizgi>();
+                yeni->dizgi = duzYerlestir(s, metin, &ds.yerlesim, &yeni->kirp);
+                d = yeni.get();
+                if (!ds.dolular.insert(anahtar, yeni.release(), qMax<qsizetype>(1, metin.size())))
+                    d = nullptr; // too long to keep: drawn as it is
+            }
+            if (d)
+                duzKutuyaCiz(p, *d->dizgi, s.kutu, d->kirp);
+            else
+                p.drawText(s.kutu, metin, s.secenek);
+        } else if (s.tip == 3) {
+            p.setPen(s.kalem);
+            p.drawLine(s.cizgi);
+            p.setPen(Qt::black);
+        } else if (s.tip == 2) {
+            p.setPen(s.kalem);
+            p.drawRect(s.kutu);
+            p.setPen(Qt::black);
+        }
+    }
+}
+
+// A 300 dpi PDF writer of the page's size.
+void duzPdfHazirla(QPdfWriter& pdf, const DuzSayfa& ds, const QString& baslik) {
+    pdf.setResolution(300);
+    pdf.setTitle(baslik);
+    pdf.setPageSize(QPageSize(ds.boyut, QPageSize::Inch));
+    pdf.setPageMargins(QMarginsF());
+}
+
+// Whether the plain filling gives the engine's texts.
+bool ayniMetinler(const Rapor& sablon, const VeriKaydi& k) {
+    Birlestirme b(sablon);
+    b.setKayit(k);
+    for (const Saha& s : sablon.Sayfalar().Item(1).Sahalar())
+        if (s.SahaTipi() == 4 && duzDoldur(s.Icerik(), k) != b.doluMetin(s))
+            return false;
+    return true;
 }
 
 // Both sides timed alike: the PDF writer made, each of the 1000 records filled and its
 // page drawn, the file finished. The plain side fills each text with the record's values
-// and draws it with QPainter::drawText (the engine's text option: alignment, word wrap,
-// tabs expanded); the fixed wording, and a filled text that comes again unchanged in the
-// next record, it draws from a layout kept for it. The engine fills through the merge and
-// paints from its layouts, which it keeps for the fixed wording and for filled texts met
-// again. Fonts are loaded before (warm).
+// and draws it from a layout it keeps as the engine keeps its own (above); the engine
+// fills through the merge and paints from its layouts. Fonts are loaded before, and both
+// sides' caches start empty at the first iteration and stay (warm) after it.
 void BM_DuzPdf1000(benchmark::State& state) {
     QTemporaryDir d;
     const std::unique_ptr<Rapor> sablon = hazirSablon(1);
     const std::vector<VeriKaydi> v = kayitlar(1000);
-    const Sayfa& sayfa = sablon->Sayfalar().Item(1);
-    const double o = 300.0 / 96.0;
-    std::vector<DuzSaha> sahalar;
-    for (const Saha& s : sayfa.Sahalar()) {
-        const QRectF r = QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
-        DuzSaha ds;
-        ds.tip = s.SahaTipi();
-        ds.kutu = QRectF(r.x() * o, r.y() * o, r.width() * o, r.height() * o);
-        ds.yazi = duzYazi(s);
-        ds.secenek = duzSecenek(s);
-        ds.metin = s.Icerik();
-        ds.cizgi = QLineF(s.X1() * o, s.Y1() * o, s.X2() * o, s.Y2() * o);
-        ds.kalem = QPen(Qt::black, qMax<qint16>(1, s.DrawWidth()) * o, Qt::SolidLine, Qt::FlatCap,
-                        Qt::MiterJoin);
-        if (ds.tip == 4) {
-            ds.kutu.adjust(2 * o, 0, -2 * o, 0);
-            ds.sabit = !ds.metin.contains(QLatin1Char('{'));
-        }
-        sahalar.push_back(std::move(ds));
+    if (!ayniMetinler(*sablon, v.front())) {
+        state.SkipWithError("düz doldurma motorunkinden farklı");
+        return;
     }
-    // The same texts as the engine's.
-    {
-        Birlestirme b(*sablon);
-        b.setKayit(v.front());
-        auto s = sayfa.Sahalar().begin();
-        for (const DuzSaha& ds : sahalar) {
-            if (ds.tip == 4 && duzDoldur(ds.metin, v.front()) != b.doluMetin(*s)) {
-                state.SkipWithError("düz doldurma motorunkinden farklı");
-                return;
-            }
-            ++s;
-        }
-    }
+    const std::unique_ptr<DuzSayfa> ds = duzSayfa(sablon->Sayfalar().Item(1));
     for (auto _ : state) {
         QPdfWriter pdf(d.filePath(QStringLiteral("duz.pdf")));
-        pdf.setResolution(300);
-        pdf.setTitle(sablon->RaporAdi());
-        pdf.setPageSize(
-            QPageSize(QSizeF(sayfa.Genislik() / 96.0, sayfa.Yukseklik() / 96.0), QPageSize::Inch));
-        pdf.setPageMargins(QMarginsF());
+        duzPdfHazirla(pdf, *ds, sablon->RaporAdi());
         QPainter p(&pdf);
         bool ilk = true;
         for (const VeriKaydi& k : v) {
             if (!ilk)
                 pdf.newPage();
             ilk = false;
-            for (DuzSaha& s : sahalar) {
-                if (s.tip == 4) {
-                    p.setFont(s.yazi);
-                    const QString metin = s.sabit ? s.metin : duzDoldur(s.metin, k);
-                    const bool tekrar = s.sabit || metin == s.onceki;
-                    s.onceki = metin;
-                    if (tekrar) {
-                        if (!s.dizgi || s.dizgiMetni != metin)
-                            duzYerlestir(s, metin, &pdf);
-                        if (s.kirp) {
-                            p.save();
-                            p.setClipRect(s.kutu, Qt::IntersectClip);
-                        }
-                        s.dizgi->draw(&p, s.kutu.topLeft());
-                        if (s.kirp)
-                            p.restore();
-                    } else {
-                        p.drawText(s.kutu, metin, s.secenek);
-                    }
-                } else if (s.tip == 3) {
-                    p.setPen(s.kalem);
-                    p.drawLine(s.cizgi);
-                    p.setPen(Qt::black);
-                } else if (s.tip == 2) {
-                    p.setPen(s.kalem);
-                    p.drawRect(s.kutu);
-                    p.setPen(Qt::black);
-                }
-            }
+            duzCiz(p, *ds, k);
         }
         p.end();
     }
@@ -430,34 +479,21 @@ BENCHMARK(BM_Klasor1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_DuzPdfDosya1000(benchmark::State& state) {
     const std::unique_ptr<Rapor> sablon = hazirSablon(1);
     const std::vector<VeriKaydi> v = kayitlar(1000);
-    const Sayfa& sayfa = sablon->Sayfalar().Item(1);
+    if (!ayniMetinler(*sablon, v.front())) {
+        state.SkipWithError("düz doldurma motorunkinden farklı");
+        return;
+    }
+    // The fixed wording laid out once and filled texts kept as the engine keeps them, as
+    // BM_DuzPdf1000's plain side does.
+    const std::unique_ptr<DuzSayfa> ds = duzSayfa(sablon->Sayfalar().Item(1));
     Klasorler klasorler;
     for (auto _ : state) {
         const QString klasor = klasorler.yeni();
         for (const VeriKaydi& k : v) {
             QPdfWriter pdf(QDir(klasor).filePath(QStringLiteral("dilekce-%1.pdf").arg(k.sira)));
-            pdf.setResolution(300);
-            pdf.setTitle(sablon->RaporAdi());
-            pdf.setPageSize(QPageSize(QSizeF(sayfa.Genislik() / 96.0, sayfa.Yukseklik() / 96.0),
-                                      QPageSize::Inch));
-            pdf.setPageMargins(QMarginsF());
+            duzPdfHazirla(pdf, *ds, sablon->RaporAdi());
             QPainter p(&pdf);
-            // Device pixels: fonts in points come out at their size on the 300 dpi device.
-            const double o = 300.0 / 96.0;
-            for (const Saha& s : sayfa.Sahalar()) {
-                const QRectF kutu =
-                    QRectF(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2())).normalized();
-                const QRectF r(kutu.x() * o, kutu.y() * o, kutu.width() * o, kutu.height() * o);
-                if (s.SahaTipi() == 4) {
-                    p.setFont(duzYazi(s));
-                    p.drawText(r.adjusted(2 * o, 0, -2 * o, 0), duzDoldur(s.Icerik(), k),
-                               duzSecenek(s));
-                } else if (s.SahaTipi() == 3) {
-                    p.drawLine(QPointF(s.X1() * o, s.Y1() * o), QPointF(s.X2() * o, s.Y2() * o));
-                } else if (s.SahaTipi() == 2) {
-                    p.drawRect(r);
-                }
-            }
+            duzCiz(p, *ds, k);
         }
         state.PauseTiming();
         klasorler.sil();

@@ -4,6 +4,7 @@
 #include "app/Korumali.h"
 #include "app/PdfYolu.h"
 #include "components/Denetimler.h"
+#include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 
@@ -188,9 +189,17 @@ void frmDefter::yukle() {
     secenekleriDoldur(cboSablon, sablonlar);
     secenekleriDoldur(cboKullanici, kullanicilar);
     const DilekceDefteri::Denetim d = DilekceDefteri::denetle(db_);
+    // A file's owner can write it anew, chain and all: only a head noted elsewhere shows it.
+    const QString dosyaUyarisi =
+        db_.driverName() == QLatin1String("QSQLITE")
+            ? QStringLiteral("\nBu defter bir SQLite dosyasıdır: dosyaya yazabilen onu zinciriyle "
+                             "birlikte baştan yazabilir. Başı (yukarıdaki özeti) ayrıca not "
+                             "edin ve denetimde kullanın.")
+            : QString();
     lblBas->setText(
-        d.saglam ? QStringLiteral("Defter sağlam: %1 satır. Baş: %2").arg(d.sayi).arg(d.bas)
-                 : QStringLiteral("Defter bozuk: %1. satır: %2").arg(d.bozukSira).arg(d.neden));
+        (d.saglam ? QStringLiteral("Defter sağlam: %1 satır. Baş: %2").arg(d.sayi).arg(d.bas)
+                  : QStringLiteral("Defter bozuk: %1. satır: %2").arg(d.bozukSira).arg(d.neden)) +
+        dosyaUyarisi);
     suz();
 }
 
@@ -271,5 +280,5 @@ void frmDefter::cmdCsv_Click() {
     QSaveFile dosya(yol);
     const QByteArray csv = defterCsv(gorunen_);
     if (!dosya.open(QIODevice::WriteOnly) || dosya.write(csv) != csv.size() || !dosya.commit())
-        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + dosya.errorString());
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(dosya));
 }

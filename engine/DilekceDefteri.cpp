@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <zlib.h>
 
@@ -41,11 +42,14 @@ bool sqlServerMi(const QSqlDatabase& db) {
 }
 
 // A number column as the database gave it: only its plain decimal text counts, so that a
-// value edited into something else (text, a fraction) is not read as a number it is not.
+// value edited into something else (text, a fraction) is not read as a number it is not,
+// and only within the column's 32-bit range (SQLite keeps wider ones).
 bool tamSayiMi(const QVariant& v, qint64* sayi) {
     bool tamam = false;
     *sayi = v.toString().toLongLong(&tamam);
-    return tamam && v.toString() == QString::number(*sayi);
+    return tamam && v.toString() == QString::number(*sayi) &&
+           *sayi >= std::numeric_limits<qint32>::min() &&
+           *sayi <= std::numeric_limits<qint32>::max();
 }
 
 void parca(QByteArray& b, qint64 sayi) {
@@ -89,13 +93,13 @@ bool satirOku(const QSqlQuery& q, Satir* satir) {
     s.zaman = q.value(1).toString();
     s.kullanici = q.value(2).toString();
     s.makine = q.value(3).toString();
-    s.sablonKodu = qint32(kod);
+    s.sablonKodu = kod;
     s.sablonAdi = q.value(5).toString();
     s.sablonOzeti = q.value(6).toString();
     s.kayitAnahtari = q.value(7).toString();
     s.degerler = q.value(8).toByteArray();
     s.cikti = q.value(9).toString();
-    s.sayfaSayisi = qint32(sayfa);
+    s.sayfaSayisi = sayfa;
     s.pdfOzeti = q.value(11).toString();
     s.tur = q.value(12).toString();
     s.ilgili = ilgili;
@@ -342,6 +346,29 @@ void tablolariOlustur(QSqlDatabase db) {
                                    .arg(ikili));
 }
 
+void yalnizEklenirYap(QSqlDatabase db) {
+    if (!postgresqlMi(db))
+        return;
+    SablonDeposu::calistir(
+        db, QStringLiteral("CREATE OR REPLACE FUNCTION dilekce_defter_yalniz_ekle() RETURNS "
+                           "trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+                           "'Dilekçe Defteri yalnızca büyür: % yapılamaz', TG_OP; END $$"));
+    for (const QString& tablo :
+         {QStringLiteral("tbldilekce_defter"), QStringLiteral("tbldilekce_sablon_surum")}) {
+        for (const auto& [ad, tanim] :
+             {std::pair{QStringLiteral("dilekce_yalniz_ekle"),
+                        QStringLiteral("BEFORE UPDATE OR DELETE ON %1 FOR EACH ROW")},
+              std::pair{QStringLiteral("dilekce_bosaltilamaz"),
+                        QStringLiteral("BEFORE TRUNCATE ON %1 FOR EACH STATEMENT")}}) {
+            SablonDeposu::calistir(
+                db, QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(ad, tablo));
+            SablonDeposu::calistir(db, QStringLiteral("CREATE TRIGGER %1 %2 EXECUTE FUNCTION "
+                                                      "dilekce_defter_yalniz_ekle()")
+                                           .arg(ad, tanim.arg(tablo)));
+        }
+    }
+}
+
 void tablolariHazirla(QSqlDatabase db) {
     if (SablonDeposu::tabloOlusturabilir(db) && !tablolarVar(db))
         tablolariOlustur(db);
@@ -564,7 +591,8 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
     for (const Satir& s : std::as_const(tum)) {
         ++d.sayi;
         if (sayisiBozuk.contains(s.sira))
-            bozuk(s.sira, QStringLiteral("bir sayı sütunu tam sayı değil: satır değiştirilmiş"));
+            bozuk(s.sira, QStringLiteral("bir sayı sütunu sütunun aralığında bir tam sayı değil: "
+                                         "satır değiştirilmiş"));
         if (s.sira != beklenen)
             bozuk(s.sira, s.sira > beklenen
                               ? QStringLiteral("%1. satır beklenirken %2. satır geldi: araya "

@@ -50,13 +50,15 @@ struct Satir {
     QString zaman;
     QString kullanici;
     QString makine;
-    qint32 sablonKodu = 0;
+    // Number columns are integer (32-bit) columns, read and hashed at the width they are
+    // stored with: a value beyond their range is a changed row, never cut to fit.
+    qint64 sablonKodu = 0;
     QString sablonAdi;
     QString sablonOzeti;
     QString kayitAnahtari;
     QByteArray degerler;
     QString cikti;
-    qint32 sayfaSayisi = 0;
+    qint64 sayfaSayisi = 0;
     QString pdfOzeti;
     QString tur = QStringLiteral("dilekce");
     qint64 ilgili = 0;
@@ -91,6 +93,10 @@ bool tablolarVar(QSqlDatabase db);
 // Creates the two tables where missing (SQLite and PostgreSQL; SQL Server and Access
 // definitions are in the README). Appending needs only INSERT and SELECT on them.
 void tablolariOlustur(QSqlDatabase db);
+// PostgreSQL: triggers that refuse UPDATE, DELETE and TRUNCATE on both tables, for
+// everybody (an owner of the tables may still drop them: the tables should belong to the
+// administrator, not to a designer's account). Nothing on other databases.
+void yalnizEklenirYap(QSqlDatabase db);
 // Start-up's part: creates the tables where they are missing and this account may create
 // tables; elsewhere they are left for the administrator (writing then tells the user).
 void tablolariHazirla(QSqlDatabase db);

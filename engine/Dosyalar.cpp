@@ -42,6 +42,24 @@ constexpr Ceviri Ceviriler[] = {
     {EBUSY, "aygıt ya da kaynak meşgul"},
     {EFBIG, "dosya çok büyük"},
     {EXDEV, "dosya başka bir dosya sistemine taşınamaz"},
+    {EINVAL, "geçersiz bağımsız değişken"},
+    {EINTR, "işlem bir sinyalle kesildi"},
+    {EAGAIN, "kaynak geçici olarak kullanılamıyor"},
+    {ENOMEM, "bellek yetmedi"},
+    {ENXIO, "böyle bir aygıt ya da adres yok"},
+    {ENODEV, "böyle bir aygıt yok"},
+    {EBADF, "geçersiz dosya tanıtıcısı"},
+    {EFAULT, "geçersiz adres"},
+    {EMLINK, "çok fazla bağ"},
+    {EPIPE, "boru kırıldı"},
+    {ESPIPE, "bu dosyada konum değiştirilemez"},
+    {ETIMEDOUT, "bağlantı zaman aşımına uğradı"},
+    {ESTALE, "ağ dosya sistemindeki dosya artık geçerli değil"},
+    {ENOLCK, "kilit kalmadı"},
+    {ENOTSUP, "işlem desteklenmiyor"},
+    {ECONNREFUSED, "bağlantı reddedildi"},
+    {EHOSTUNREACH, "sunucuya ulaşılamıyor"},
+    {ENOTCONN, "bağlantı yok"},
 };
 
 const char* ceviri(int no) {
@@ -56,7 +74,8 @@ const char* ceviri(int no) {
 QString sistemHatasi(int hataNo) {
     if (const char* c = ceviri(hataNo))
         return QString::fromUtf8(c);
-    return qt_error_string(hataNo);
+    // Never the locale's text: the number, which a person can look up.
+    return QStringLiteral("sistem hatası %1").arg(hataNo);
 }
 
 QString turkcele(const QString& qtMetni) {
@@ -68,14 +87,66 @@ QString turkcele(const QString& qtMetni) {
     return qtMetni;
 }
 
-QString hataMetni(const QFileDevice& dosya) {
-    // QSaveFile refuses a file it may not replace with a text of its own.
-    if (qobject_cast<const QSaveFile*>(&dosya) && dosya.error() == QFileDevice::OpenError) {
-        const QFileInfo bilgi(dosya.fileName());
-        if (bilgi.exists() && !bilgi.isWritable())
-            return sistemHatasi(EACCES);
+namespace {
+
+// Why a file could not be opened to be written (or made), asked of the system itself: Qt's
+// classes give some failures a text of their own and keep the error number.
+int yazmaHatasi(const QString& yol) {
+    const QByteArray ad = QFile::encodeName(yol);
+    struct stat s {};
+    if (::stat(ad.constData(), &s) == 0) {
+        if (S_ISDIR(s.st_mode))
+            return EISDIR;
+        return ::access(ad.constData(), W_OK) == 0 ? 0 : errno;
     }
-    return turkcele(dosya.errorString());
+    if (errno != ENOENT)
+        return errno;
+    // A new file is made in its folder, which must be there and writable.
+    const QByteArray klasor = QFile::encodeName(QFileInfo(yol).absolutePath());
+    if (::stat(klasor.constData(), &s) != 0)
+        return errno;
+    if (!S_ISDIR(s.st_mode))
+        return ENOTDIR;
+    return ::access(klasor.constData(), W_OK) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+QString hataMetni(const QFileDevice& dosya) {
+    const QString metin = turkcele(dosya.errorString());
+    for (const Ceviri& c : Ceviriler)
+        if (metin == QString::fromUtf8(c.metin))
+            return metin;
+    // A text of Qt's own (QSaveFile's "Existing file ... is not writable", a directory
+    // named as a file, ...): the system's reason for that file instead.
+    if (dosya.error() == QFileDevice::OpenError || dosya.error() == QFileDevice::WriteError ||
+        dosya.error() == QFileDevice::RenameError) {
+        if (const int hata = yazmaHatasi(dosya.fileName()))
+            return sistemHatasi(hata);
+    }
+    return dosya.error() == QFileDevice::WriteError ? QStringLiteral("dosyaya yazılamadı")
+                                                     : QStringLiteral("dosya kullanılamadı");
+}
+
+void klasorOlustur(const QString& yol) {
+    const QString tam = QFileInfo(yol).absoluteFilePath();
+    QString yapilan;
+    for (const QString& parca : tam.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        yapilan += QLatin1Char('/') + parca;
+        const QByteArray ad = QFile::encodeName(yapilan);
+        if (::mkdir(ad.constData(), 0777) == 0)
+            continue;
+        int hata = errno;
+        struct stat s {};
+        if (hata == EEXIST && ::stat(ad.constData(), &s) == 0 && S_ISDIR(s.st_mode))
+            continue;
+        if (hata == EEXIST)
+            hata = ENOTDIR; // a file stands where a folder is needed
+        // Where the folder exists already, a read-only disk or a missing right says so for a
+        // part further down; the reason given is the one of the part that could not be made.
+        hataVer(HataNo::DosyaGirisCikis,
+                QStringLiteral("%1: klasör oluşturulamadı: %2").arg(yol, sistemHatasi(hata)));
+    }
 }
 
 bool ayniDosya(const QString& a, const QString& b) {

@@ -14,8 +14,12 @@ namespace Dosyalar {
 // The text of a system error number (errno): Turkish for the common ones (Qt translates
 // few of them), the system's own text for the rest.
 QString sistemHatasi(int hataNo);
-// A file device's error text, in Turkish where it is one of the common system errors.
+// A file device's error text in Turkish: the system's reason, also where Qt's classes give
+// a text of their own, never an English or the locale's text.
 QString hataMetni(const QFileDevice& dosya);
+// Makes a folder with those above it, raising the file error with the system's reason for
+// the part that could not be made.
+void klasorOlustur(const QString& yol);
 // The same for a text Qt made from a system error number.
 QString turkcele(const QString& qtMetni);
 

@@ -109,6 +109,7 @@ std::unique_ptr<Rapor> hazirSablon(qint32 kod) {
 
 void hazirSablonlariEkle(QSqlDatabase db) {
     SablonDeposu::tabloyuOlustur(db);
+    SablonDeposu::kimlikSutunuEkle(db);
     for (qint32 kod : {1, 2}) {
         if (!SablonDeposu::mevcutmu(db, kod))
             SablonDeposu::kaydet(db, *hazirSablon(kod), true);

@@ -550,6 +550,8 @@ void Rapor::Yukle(bool veritabanindan, bool, bool) {
                                                  : SablonBicimi::dosyadanOku(dosyaAdi_);
     icerigiAl(*yeni);
     veritabaniSurumu_ = yeni->veritabaniSurumu_;
+    veritabaniOzeti_ = yeni->veritabaniOzeti_;
+    veritabaniKimligi_ = yeni->veritabaniKimligi_;
     Duzenle(0);
 }
 
@@ -558,7 +560,8 @@ void Rapor::Kaydet(bool veritabanina, bool ustuneYaz) {
     // on any machine and a petition can be made again exactly.
     ResimleriAl();
     if (veritabanina)
-        veritabaniSurumu_ = SablonDeposu::kaydet(Baglanti(), *this, !ustuneYaz);
+        veritabaniSurumu_ =
+            SablonDeposu::kaydet(Baglanti(), *this, !ustuneYaz, &veritabaniKimligi_);
     else
         SablonBicimi::dosyayaYaz(*this, dosyaAdi_);
 }

@@ -126,6 +126,14 @@ public:
     // the row checks that the row is still at this version.
     const std::optional<QString>& VeritabaniSurumu() const { return veritabaniSurumu_; }
     void setVeritabaniSurumu(const std::optional<QString>& v) { veritabaniSurumu_ = v; }
+    // The SHA-256 of the row's stored template as loaded: a row without a version (written
+    // by another program) is still known to be unchanged by it.
+    const QString& VeritabaniOzeti() const { return veritabaniOzeti_; }
+    void setVeritabaniOzeti(const QString& v) { veritabaniOzeti_ = v; }
+    // The identity of its database row (the table's "kimlik" column): the same template
+    // whatever its name or version; empty where the row or the column has none.
+    const QString& VeritabaniKimligi() const { return veritabaniKimligi_; }
+    void setVeritabaniKimligi(const QString& v) { veritabaniKimligi_ = v; }
     void setRaporAdi(const QString& v) { raporAdi_ = v; }
     void setDosyaAdi(const QString& v) { dosyaAdi_ = v; }
     const QString& DosyaAdi() const { return dosyaAdi_; }
@@ -212,6 +220,8 @@ private:
     QString raporAdi_;
     QString defterAnahtari_;
     std::optional<QString> veritabaniSurumu_;
+    QString veritabaniOzeti_;
+    QString veritabaniKimligi_;
     QString dosyaAdi_;
     quint8 duzen_ = 0;
     QString baglantiAdi_;

@@ -1,6 +1,7 @@
 #include "engine/SablonDeposu.h"
 
 #include "engine/Rapor.h"
+#include "engine/Ozet.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 
@@ -9,6 +10,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
 #include <QVariant>
 #include <zlib.h>
 
@@ -24,6 +27,10 @@ namespace {
         hataVer(HataNo::Veritabani, QStringLiteral("veritabanında yer kalmadı (disk dolu)"));
     // SQLite's SQLITE_BUSY and SQLITE_LOCKED (extended codes too), after the connection's
     // wait; a commit refused for a lock carries only the text.
+    if (kod == QLatin1String("55P03")) // PostgreSQL's lock_not_available, after lock_timeout
+        hataVer(HataNo::Veritabani,
+                QStringLiteral("bu şablonu şu anda başka bir tasarımcı kaydediyor (kilitli); "
+                               "biraz sonra yeniden deneyiniz"));
     const int sqliteKodu = kod.toInt() & 0xff;
     const QString metinKucuk = e.databaseText().toLower();
     if (sqliteKodu == 5 || sqliteKodu == 6 ||
@@ -148,7 +155,7 @@ void tabloyuOlustur(QSqlDatabase db) {
                                 "raporadi varchar(255) NOT NULL, "
                                 "rtfmi integer NOT NULL DEFAULT 0, "
                                 "sablon %1 NOT NULL, "
-                                "degisme timestamp)")
+                                "degisme timestamp, kimlik varchar(36))")
                      .arg(metin));
 }
 
@@ -213,6 +220,10 @@ void tabloyuDenetle(QSqlDatabase db) {
                                "tblrapor_sablon WHERE 1 = 0")))
         tabloKullanilamaz(QStringLiteral("tblrapor_sablon tablosu okunamıyor: ") +
                           q.lastError().text().trimmed());
+    q.finish();
+    // A file of the user's own takes the identity column as the administrator's tool adds it.
+    if (sqliteMi(db) && olusturabilir(db))
+        kimlikSutunuEkle(db);
 }
 
 namespace {
@@ -231,7 +242,7 @@ QVariantList surumDegeri(const QString& surum) {
 // the designers' machines stand: by 10 ms (a step every time column keeps), or by a second
 // where the column keeps no fractions.
 QString yeniZaman(const std::optional<QString>& eski) {
-    QDateTime zaman = QDateTime::currentDateTimeUtc();
+    QDateTime zaman = saat ? saat() : QDateTime::currentDateTimeUtc();
     const QDateTime onceki = eski ? surumZamani(*eski) : QDateTime();
     if (onceki.isValid() && zaman <= onceki.addMSecs(9))
         zaman = onceki.addMSecs(eski->contains(QLatin1Char('.')) ? 10 : 1000);
@@ -273,6 +284,16 @@ void islemBaslat(QSqlDatabase db) {
     }
     if (!db.transaction())
         vtHatasi(db.lastError());
+    // PostgreSQL: a row another session holds is waited for as long as SQLite waits, then
+    // the user is told, never a window frozen for as long as that session stays open.
+    if (postgresqlMi(db)) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(KilitBeklemesi))) {
+            const QSqlError hata = q.lastError();
+            db.rollback();
+            vtHatasi(hata);
+        }
+    }
 }
 
 QDateTime surumZamani(const QString& surum) {
@@ -293,23 +314,52 @@ QDateTime surumZamani(const QString& surum) {
     return z;
 }
 
-QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
+bool kimlikSutunuVar(const QSqlDatabase& db) {
+    return db.record(QStringLiteral("tblrapor_sablon")).contains(QStringLiteral("kimlik"));
+}
+
+void kimlikSutunuEkle(QSqlDatabase db) {
     acikOlmali(db);
+    if ((sqliteMi(db) || postgresqlMi(db)) && !kimlikSutunuVar(db))
+        calistir(db, QStringLiteral("ALTER TABLE tblrapor_sablon ADD COLUMN kimlik varchar(36)"));
+}
+
+QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit, QString* kimlik) {
+    acikOlmali(db);
+    const bool kimlikli = kimlikSutunuVar(db);
+    const QString yeniKimlik = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QByteArray sablon = satirVerisi(SablonBicimi::yaz(rapor));
     const std::optional<QString>& surum = rapor.VeritabaniSurumu();
     const QString zaman = yeniZaman(yeniKayit ? std::nullopt : surum);
     islemBaslat(db);
     try {
         bool ekle = yeniKayit;
+        if (!yeniKayit && surum && surum->isNull()) {
+            // A row without a version (another program wrote it) is known unchanged only by
+            // its stored bytes: read under the transaction's lock, they must be the ones
+            // the document was loaded from.
+            QSqlQuery q = calistir(
+                db,
+                QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?%1")
+                    .arg(postgresqlMi(db) ? QStringLiteral(" FOR UPDATE") : QString()),
+                {rapor.RaporKodu()});
+            if (q.next() && Sha256::hexOzet(q.value(0).toByteArray()) != rapor.VeritabaniOzeti()) {
+                q.finish();
+                db.rollback();
+                hataVer(HataNo::SablonDegisti, QString::number(rapor.RaporKodu()));
+            }
+        }
         if (!yeniKayit && surum) {
             // Replaced only while it is the version this document was made from.
             QSqlQuery guncelle = calistir(
                 db,
-                QStringLiteral("UPDATE tblrapor_sablon SET raporadi = ?, sablon = ?, degisme = ? "
-                               "WHERE raporkodu = ? AND %1")
-                    .arg(surumKosulu(db, *surum)),
-                QVariantList{rapor.RaporAdi(), sablon, zaman, rapor.RaporKodu()} +
-                    surumDegeri(*surum));
+                QStringLiteral("UPDATE tblrapor_sablon SET raporadi = ?, sablon = ?, degisme = ?%1 "
+                               "WHERE raporkodu = ? AND %2")
+                    .arg(kimlikli ? QStringLiteral(", kimlik = COALESCE(kimlik, ?)") : QString(),
+                         surumKosulu(db, *surum)),
+                QVariantList{rapor.RaporAdi(), sablon, zaman} +
+                    (kimlikli ? QVariantList{yeniKimlik} : QVariantList{}) +
+                    QVariantList{rapor.RaporKodu()} + surumDegeri(*surum));
             if (guncelle.numRowsAffected() != 1) {
                 guncelle.finish();
                 const bool var = mevcutmu(db, rapor.RaporKodu());
@@ -328,11 +378,16 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
         }
         if (ekle) {
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, "
-                                     "sablon, degisme) VALUES (?, ?, 0, ?, ?)"));
+            q.prepare(kimlikli ? QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, "
+                                                "rtfmi, sablon, degisme, kimlik) VALUES (?, ?, 0, "
+                                                "?, ?, ?)")
+                               : QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, "
+                                                "rtfmi, sablon, degisme) VALUES (?, ?, 0, ?, ?)"));
             for (const QVariant& d :
                  QVariantList{rapor.RaporKodu(), rapor.RaporAdi(), sablon, zaman})
                 q.addBindValue(d);
+            if (kimlikli)
+                q.addBindValue(yeniKimlik);
             if (!q.exec()) {
                 const QSqlError hata = q.lastError();
                 q.finish();
@@ -355,6 +410,8 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
                                    "kesirlerini tutan bir zaman olmalı")
                         .arg(yeni));
         }
+        if (kimlik)
+            *kimlik = kimlikli ? satirBilgisi(db, rapor.RaporKodu()).kimlik : QString();
         if (!db.commit())
             vtHatasi(db.lastError());
         return yeni;
@@ -366,10 +423,11 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit) {
 
 std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
+    const bool kimlikli = kimlikSutunuVar(db);
     QSqlQuery q =
         calistir(db,
-                 QStringLiteral("SELECT sablon, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
-                     .arg(surumSutunu(db)),
+                 QStringLiteral("SELECT sablon, %1%2 FROM tblrapor_sablon WHERE raporkodu = ?")
+                     .arg(surumSutunu(db), kimlikli ? QStringLiteral(", kimlik") : QString()),
                  {kod});
     if (!q.next())
         hataVer(HataNo::GecersizSablon, QStringLiteral("%1 kodlu dilekçe yok").arg(kod));
@@ -377,15 +435,18 @@ std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod) {
     auto rapor = SablonBicimi::oku(veri);
     rapor->setRaporKodu(kod);
     rapor->setVeritabaniSurumu(q.value(1).isNull() ? QString() : q.value(1).toString());
+    rapor->setVeritabaniOzeti(Sha256::hexOzet(q.value(0).toByteArray()));
+    rapor->setVeritabaniKimligi(kimlikli ? q.value(2).toString() : QString());
     return rapor;
 }
 
 SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod) {
     acikOlmali(db);
+    const bool kimlikli = kimlikSutunuVar(db);
     QSqlQuery q =
         calistir(db,
-                 QStringLiteral("SELECT raporadi, %1 FROM tblrapor_sablon WHERE raporkodu = ?")
-                     .arg(surumSutunu(db)),
+                 QStringLiteral("SELECT raporadi, %1%2 FROM tblrapor_sablon WHERE raporkodu = ?")
+                     .arg(surumSutunu(db), kimlikli ? QStringLiteral(", kimlik") : QString()),
                  {kod});
     SatirBilgisi b;
     if (!q.next())
@@ -393,6 +454,7 @@ SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod) {
     b.var = true;
     b.ad = q.value(0).toString();
     b.surum = q.value(1).isNull() ? QString() : q.value(1).toString();
+    b.kimlik = kimlikli ? q.value(2).toString() : QString();
     b.zaman = surumZamani(b.surum);
     return b;
 }

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <QVariantList>
 #include <memory>
 
@@ -24,6 +26,13 @@ class Rapor;
 // (or at start-up only where it is missing and this account may create it). Every
 // statement uses bound values.
 namespace SablonDeposu {
+
+// How long a statement waits for another designer's lock (a shared SQLite file, a
+// PostgreSQL row being saved), in ms.
+inline constexpr int KilitBeklemesi = 5000;
+
+// For tests: the clock (UTC) a save's version is taken from, instead of the machine's.
+inline std::function<QDateTime()> saat;
 
 // The template text of a row: zlib data in Qt's qCompress form (4-byte size in front), or
 // plain text. More than `sinir` bytes, whatever the row claims, is refused with the
@@ -63,7 +72,8 @@ void tabloyuDenetle(QSqlDatabase db);
 //   since the deleted error, and nothing is written. A document that does not know its
 //   row's version (never loaded from the database) makes a new row only where there is
 //   none; an existing one raises the changed error.
-QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit);
+QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit,
+               QString* kimlik = nullptr);
 
 // Loads the template with the code into a fresh document, with the row's version.
 std::unique_ptr<Rapor> yukle(QSqlDatabase db, qint32 kod);
@@ -73,9 +83,17 @@ struct SatirBilgisi {
     bool var = false;
     QString ad;
     QString surum;
+    QString kimlik; // empty where the row or the table has none
     QDateTime zaman; // the last change, UTC; invalid when the row has none
 };
 SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod);
+
+// The identity column "kimlik": a random UUID set when a row is first written, kept by its
+// saves and renames, never part of the template file, so that a template that took a freed
+// code (and perhaps the name) is never taken for the one that had it. Whether the table
+// has it, and adding it where missing (SQLite, PostgreSQL; dilekce-ayar --tablo-olustur).
+bool kimlikSutunuVar(const QSqlDatabase& db);
+void kimlikSutunuEkle(QSqlDatabase db);
 
 // The SQL of a row's version as text for the database's driver.
 QString surumSutunu(const QSqlDatabase& db);

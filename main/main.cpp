@@ -6,9 +6,14 @@
 #include "mainwindow/frmMain.h"
 #include "storage/Kurtarma.h"
 
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +56,45 @@ void ekranGidinceBitir() {
     std::_Exit(EXIT_FAILURE);
 }
 
+// SIGTERM (a stop request, a shutdown) and SIGHUP (a logout) end the program as a lost
+// display does: the unsaved work goes to its recovery file first. The handler only writes
+// the signal's number into a socket; the event loop reads it and ends the program there,
+// where the document may be read.
+int sinyalSoketi[2] = {-1, -1};
+
+void sinyalYakala(int sinyal) {
+    const char c = static_cast<char>(sinyal);
+    const int hata = errno;
+    (void)!::write(sinyalSoketi[1], &c, 1);
+    errno = hata;
+}
+
+void sinyalleBitir() {
+    char sinyal = 0;
+    if (::read(sinyalSoketi[0], &sinyal, 1) != 1)
+        return;
+    olagandanBitti = true; // ended here, not by exit()
+    try {
+        if (genelDurumVar() && anaPencereVar())
+            AnaPencere().Kurtarma().acilYaz();
+    } catch (...) {
+        // Ending is all that is left to do.
+    }
+    std::_Exit(128 + sinyal);
+}
+
+void sinyalleriKur() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sinyalSoketi) != 0)
+        return;
+    auto* dinleyici = new QSocketNotifier(sinyalSoketi[0], QSocketNotifier::Read, qApp);
+    QObject::connect(dinleyici, &QSocketNotifier::activated, qApp, [] { sinyalleBitir(); });
+    struct sigaction e {};
+    e.sa_handler = sinyalYakala;
+    sigemptyset(&e.sa_mask);
+    for (int sinyal : {SIGTERM, SIGHUP})
+        ::sigaction(sinyal, &e, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -77,6 +121,7 @@ int main(int argc, char* argv[]) {
     genelDurumVar();
     anaPencereVar();
     std::atexit(ekranGidinceBitir);
+    sinyalleriKur();
     int sonuc = 1;
     if (Main(argumanlar)) {
         std::atexit(ekranGidinceBitir);

@@ -295,7 +295,9 @@ std::unique_ptr<DefterKaydi> VeriOnizleme::defter() const {
     const Rapor& rapor = *Genel().AktifRapor;
     // A template from the database is registered under its code; one from a file under 0.
     const qint32 kod = rapor.DosyaAdi().isEmpty() ? rapor.RaporKodu() : 0;
-    return std::make_unique<DefterKaydi>(Genel().VTBaglanti.db(), rapor, kod);
+    GenelDurum& g = Genel();
+    const QSqlDatabase db = defterVeritabani([&g] { return g.VTBaglanti.db(); }, g.DefterBaglanti);
+    return std::make_unique<DefterKaydi>(db, rapor, kod);
 }
 
 bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik, DefterKaydi* defter,

@@ -152,7 +152,7 @@ void frmMain::yuklemeSonrasiYenile(const QString& baslikAdi) {
 void frmMain::veritabaninaKaydet() {
     Rapor& r = *Genel().AktifRapor;
     const qint32 kod = r.RaporKodu();
-    if (!VeritabaninaKaydet(kod, false, txtBaslik->text()))
+    if (!VeritabaninaKaydet(kod, txtBaslik->text()))
         return;
     // Stored perhaps as a new template (another designer had changed this one): its name
     // and code are the document's now.
@@ -270,7 +270,7 @@ void frmMain::mnuDBSaveAs_Click() {
         const qint32 kod = GetNewRaporKodu();
         if (kod <= 0)
             return;
-        if (VeritabaninaKaydet(kod, true, txtBaslik->text(), true)) {
+        if (VeritabaninaKaydet(kod, txtBaslik->text(), true)) {
             // The history goes on under the new code; the saved point is its clean state.
             sonKullanilanlaraEkle(true);
             mnusave->setEnabled(true);
@@ -313,6 +313,8 @@ void frmMain::KurtarmaSor() {
             }
             // Stored back only over the row version it was made from.
             kurtarilan->setVeritabaniSurumu(k.surum);
+            kurtarilan->setVeritabaniKimligi(k.kimlik);
+            kurtarilan->setVeritabaniOzeti(k.ozet);
             disaridanGelenResimleriSor(*kurtarilan);
             g.raporuDegistir(std::move(kurtarilan));
             g.AktifRapor->setBaglanti(g.VTBaglanti.ad());

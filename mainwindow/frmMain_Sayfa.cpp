@@ -159,8 +159,10 @@ void frmMain::mnuYaziciAyari_Click() {
 }
 
 void frmMain::mnuDefter_Click() {
-    DefterKaydi::kullanilabilirMi(Genel().VTBaglanti.db());
-    frmDefter(Genel().VTBaglanti.db(), Genel().AktifRapor.get(), this).exec();
+    GenelDurum& g = Genel();
+    const QSqlDatabase db = defterVeritabani([&g] { return g.VTBaglanti.db(); }, g.DefterBaglanti);
+    DefterKaydi::kullanilabilirMi(db);
+    frmDefter(db, g.AktifRapor.get(), this).exec();
 }
 
 frmDefaults& frmMain::SecenekPenceresi() {

@@ -34,7 +34,8 @@ YANDAKILER = {
 }
 KULLANICILAR = {"tests", "bench", "fuzz"}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z0-9_-]+)/', re.M)
+# "folder/..." and <folder/...> alike: either reaches the folder.
+INCLUDE = re.compile(r'^\s*#\s*include\s+["<]([A-Za-z0-9_-]+)/', re.M)
 
 
 def kenarlar(kok):

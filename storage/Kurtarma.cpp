@@ -61,6 +61,10 @@ QByteArray baslik(const Rapor& rapor, const QString& dosya, const QDateTime& zam
     b[QStringLiteral("zaman")] = zaman.toUTC().toString(Qt::ISODate);
     if (const std::optional<QString>& surum = rapor.VeritabaniSurumu())
         b[QStringLiteral("surum")] = surum->isNull() ? QJsonValue() : QJsonValue(*surum);
+    if (!rapor.VeritabaniKimligi().isEmpty())
+        b[QStringLiteral("kimlik")] = rapor.VeritabaniKimligi();
+    if (!rapor.VeritabaniOzeti().isEmpty())
+        b[QStringLiteral("ozet")] = rapor.VeritabaniOzeti();
     return kBicim + '\n' + QJsonDocument(b).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -90,6 +94,8 @@ bool basligiAyikla(const QByteArray& veri, Kayit* kayit) {
     kayit->surum = surum.isUndefined() ? std::nullopt
                    : surum.isString()  ? std::optional<QString>(surum.toString())
                                        : std::optional<QString>(QString());
+    kayit->kimlik = b.value(QStringLiteral("kimlik")).toString();
+    kayit->ozet = b.value(QStringLiteral("ozet")).toString();
     return true;
 }
 
@@ -222,10 +228,18 @@ void KurtarmaYazici::bitir() {
     QFile::remove(yol_);
 }
 
+void KurtarmaYazici::dosyayiSil() {
+    const std::lock_guard<std::mutex> k(nesil_->kilit);
+    ++nesil_->sayi;
+    QFile::remove(yol_);
+}
+
 void KurtarmaYazici::acilYaz() {
     havuz_.waitForDone();
-    if (!rapor_ || !rapor_->Degisti())
+    if (!rapor_ || !rapor_->Degisti()) {
+        dosyayiSil(); // a clean document has none
         return;
+    }
     QSaveFile f(yol_);
     const QByteArray veri = Kurtarma::icerik(*rapor_, dosyaAdi(), QDateTime::currentDateTime());
     if (f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size())
@@ -276,8 +290,8 @@ void KurtarmaYazici::degisti() {
         // Stored, undone to what is stored, or replaced: nothing to recover.
         zamanlayici_.stop();
         yeniden_ = false;
-        // A write still in flight removes its file itself when it ends (yazimBitti).
-        QFile::remove(yol_);
+        // A write still in flight does not put its file in place after this.
+        dosyayiSil();
         return;
     }
     if (yaziliyor_)
@@ -301,11 +315,21 @@ void KurtarmaYazici::yaz() {
     for (int i = 1; i <= r.Sayfalar().Count(); ++i)
         sayfalar.append(sayfaMetni(i));
     const QString hedef = yol_;
-    havuz_.start([this, baslik, sayfalar, hedef] {
+    const std::shared_ptr<Nesil> nesil = nesil_;
+    const quint64 baslangic = nesil->sayi; // changed on this thread only
+    havuz_.start([this, baslik, sayfalar, hedef, nesil, baslangic] {
         const QByteArray veri = SablonBicimi::birlestir(baslik, sayfalar);
         QSaveFile f(hedef);
-        const bool basarili =
-            f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size() && f.commit();
+        bool basarili = f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size();
+        if (basarili) {
+            if (yerlestirmedenOnce)
+                yerlestirmedenOnce();
+            const std::lock_guard<std::mutex> k(nesil->kilit);
+            if (nesil->sayi == baslangic)
+                basarili = f.commit();
+            else
+                f.cancelWriting(); // saved meanwhile: nothing to keep
+        }
         const QString neden = basarili ? QString() : Dosyalar::hataMetni(f);
         QMetaObject::invokeMethod(
             this, [this, basarili, neden] { yazimBitti(basarili, neden); }, Qt::QueuedConnection);
@@ -327,7 +351,7 @@ void KurtarmaYazici::yazimBitti(bool basarili, const QString& neden) {
         yeniden_ = false;
         degisti();
     } else if (!rapor_ || !rapor_->Degisti()) {
-        QFile::remove(yol_); // stored while it was being written
+        dosyayiSil(); // stored while it was being written
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class Rapor;
@@ -36,6 +37,7 @@ struct Kayit {
     // The version of the database row the document was made from, if it knew one: a
     // restored document is stored back only over that version.
     std::optional<QString> surum;
+    QString kimlik, ozet; // the row's identity and stored bytes' digest, where known
     std::shared_ptr<QLockFile> kilit;
 };
 
@@ -110,6 +112,10 @@ public:
     // file goes.
     void bitir();
 
+    // For tests: runs on the background thread just before a written file would take its
+    // place, so that a save can be made to come exactly then.
+    static inline std::function<void()> yerlestirmedenOnce;
+
 signals:
     // A write finished (true) or failed (false); for the tests and the benchmark.
     void yazildi(bool basarili);
@@ -128,6 +134,16 @@ private:
     QTimer zamanlayici_;
     QTimer isinma_; // makes the pages' text while idle
     QThreadPool havuz_;
+    // The document's clean moments, counted: a background write puts its file in place only
+    // while the count is the one it started under, checked and done under the lock, and
+    // the file is removed under the same lock. So a write that ends after a save never
+    // brings the file of a clean document back.
+    struct Nesil {
+        std::mutex kilit;
+        quint64 sayi = 0;
+    };
+    std::shared_ptr<Nesil> nesil_ = std::make_shared<Nesil>();
+    void dosyayiSil();
     bool yaziliyor_ = false;
     bool hataBildirildi_ = false; // a failed write is told once
     bool yeniden_ = false;        // a change came while a write was in flight

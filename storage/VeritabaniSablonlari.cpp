@@ -48,16 +48,17 @@ bool yeniSablonOlarakKaydet(const QString& oneri) {
     if (ad.isEmpty())
         return false;
     const qint32 kod = yeniRaporKodu();
-    return VeritabaninaKaydet(kod, true, ad, true);
+    return VeritabaninaKaydet(kod, ad, true);
 }
 
 // The row changed or went since the document was loaded (or the document never came
-// from it): the user chooses. Over the row only while it is still this template, by the
-// name the document had or has: a deleted template's code is given to new ones, and
-// another template is never overwritten.
+// from it): the user chooses. Over the row only while it is still this template, known by
+// the row's identity (`kimlik`, the document's): a deleted template's code is given to new
+// ones, perhaps with the same name, and another template is never overwritten. Where the
+// table keeps no identities, only a new template or nothing.
 enum class Cozum { Ustune, Yeni, Vazgec };
 Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, bool surumBiliniyor,
-                 const QStringList& adlar) {
+                 const QString& kimlik, bool kimlikli) {
     const QString yeniMi = QStringLiteral("\rYeni bir dilekçe olarak kaydetmek istiyor musunuz?");
     const auto evetYeni = [](const QString& soru) {
         return EvetHayirSor(soru) == MesajSonucu::Evet ? Cozum::Yeni : Cozum::Vazgec;
@@ -69,7 +70,16 @@ Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, bool surum
                                : QStringLiteral("Bu belge %1 kodlu dilekçenin veritabanındaki "
                                                 "hâlinden açılmadı.\r")
                                      .arg(kod);
-    if (!adlar.contains(satir.ad))
+    if (!kimlikli)
+        return evetYeni(neOldu +
+                        QStringLiteral("%1 kodlu kayıtta şu anda \"%2\" dilekçesi bulunuyor. "
+                                       "Veritabanı şablonların kimliğini tutmadığından (yönetici "
+                                       "\"dilekce-ayar --tablo-olustur\" ile ekler) bunun aynı "
+                                       "şablon olduğu bilinemez; üzerine kaydedilemez.")
+                            .arg(kod)
+                            .arg(satir.ad) +
+                        yeniMi);
+    if (kimlik.isEmpty() || satir.kimlik != kimlik)
         return evetYeni((surumBiliniyor ? hataAciklamasi(HataNo::SablonSilindi) +
                                               QStringLiteral("\r")
                                         : neOldu) +
@@ -95,7 +105,7 @@ Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, bool surum
 
 } // namespace
 
-bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) {
+bool VeritabaninaKaydet(qint32 kod, const QString& ad, bool yeniKod) {
     GenelDurum& g = Genel();
     Rapor& r = *g.AktifRapor;
     // A save that does not happen leaves the document as it was: its code (the next Save
@@ -103,6 +113,7 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
     const qint32 eskiKod = r.RaporKodu();
     const QString eskiAd = r.RaporAdi();
     const std::optional<QString> eskiSurum = r.VeritabaniSurumu();
+    const QString kimlik = r.VeritabaniKimligi();
     const auto geriAl = [&] {
         r.setRaporKodu(eskiKod);
         r.setRaporAdi(eskiAd);
@@ -115,17 +126,9 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
                 QStringLiteral("Dilekçe ismi boş kalamaz. Lütfen Kontrol edip tekrar deneyiniz."));
             return false;
         }
-        if (yeniKod) {
+        if (yeniKod)
             while (r.Mevcutmu(true, kod, 0))
                 ++kod;
-        } else if (soru && r.Mevcutmu(true, kod, 0)) {
-            if (EvetHayirSor(QString::number(kod) +
-                             QStringLiteral(" kodlu bir dilekçe zaten mevcut. Üzerine kaydetmek "
-                                            "istiyor musunuz ?")) == MesajSonucu::Hayir)
-                return false;
-            // Agreed to: the row as it stands now is the one replaced.
-            r.setVeritabaniSurumu(SablonDeposu::satirBilgisi(g.VTBaglanti.db(), kod).surum);
-        }
         QSqlQuery ayniAd = sorgu(QStringLiteral("select raporkodu, raporadi from tblrapor_sablon "
                                                 "where raporadi = ? and raporkodu <> ?"),
                                  {ad, kod});
@@ -147,7 +150,8 @@ bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod) 
                     // Another designer stored or deleted this template since it was loaded.
                     const SablonDeposu::SatirBilgisi satir =
                         SablonDeposu::satirBilgisi(g.VTBaglanti.db(), kod);
-                    switch (cakismaSor(satir, kod, eskiSurum.has_value(), {eskiAd, ad})) {
+                    switch (cakismaSor(satir, kod, eskiSurum.has_value(), kimlik,
+                                       SablonDeposu::kimlikSutunuVar(g.VTBaglanti.db()))) {
                     case Cozum::Ustune:
                         r.setVeritabaniSurumu(satir.surum);
                         continue; // and asked again if it changed once more meanwhile

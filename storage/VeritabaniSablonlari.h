@@ -14,11 +14,12 @@ qint32 yeniRaporKodu();
 // stays.
 bool VeritabanindanYukle(qint32 kod);
 
-// Saves AktifRapor under the code with the given name, after the name and code checks.
-// `soru` asks before overwriting an existing code. `yeniKod` is a code just taken for a
+// Saves AktifRapor under the code with the given name, after the name check. A row that
+// changed or went since the document was loaded is never replaced without the user's
+// word, and only while it is still this template. `yeniKod` is a code just taken for a
 // new template: when another designer stored a template under it meanwhile, the next free
 // code is taken instead, so that nobody's template is overwritten. True when saved.
-bool VeritabaninaKaydet(qint32 kod, bool soru, const QString& ad, bool yeniKod = false);
+bool VeritabaninaKaydet(qint32 kod, const QString& ad, bool yeniKod = false);
 
 // A row's last change for the user, in local time ("bilinmiyor" when the row has none);
 // the list shows it without the seconds.

@@ -773,6 +773,9 @@ void TstDialogs::defterPenceresi() {
         QVERIFY2(d->lblBas->text().startsWith(QStringLiteral("Defter sağlam: 3 satır. Baş: ") +
                                               DilekceDefteri::denetle(db).bas),
                  qPrintable(d->lblBas->text()));
+        // A file register says that whoever may write the file may rewrite it.
+        QCOMPARE(d->lblBas->text().contains(QStringLiteral("SQLite dosyasıdır")),
+                 db.driverName() == QLatin1String("QSQLITE"));
         d->cboSablon->setCurrentText(QStringLiteral("Haciz Talebi"));
         QCOMPARE(anahtarlar(), (QStringList{"2026/3", "2026/1"}));
         d->cboKullanici->setCurrentText(QStringLiteral("ayse"));

@@ -143,6 +143,25 @@ class GecmisTesti(EkranTesti):
         bekle(lambda: o.baslik() == f"Dilekçe Hazırlama - [{yol}]*", aciklama="kurtarılan belge")
         self.assertEqual(o.koseler(o.saha(o.kaydet_ve_oku(yol), "Dortgen1")), [103, 101, 203, 201])
 
+    def test_sonlandirilinca_kurtarilir(self):
+        # A stop request (SIGTERM, a shutdown) or a logout (SIGHUP) while a change is not yet
+        # in the recovery file: the program ends without a crash, the change kept.
+        for sinyal in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sinyal=sinyal.name):
+                o = Oturum(self)
+                o.sablonla_baslat("sinyal.vyx",
+                                  [{"ad": "Dortgen1", "tip": 2, "k": (100, 100, 200, 200)}])
+                o.sayfada_tikla(150, 101)  # a rectangle takes a click near its outline
+                o.tus("ctrl+Right", tekrar=2)
+                bekle(lambda: o.kurtarma_belgesi() is not None, aciklama="kurtarma dosyası")
+                o.tus("ctrl+Down")
+                o.bosta()
+                o.surec.send_signal(sinyal)
+                durum = o.bitmesini_bekle(20)
+                self.assertEqual(durum, 128 + sinyal, o.hata_ciktisi())
+                self.assertEqual(o.koseler(o.saha(o.kurtarma_belgesi(), "Dortgen1")),
+                                 [102, 101, 202, 201])
+
     def test_iki_tasarimci_ayni_sablon(self):
         # Designers A and B of one office have "Haciz Talebi" open; A saves a change first.
         # B's Ctrl+K does not undo it silently: Evet stores over it, Hayır as a new template.

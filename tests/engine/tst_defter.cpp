@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
 
@@ -90,6 +91,8 @@ private slots:
     void reddedilenYazim();
     void bozulmalar_data();
     void bozulmalar();
+    void herSutunHerTur_data();
+    void herSutunHerTur();
     void ayniAndaYazanlar();
     void verilemeyenIptalEdilir();
     void buyukCalisma();
@@ -98,6 +101,7 @@ private slots:
     void anahtarParametresi();
     void anahtarSablonlaGider();
     void csv();
+    void yalnizEklenir();
 
 private:
     // The databases each test runs on: an SQLite file, and the test command's PostgreSQL.
@@ -145,6 +149,13 @@ void TstDefter::init() {
                                        ? QStringLiteral("ALTER TABLE tbldilekce_defter DROP "
                                                         "CONSTRAINT IF EXISTS yasak")
                                        : QStringLiteral("DROP TRIGGER IF EXISTS yasak"));
+        // And what a failed run of yalnizEklenir may have left.
+        if (db.driverName() == QLatin1String("QPSQL"))
+            for (const char* tablo : {"tbldilekce_defter", "tbldilekce_sablon_surum"})
+                for (const char* tetik : {"dilekce_yalniz_ekle", "dilekce_bosaltilamaz"})
+                    SablonDeposu::calistir(db, QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2")
+                                                   .arg(QLatin1String(tetik),
+                                                        QLatin1String(tablo)));
         SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter"));
         SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_sablon_surum"));
     }
@@ -277,6 +288,13 @@ void TstDefter::bozulmalar_data() {
     // SQLite keeps what it is given, whatever the column's type.
     QTest::newRow("sayı sütununa metin (SQLite)")
         << "UPDATE tbldilekce_defter SET ilgili = 'iptal' WHERE sira = 2" << true << qint64(2);
+    // Beyond the 32-bit column by exactly 2^32: cut to 32 bits it would read as before.
+    QTest::newRow("şablon kodu 2^32 fazla (SQLite)")
+        << "UPDATE tbldilekce_defter SET sablon_kodu = sablon_kodu + 4294967296 WHERE sira = 3"
+        << false << qint64(3);
+    QTest::newRow("sayfa sayısı 2^32 eksik (SQLite)")
+        << "UPDATE tbldilekce_defter SET sayfa_sayisi = sayfa_sayisi - 4294967296 WHERE sira = 4"
+        << false << qint64(4);
     QTest::newRow("şablon sürümü değişti")
         << "UPDATE tbldilekce_sablon_surum SET ozet = 'zz' || substr(ozet, 3)" << false
         << qint64(1);
@@ -306,6 +324,70 @@ void TstDefter::bozulmalar() {
         const Denetim d = denetle(db, basIle ? bas : QString());
         QCOMPARE(d.saglam, bozuk == 0);
         QCOMPARE(d.bozukSira, bozuk);
+    }
+}
+
+void TstDefter::herSutunHerTur_data() {
+    // Every column of a row changed in turn, on a row of every kind: the check names that
+    // row. (A changed number column: the row reads as out of turn, found there or just
+    // after.)
+    QTest::addColumn<qint64>("sira"); // 1 a petition, 2 its cancellation, 3 its re-issue
+    QTest::addColumn<QString>("sutun");
+    QTest::addColumn<QString>("deger"); // the new value as SQL, "%BLOB%" for degerler
+    const QList<QPair<const char*, const char*>> sutunlar{
+        {"sira", "sira + 100"},
+        {"zaman", "zaman || 'x'"},
+        {"kullanici", "kullanici || 'x'"},
+        {"makine", "makine || 'x'"},
+        {"sablon_kodu", "sablon_kodu + 1"},
+        {"sablon_adi", "sablon_adi || 'x'"},
+        {"sablon_ozeti", "CASE WHEN sablon_ozeti LIKE '0%' THEN '1' ELSE '0' END || substr(sablon_ozeti, 2)"},
+        {"kayit_anahtari", "kayit_anahtari || 'x'"},
+        {"degerler", "%BLOB%"},
+        {"cikti", "cikti || 'x'"},
+        {"sayfa_sayisi", "sayfa_sayisi + 1"},
+        {"pdf_ozeti", "CASE WHEN pdf_ozeti LIKE '0%' THEN '1' ELSE '0' END || substr(pdf_ozeti, 2)"},
+        {"tur", "CASE WHEN tur = 'dilekce' THEN 'yeniden' ELSE 'dilekce' END"},
+        {"ilgili", "ilgili + 1"},
+        {"zincir", "CASE WHEN zincir LIKE '0%' THEN '1' ELSE '0' END || substr(zincir, 2)"}};
+    for (qint64 sira : {1, 2, 3})
+        for (const auto& [sutun, deger] : sutunlar)
+            QTest::addRow("%s satırı %s", sira == 1 ? "dilekçe" : sira == 2 ? "iptal" : "yeniden",
+                          sutun)
+                << sira << QString::fromLatin1(sutun) << QString::fromLatin1(deger);
+}
+
+void TstDefter::herSutunHerTur() {
+    QFETCH(qint64, sira);
+    QFETCH(QString, sutun);
+    QFETCH(QString, deger);
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        QList<Satir> yeni{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/2")),
+                          satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/3"))};
+        yeni[1].tur = QStringLiteral("iptal");
+        yeni[1].ilgili = 1;
+        yeni[2].tur = QStringLiteral("yeniden");
+        yeni[2].ilgili = 1;
+        ekle(db, yeni, QByteArray("şablon"));
+        QVERIFY(denetle(db).saglam);
+        const bool pg = db.driverName() == QLatin1String("QPSQL");
+        const QString ifade =
+            deger == QLatin1String("%BLOB%")
+                ? (pg ? QStringLiteral("degerler || '\\x00'::bytea")
+                      : QStringLiteral("CAST(degerler || X'00' AS BLOB)"))
+                : deger;
+        SablonDeposu::calistir(db, QStringLiteral("UPDATE tbldilekce_defter SET %1 = %2 WHERE "
+                                                  "sira = %3")
+                                       .arg(sutun, ifade)
+                                       .arg(sira));
+        const Denetim d = denetle(db);
+        QVERIFY2(!d.saglam, qPrintable(db.driverName()));
+        if (sutun == QLatin1String("sira"))
+            QVERIFY2(d.bozukSira == sira + 1 || d.bozukSira == sira + 100,
+                     qPrintable(QString::number(d.bozukSira)));
+        else
+            QCOMPARE(d.bozukSira, sira);
     }
 }
 
@@ -387,7 +469,7 @@ void TstDefter::verilemeyenIptalEdilir() {
             QCOMPARE(s[i + 2].kayitAnahtari, s[i].kayitAnahtari);
         }
         QCOMPARE(s[0].kayitAnahtari, QStringLiteral("2026/1"));
-        QCOMPARE(s[0].sablonKodu, 7);
+        QCOMPARE(s[0].sablonKodu, qint64(7));
         QVERIFY(denetle(db).saglam);
 
         // Files that could not all be taken back are taken back by the next run: cancelled.
@@ -558,6 +640,66 @@ void TstDefter::csv() {
     QVERIFY(
         satirlar[1].contains(QStringLiteral("\"[[\"\"Adres\"\",\"\"Satır 1\\nSatır 2\"\"]]\"")));
     QCOMPARE(satirlar[2], QString());
+    // Cells a spreadsheet would run as formulas stay text.
+    for (const QString& anahtar : {QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("+1"),
+                                   QStringLiteral("-2+3"), QStringLiteral("@SUM(A1)"),
+                                   QStringLiteral("\tx"), QStringLiteral("\rx")}) {
+        s.kayitAnahtari = anahtar;
+        const QString satir = QString::fromUtf8(defterCsv({s}).mid(3)).section(
+            QStringLiteral("\r\n"), 1, 1, QString::SectionSkipEmpty);
+        QString hucre = QLatin1Char('\'') + anahtar;
+        if (anahtar.contains(QLatin1Char('"')) || anahtar.startsWith(u'\r'))
+            hucre = QLatin1Char('"') + hucre.replace(QLatin1String("\""), QLatin1String("\"\"")) +
+                    QLatin1Char('"');
+        QVERIFY2(satir.contains(QLatin1Char(';') + hucre + QLatin1Char(';')), qPrintable(satir));
+    }
+}
+
+void TstDefter::yalnizEklenir() {
+    // PostgreSQL with the triggers the administrator's --tablo-olustur makes: nobody, the
+    // tables' owner included, changes, deletes or empties rows; a designers' role with only
+    // INSERT and SELECT appends and verifies.
+    if (pgAdi_.isEmpty())
+        QSKIP("no test PostgreSQL server");
+    QSqlDatabase db = veritabanlari().last();
+    yalnizEklenirYap(db);
+    const auto temizle = qScopeGuard([this] { init(); });
+    QList<Satir> ilk{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/2"))};
+    ekle(db, ilk, QByteArray("şablon"));
+    for (const char* sql : {"UPDATE tbldilekce_defter SET kayit_anahtari = 'x' WHERE sira = 1",
+                            "DELETE FROM tbldilekce_defter WHERE sira = 2",
+                            "TRUNCATE tbldilekce_defter",
+                            "UPDATE tbldilekce_sablon_surum SET sablon = sablon",
+                            "DELETE FROM tbldilekce_sablon_surum",
+                            "TRUNCATE tbldilekce_sablon_surum"}) {
+        QSqlQuery q(db);
+        QVERIFY2(!q.exec(QString::fromLatin1(sql)), sql);
+        QVERIFY2(q.lastError().text().contains(QStringLiteral("Dilekçe Defteri yalnızca büyür")),
+                 qPrintable(q.lastError().text()));
+    }
+    QCOMPARE(denetle(db).sayi, qint64(2));
+
+    SablonDeposu::calistir(db, QStringLiteral("DROP ROLE IF EXISTS defter_yazar"));
+    SablonDeposu::calistir(db, QStringLiteral("CREATE ROLE defter_yazar LOGIN"));
+    SablonDeposu::calistir(db, QStringLiteral("GRANT SELECT, INSERT ON tbldilekce_defter, "
+                                              "tbldilekce_sablon_surum TO defter_yazar"));
+    {
+        QSqlDatabase yazar = QSqlDatabase::cloneDatabase(db, QStringLiteral("yazar"));
+        yazar.setUserName(QStringLiteral("defter_yazar"));
+        QVERIFY2(yazar.open(), qPrintable(yazar.lastError().text()));
+        QList<Satir> ikinci{satir(QStringLiteral("2024/3"))};
+        ekle(yazar, ikinci, QByteArray("başka şablon"));
+        const Denetim d = denetle(yazar);
+        QVERIFY(d.saglam);
+        QCOMPARE(d.sayi, qint64(3));
+        QSqlQuery q(yazar);
+        QVERIFY(!q.exec(QStringLiteral("UPDATE tbldilekce_defter SET cikti = 'x'")));
+        yazar.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("yazar"));
+    SablonDeposu::calistir(db, QStringLiteral("REVOKE ALL ON tbldilekce_defter, "
+                                              "tbldilekce_sablon_surum FROM defter_yazar"));
+    SablonDeposu::calistir(db, QStringLiteral("DROP ROLE defter_yazar"));
 }
 
 QTEST_MAIN(TstDefter)

@@ -7,13 +7,19 @@
 #include "engine/SablonBicimi.h"
 #include "engine/SablonDeposu.h"
 
+#include "tests/support/YetkisizKullanici.h"
+
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -127,6 +133,8 @@ class TstEngine : public QObject {
 private slots:
     void sistemHatalariTurkce_data();
     void sistemHatalariTurkce();
+    void dosyaHatalariTurkce_data();
+    void dosyaHatalariTurkce();
     void yuvarlama_data();
     void yuvarlama();
     void koleksiyonHatalari();
@@ -520,6 +528,68 @@ void TstEngine::sistemHatalariTurkce() {
     QFile f(QStringLiteral("/yok/dosya.csv"));
     QVERIFY(!f.open(QIODevice::ReadOnly));
     QCOMPARE(Dosyalar::hataMetni(f), QStringLiteral("böyle bir dosya ya da klasör yok"));
+}
+
+void TstEngine::dosyaHatalariTurkce_data() {
+    // Failures where Qt's classes give a text of their own, or none: the system's reason in
+    // Turkish all the same.
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("dosyanın altında klasör") << "dosya" << "yolun bir parçası klasör değil";
+    QTest::newRow("salt okunur disk") << "salt" << "dosya sistemi salt okunur";
+    QTest::newRow("yazılamayan dosya") << "izin" << "erişim izni yok";
+}
+
+void TstEngine::dosyaHatalariTurkce() {
+    QFETCH(QString, durum);
+    QFETCH(QString, neden);
+    if (durum == QLatin1String("izin"))
+        if (const std::optional<QString> sonuc = yetkisizKullaniciylaKos()) {
+            QVERIFY2(sonuc->isEmpty(), qPrintable(*sonuc));
+            return;
+        }
+    QTemporaryDir d;
+    QString klasor, dosya;
+    bool bagli = false;
+    if (durum == QLatin1String("dosya")) {
+        QFile f(d.filePath(QStringLiteral("dosya")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        klasor = d.filePath(QStringLiteral("dosya/alt/klasör"));
+    } else if (durum == QLatin1String("salt")) {
+        const QString disk = d.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        if (::geteuid() != 0 ||
+            ::mount("none", QFile::encodeName(disk).constData(), "tmpfs", MS_RDONLY,
+                    "size=64k") != 0)
+            QSKIP("a read-only file system needs root to mount it");
+        bagli = true;
+        klasor = disk + QStringLiteral("/yeni/klasör");
+        dosya = disk + QStringLiteral("/yeni.txt");
+    } else {
+        dosya = d.filePath(QStringLiteral("kilitli.txt"));
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner));
+    }
+    const auto ayir = qScopeGuard([&] {
+        if (bagli)
+            ::umount(QFile::encodeName(d.filePath(QStringLiteral("disk"))).constData());
+    });
+    if (!klasor.isEmpty()) {
+        try {
+            Dosyalar::klasorOlustur(klasor);
+            QFAIL("the folder was made");
+        } catch (const RunTimeError& e) {
+            QVERIFY2(e.description().endsWith(QStringLiteral("klasör oluşturulamadı: ") + neden),
+                     qPrintable(e.description()));
+        }
+    }
+    if (!dosya.isEmpty()) {
+        QSaveFile f(dosya);
+        QVERIFY(!f.open(QIODevice::WriteOnly));
+        QCOMPARE(Dosyalar::hataMetni(f), neden);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstEngine)

@@ -189,6 +189,32 @@ void TstDuzen::komutlar() {
     // What each command must have done.
     if (komut == "sil" || komut == "kes")
         QVERIFY(b.r.Secim().isEmpty());
+    if (komut == "kes") {
+        // The cut fields are on the clipboard, as the template format and as their text.
+        const QMimeData* pano = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(pano && pano->hasFormat(QString::fromLatin1(Pano::MimeTuru)));
+        QCOMPARE(pano->text(), QStringLiteral("Vekil: {Vekil Adı}"));
+        const QByteArray kesilen = pano->data(QString::fromLatin1(Pano::MimeTuru));
+        QVERIFY(kesilen.contains("\"Metin1\"") && kesilen.contains("\"Cizgi1\""));
+        QVERIFY(!kesilen.contains("\"Metin2\"") && !kesilen.contains("\"Dortgen1\""));
+    }
+    if (komut == "ust")
+        for (const Saha* s : b.r.Secim())
+            QCOMPARE(Hizalama::kutusu(*s).top(), ilkKutu.top());
+    if (komut == "dikeyOrta")
+        for (const Saha* s : b.r.Secim())
+            QVERIFY(qAbs(Hizalama::kutusu(*s).center().y() - ilkKutu.center().y()) <= 1);
+    if (komut == "yatayDagit") {
+        // In the order of their left edges before (the rectangle, Metin1, Metin2), the first
+        // and the last stay and the gaps between them are equal.
+        const QRect ilk = Hizalama::kutusu(*b.d), orta = Hizalama::kutusu(*b.m1),
+                    son = Hizalama::kutusu(*b.m2);
+        QCOMPARE(ilk.left(), 50);
+        QCOMPARE(son.left(), 120);
+        const int bosluk1 = orta.left() - ilk.right();
+        const int bosluk2 = son.left() - orta.right();
+        QVERIFY2(qAbs(bosluk1 - bosluk2) <= 1, qPrintable(QStringLiteral("%1 %2").arg(bosluk1).arg(bosluk2)));
+    }
     if (komut == "yapistir") {
         // Names made unique, tokens kept, the copies a grid step away and selected.
         QCOMPARE(sahalar.Item(5).SahaAdi(), QStringLiteral("Metin1_2"));

@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace {
 // A recovery file as a designer that ended would have left it: no one holds its lock.
@@ -51,6 +54,7 @@ private slots:
     void sorulurkenBaskasinaSorulmaz();
     void okunamayanKenaraAlinir();
     void yazilamazsaBirKezSoylenir();
+    void kayittanSonraBitenYazimDosyaBirakmaz();
 };
 
 void TstKurtarma::degisiklikteYazilirKayittaSilinir() {
@@ -252,6 +256,40 @@ void TstKurtarma::yazilamazsaBirKezSoylenir() {
     f.Kurtarma().simdiYaz();
     QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 1);
     QDir(f.Kurtarma().yol()).removeRecursively();
+}
+
+void TstKurtarma::kayittanSonraBitenYazimDosyaBirakmaz() {
+    // A background write still going when the document is saved, and the display lost
+    // right after it ends: the saved document has no recovery file for the next start.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    const QString yol = f.Kurtarma().yol();
+    Saha& s = o.sahaEkle(2, 10, 10, 100, 100, QStringLiteral("D"));
+    // The write waits before its file takes its place until the test lets it go.
+    struct Kapilar {
+        QSemaphore basladi, devam;
+    };
+    const auto k = std::make_shared<Kapilar>();
+    KurtarmaYazici::yerlestirmedenOnce = [k] {
+        k->basladi.release();
+        k->devam.acquire();
+    };
+    // However the test ends: every write let go, waited for, then the hook removed.
+    const auto temizle = qScopeGuard([&] {
+        k->devam.release(1000);
+        f.Kurtarma().acilYaz();
+        KurtarmaYazici::yerlestirmedenOnce = nullptr;
+    });
+    Genel().AktifRapor->SahayiDegistir(s, QStringLiteral("Saha Taşı"),
+                                       [](Saha& x) { x.setX1(20); });
+    QTRY_VERIFY_WITH_TIMEOUT(k->basladi.available() > 0, KurtarmaYazici::Gecikme + 5000);
+    Genel().AktifDosya = o.yol(QStringLiteral("kayit.vyx"));
+    f.mnusave_Click();
+    QVERIFY(!Genel().Degisti());
+    k->devam.release();
+    // The display goes: no event is handled any more, the last write is waited for.
+    f.Kurtarma().acilYaz();
+    QVERIFY(!QFile::exists(yol));
 }
 
 QTEST_MAIN(TstKurtarma)

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -57,12 +58,18 @@ void satirEkle(qint32 kod, const QString& ad, int rtfmi = 0,
     r.setRaporAdi(ad);
     r.Sayfalar().Add(1, 1, 794, 1123, QString());
     QSqlQuery q(vt());
-    q.prepare(QStringLiteral(
-        "INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, sablon) VALUES (?, ?, ?, ?)"));
+    // An identity as a designer gives every row it writes first.
+    const bool kimlikli = SablonDeposu::kimlikSutunuVar(vt());
+    q.prepare(kimlikli ? QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, "
+                                        "sablon, kimlik) VALUES (?, ?, ?, ?, ?)")
+                       : QStringLiteral("INSERT INTO tblrapor_sablon (raporkodu, raporadi, rtfmi, "
+                                        "sablon) VALUES (?, ?, ?, ?)"));
     q.addBindValue(kod);
     q.addBindValue(ad);
     q.addBindValue(rtfmi);
     q.addBindValue(sablon.isEmpty() ? SablonBicimi::yaz(r) : sablon);
+    if (kimlikli)
+        q.addBindValue(QStringLiteral("kimlik-%1-%2").arg(kod).arg(ad));
     QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
 }
 
@@ -111,7 +118,6 @@ private slots:
     void kodAyirma();
     void farkliKaydetVeAc();
     void adDenetimleri();
-    void mevcutKodSorusu();
     void hazirSablonSorusuzKaydedilir();
     void bozukSatirBelgeyiKorur();
     void tarayici();
@@ -125,13 +131,18 @@ private slots:
     void baskasininDegisikligi_data();
     void baskasininDegisikligi();
     void baskasiSildi();
+    void kodBaskaSablonunOldu_data();
     void kodBaskaSablonunOldu();
+    void kimliksizTablodaUstuneYazilmaz();
     void tarayiciDegisenSatiriSormadanSilmez();
     void sqliteKilitliyken();
     void kurtarilanBelgeSurumunuBilir_data();
     void kurtarilanBelgeSurumunuBilir();
     void yoluylaAnilanResimSorulur_data();
     void yoluylaAnilanResimSorulur();
+    void tutulanSatirBeklenmez();
+    void surumsuzSatirDegisince();
+    void surumAdimi();
 };
 
 void TstVeritabani::kodAyirma() {
@@ -195,20 +206,6 @@ void TstVeritabani::adDenetimleri() {
     f.txtBaslik->setText(QStringLiteral("   "));
     f.mnuDBSaveAs->trigger();
     QCOMPARE(ad(302), QStringLiteral("   "));
-}
-
-void TstVeritabani::mevcutKodSorusu() {
-    VERITABANI_HAZIRLA();
-    satirEkle(310, QStringLiteral("Eski"));
-    o.p.messageAnswers << 4;
-    QVERIFY(!VeritabaninaKaydet(310, true, QStringLiteral("Yeni")));
-    QCOMPARE(o.p.texts(QStringLiteral("message")),
-             QStringList{QStringLiteral(
-                 "310 kodlu bir dilekçe zaten mevcut. Üzerine kaydetmek istiyor musunuz ?")});
-    QCOMPARE(ad(310), QStringLiteral("Eski"));
-    o.p.messageAnswers << 3;
-    QVERIFY(VeritabaninaKaydet(310, true, QStringLiteral("Yeni")));
-    QCOMPARE(ad(310), QStringLiteral("Yeni"));
 }
 
 void TstVeritabani::hazirSablonSorusuzKaydedilir() {
@@ -378,7 +375,7 @@ void TstVeritabani::ayniKodaIkiKullanici() {
     QCOMPARE(kod, 301);
     // Another designer stores a template under the same new code meanwhile.
     satirEkle(301, QStringLiteral("Meslektaşın"));
-    QVERIFY(VeritabaninaKaydet(kod, true, QStringLiteral("Benim"), true));
+    QVERIFY(VeritabaninaKaydet(kod, QStringLiteral("Benim"), true));
     QCOMPARE(ad(301), QStringLiteral("Meslektaşın"));
     QCOMPARE(ad(302), QStringLiteral("Benim"));
     QCOMPARE(Genel().AktifRapor->RaporKodu(), 302);
@@ -556,29 +553,59 @@ void TstVeritabani::baskasiSildi() {
     QVERIFY(!Genel().Degisti());
 }
 
+void TstVeritabani::kodBaskaSablonunOldu_data() {
+    QTest::addColumn<QString>("baskasininAdi");
+    QTest::newRow("başka ad") << QStringLiteral("Başkası");
+    QTest::newRow("aynı ad") << QStringLiteral("Benimki");
+}
+
 void TstVeritabani::kodBaskaSablonunOldu() {
-    // B deleted A's template and stored another under the freed code: it is never stored
-    // over, only beside.
+    // B deleted A's template and stored another under the freed code, perhaps under the
+    // same name: it is never stored over, only beside.
+    QFETCH(QString, baskasininAdi);
     VERITABANI_HAZIRLA();
     satirEkle(305, QStringLiteral("Benimki"));
     QVERIFY(f.veritabanindanAc(305));
     QSqlQuery(vt()).exec(QStringLiteral("DELETE FROM tblrapor_sablon WHERE raporkodu = 305"));
     Rapor baskasi;
     baskasi.setRaporKodu(305);
-    baskasi.setRaporAdi(QStringLiteral("Başkası"));
+    baskasi.setRaporAdi(baskasininAdi);
     SablonDeposu::kaydet(vt(), baskasi, true);
+    const QByteArray baskasininSatiri = satirMetni(305);
     TestOrtami::degisiklikYap();
     o.p.clear();
     o.p.messageAnswers << MesajSonucu::Hayir;
     f.mnusave_Click();
     QCOMPARE(o.p.texts(QStringLiteral("message")),
              QStringList{QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı "
-                                        "tarafından silindi.\r305 kodunu şimdi \"Başkası\" "
+                                        "tarafından silindi.\r305 kodunu şimdi \"%1\" "
                                         "dilekçesi kullanıyor.\rYeni bir dilekçe olarak "
-                                        "kaydetmek istiyor musunuz?")});
+                                        "kaydetmek istiyor musunuz?")
+                             .arg(baskasininAdi)});
     QCOMPARE(o.p.calls.first().form, int(MesajTipi::EvetHayir));
-    QCOMPARE(ad(305), QStringLiteral("Başkası"));
+    QCOMPARE(satirMetni(305), baskasininSatiri);
     QVERIFY(Genel().Degisti());
+}
+
+void TstVeritabani::kimliksizTablodaUstuneYazilmaz() {
+    // A table without the identity column cannot tell the same template from another: a
+    // row changed meanwhile is offered only a new template, or nothing.
+    VERITABANI_HAZIRLA();
+    satirEkle(306, QStringLiteral("Ortak"));
+    QVERIFY(f.veritabanindanAc(306));
+    SablonDeposu::calistir(vt(), QStringLiteral("ALTER TABLE tblrapor_sablon DROP COLUMN kimlik"));
+    meslektasDegistirir(306);
+    const QByteArray meslektasin = satirMetni(306);
+    TestOrtami::degisiklikYap();
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Hayir;
+    f.mnusave_Click();
+    const QStringList sorular = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(sorular.size(), 1);
+    QVERIFY2(sorular.first().contains(QStringLiteral("şablonların kimliğini tutmadığından")),
+             qPrintable(sorular.first()));
+    QCOMPARE(o.p.calls.first().form, int(MesajTipi::EvetHayir));
+    QCOMPARE(satirMetni(306), meslektasin);
 }
 
 void TstVeritabani::tarayiciDegisenSatiriSormadanSilmez() {
@@ -755,6 +782,104 @@ void TstVeritabani::yoluylaAnilanResimSorulur() {
     QVERIFY(metin.contains(logo.toUtf8())); // the path stays the picture's name
     QCOMPARE(metin.contains("\"Resimler\""), izin);
     QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 1);
+}
+
+void TstVeritabani::tutulanSatirBeklenmez() {
+    // Another session has changed the row and keeps its transaction open: the save waits a
+    // few seconds, says the template is busy and keeps the document unsaved; once that
+    // session commits, the change is seen and the user is asked, never saved over blindly.
+    VERITABANI_HAZIRLA();
+    if (!postgresql)
+        QSKIP("SQLite locks the whole file (sqliteKilitliyken)");
+    satirEkle(340, QStringLiteral("Tutulan"));
+    QVERIFY(f.veritabanindanAc(340));
+    {
+        QSqlDatabase diger = QSqlDatabase::cloneDatabase(vt(), QStringLiteral("diger"));
+        QVERIFY2(diger.open(), qPrintable(diger.lastError().text()));
+        QVERIFY(diger.transaction());
+        QSqlQuery q(diger);
+        QVERIFY2(q.exec(QStringLiteral("UPDATE tblrapor_sablon SET raporadi = 'Başkası', "
+                                       "degisme = clock_timestamp() WHERE raporkodu = 340")),
+                 qPrintable(q.lastError().text()));
+        TestOrtami::degisiklikYap();
+        o.p.clear();
+        QElapsedTimer sure;
+        sure.start();
+        f.mnusave_Click();
+        QVERIFY2(sure.elapsed() < 20000, qPrintable(QString::number(sure.elapsed())));
+        const QStringList bildirimler =
+            o.p.texts(QStringLiteral("plain")) + o.p.texts(QStringLiteral("message"));
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY2(bildirimler.first().contains(QStringLiteral(
+                     "bu şablonu şu anda başka bir tasarımcı kaydediyor (kilitli); biraz sonra "
+                     "yeniden deneyiniz")),
+                 qPrintable(bildirimler.first()));
+        QVERIFY(Genel().Degisti());
+        QVERIFY(diger.commit());
+        diger.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("diger"));
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Iptal;
+    f.mnusave_Click();
+    QCOMPARE(o.p.texts(QStringLiteral("message")).size(), 1);
+    QVERIFY(o.p.texts(QStringLiteral("message")).first().contains(
+        QStringLiteral("başka bir kullanıcı tarafından değiştirildi")));
+    QCOMPARE(ad(340), QStringLiteral("Başkası"));
+    QVERIFY(Genel().Degisti());
+}
+
+void TstVeritabani::surumsuzSatirDegisince() {
+    // A row without a version (written by another program), which that program changes
+    // after it was opened, leaving the version empty: the save sees the change and asks.
+    VERITABANI_HAZIRLA();
+    satirEkle(345, QStringLiteral("Sürümsüz"));
+    QVERIFY(f.veritabanindanAc(345));
+    Rapor baska;
+    baska.setRaporAdi(QStringLiteral("Sürümsüz"));
+    baska.Sayfalar().Add(1, 1, 794, 1123, QString());
+    baska.Sayfalar().Add(2, 1, 794, 1123, QString());
+    QSqlQuery q(vt());
+    q.prepare(QStringLiteral("UPDATE tblrapor_sablon SET sablon = ? WHERE raporkodu = 345"));
+    q.addBindValue(SablonBicimi::yaz(baska));
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    const QByteArray baskasinin = satirMetni(345);
+    TestOrtami::degisiklikYap();
+    o.p.clear();
+    o.p.messageAnswers << MesajSonucu::Iptal;
+    f.mnusave_Click();
+    const QStringList sorular = o.p.texts(QStringLiteral("message"));
+    QCOMPARE(sorular.size(), 1);
+    QVERIFY2(sorular.first().contains(QStringLiteral("başka bir kullanıcı tarafından değiştirildi")),
+             qPrintable(sorular.first()));
+    QCOMPARE(satirMetni(345), baskasinin);
+    QVERIFY(Genel().Degisti());
+}
+
+void TstVeritabani::surumAdimi() {
+    // Each save's version is past the one it replaces, whatever the saving machine's clock
+    // says: 10 ms past it when the clock is behind, the clock's time when it is ahead.
+    VERITABANI_HAZIRLA();
+    satirEkle(350, QStringLiteral("Adım"));
+    QSqlQuery(vt()).exec(QStringLiteral(
+        "UPDATE tblrapor_sablon SET degisme = '2030-01-01 10:00:00.500' WHERE raporkodu = 350"));
+    QDateTime simdi(QDate(2026, 12, 18), QTime(9, 0), Qt::UTC);
+    SablonDeposu::saat = [&simdi] { return simdi; };
+    const auto geriKoy = qScopeGuard([] { SablonDeposu::saat = nullptr; });
+    QVERIFY(f.veritabanindanAc(350));
+    o.p.clear();
+    const auto kaydetVeOku = [&] {
+        TestOrtami::degisiklikYap();
+        f.mnusave_Click();
+        return SablonDeposu::satirBilgisi(vt(), 350).zaman;
+    };
+    const QDateTime bas(QDate(2030, 1, 1), QTime(10, 0), Qt::UTC);
+    QCOMPARE(kaydetVeOku(), bas.addMSecs(510));
+    QCOMPARE(kaydetVeOku(), bas.addMSecs(520));
+    QCOMPARE(kaydetVeOku(), bas.addMSecs(530));
+    simdi = QDateTime(QDate(2031, 6, 1), QTime(8, 30, 15, 250), Qt::UTC);
+    QCOMPARE(kaydetVeOku(), simdi);
+    QCOMPARE(o.p.calls.size(), 0); // saved each time without a question
 }
 
 QTEST_MAIN(TstVeritabani)

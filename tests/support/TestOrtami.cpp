@@ -29,6 +29,8 @@ TestOrtami::TestOrtami() {
                        yol(QStringLiteral("ayar/kullanici")));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
                        yol(QStringLiteral("ayar/sistem")));
+    BaglantiAyarlari::sistemDosyasiniTestIcinDegistir(
+        yol(QStringLiteral("ayar/sistem/ulvDinamikRapor_VAV/baglanti.ini")));
 }
 
 TestOrtami::~TestOrtami() {

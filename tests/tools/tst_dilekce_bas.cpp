@@ -1,6 +1,8 @@
 // The command-line renderer end to end: the real program on real files, its PDFs read
 // back with poppler's pdftotext.
 
+#include "app/AyarKaydi.h"
+#include "app/KisiselAyar.h"
 #include "engine/Cp1254.h"
 #include "engine/DilekceDefteri.h"
 #include "engine/HazirSablonlar.h"
@@ -134,6 +136,8 @@ private slots:
     void initTestCase();
     void tekPdf();
     void kayitBasinaDosya();
+    void harfBuyukluguAyniAd_data();
+    void harfBuyukluguAyniAd();
     void bozukKayitHicbirSeyYazmaz_data();
     void bozukKayitHicbirSeyYazmaz();
     void denetim_data();
@@ -233,6 +237,36 @@ void TstDilekceBas::kayitBasinaDosya() {
                                             "da çıkıyor")),
              qPrintable(a.hata));
     QCOMPARE(QDir(ikinci).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{});
+}
+
+void TstDilekceBas::harfBuyukluguAyniAd_data() {
+    // Two records whose file names differ only in letter case and in ı, i, İ, I: a share
+    // blind to case (Windows makes ı and i both I) takes them for one file.
+    QTest::addColumn<QString>("ilk");
+    QTest::addColumn<QString>("ikinci");
+    QTest::newRow("büyük/küçük") << "Dosya A" << "DOSYA a";
+    QTest::newRow("ı ve I") << "ırmak" << "IRMAK";
+    QTest::newRow("i ve İ") << "irmak" << "İRMAK";
+    QTest::newRow("ı ve i") << "ırmak" << "irmak";
+    QTest::newRow("İ ve I") << "İrmak" << "Irmak";
+}
+
+void TstDilekceBas::harfBuyukluguAyniAd() {
+    QFETCH(QString, ilk);
+    QFETCH(QString, ikinci);
+    QTemporaryDir d;
+    const QString csv = d.filePath(QStringLiteral("adlar.csv"));
+    yaz(csv, QStringLiteral("İcra Dosya No,30\n%1,A\n%2,B\n").arg(ilk, ikinci).toUtf8());
+    const QString klasor = d.filePath(QStringLiteral("cikti"));
+    const Sonuc s = calistir({"--sablon", sablon_, "--veri", csv, "--klasor", klasor, "--ad",
+                              "{İcra Dosya No}"});
+    QCOMPARE(s.durum, 2);
+    QVERIFY2(s.hata.contains(QStringLiteral("2. kayıt (3. satır): \"%1.pdf\" adı 1. kayıtta da "
+                                            "çıkıyor")
+                                 .arg(ikinci)),
+             qPrintable(s.hata));
+    QCOMPARE(QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{});
 }
 
@@ -901,17 +935,36 @@ void TstDilekceBas::defterYazilamazsaCiktiYok() {
 }
 
 void TstDilekceBas::defterZorunlu() {
-    // Run here, in this process, for the administrator's file is read from the system
-    // settings folder that the test environment moves.
-    // (Another test's environment may have moved the folder meanwhile.)
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                       yol(QStringLiteral("ayar/sistem")));
+    // Run here, in this process: the administrator's file is read from its own path, which
+    // only a test in its own process can move. The settings folders the environment moves
+    // do not move it, and the register it names takes the rows whatever record the run is
+    // given.
     const QString ini = yol(QStringLiteral("ayar/sistem/ulvDinamikRapor_VAV/baglanti.ini"));
+    BaglantiAyarlari::sistemDosyasiniTestIcinDegistir(ini);
     QDir().mkpath(QFileInfo(ini).absolutePath());
+    const QString defterKlasoru = yol(QStringLiteral("yonetici"));
+    QDir().mkpath(defterKlasoru);
+    using K = YapilandirmaKaydi;
+    const QString defterKaydi = yol(QStringLiteral("yonetici/defter.stp"));
+    const K kayit = karisikKayitOlustur(QString(), {{K::VTTipi, QStringLiteral("3")},
+                                                    {K::VTDosyasi, QStringLiteral("defter")},
+                                                    {K::VTKlasoru, defterKlasoru + '/'}});
+    sablonTablosunuOlustur(kayit);
+    ayarKaydiniYaz(defterKaydi, kayit);
     {
         QSettings a(ini, QSettings::IniFormat);
         a.setValue(QStringLiteral("Defter/Zorunlu"), true);
+        a.setValue(QStringLiteral("Defter/Kayit"), defterKaydi);
     }
+    const QString bos = yol(QStringLiteral("bos-ayar"));
+    QDir().mkpath(bos);
+    const QByteArray xdgOnce = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", bos.toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, bos);
+    const auto geriKoy = qScopeGuard([&] {
+        QFile::remove(ini);
+        qputenv("XDG_CONFIG_DIRS", xdgOnce);
+    });
     const QString pdf = yol(QStringLiteral("zorunlu.pdf"));
     QString rapor;
     QTextStream akis(&rapor);
@@ -922,8 +975,9 @@ void TstDilekceBas::defterZorunlu() {
     QVERIFY(!QFileInfo::exists(pdf));
     const qsizetype once = sqliteDefteri(vt_).satirlar.size();
     QCOMPARE(::calistir(secenekleriOku(arg), akis), 0);
-    QCOMPARE(sqliteDefteri(vt_).satirlar.size(), once + 3);
-    QFile::remove(ini);
+    // Into the administrator's register, not the one of the record given.
+    QCOMPARE(sqliteDefteri(vt_).satirlar.size(), once);
+    QCOMPARE(sqliteDefteri(defterKlasoru + QStringLiteral("/defter.db")).satirlar.size(), 3);
 }
 
 void TstDilekceBas::dortSurecTekZincir_data() {

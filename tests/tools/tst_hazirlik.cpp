@@ -52,6 +52,8 @@ private slots:
     void yabanciHazirlikKlasoru_data();
     void yabanciHazirlikKlasoru();
     void harfBuyuklugunuAyirmayanAd();
+    void gunlukSirasi_data();
+    void gunlukSirasi();
     void canliCalistirmayaDokunulmaz();
 };
 
@@ -139,23 +141,27 @@ void TstHazirlik::oluCalistirmaGeriAlinir_data() {
     QTest::addColumn<Gorunum>("artik");
     QTest::addColumn<Gorunum>("hedefte"); // the target's files when it died
     QTest::addColumn<bool>("gunlukVar");
+    // The notice counts what was moved back: the run's files taken out, older ones put back.
+    QTest::addColumn<QString>("bildirim");
     QTest::newRow("dosyalar hazırlanırken")
-        << Gorunum{{"yeni/0.pdf", "yeni a"}} << Gorunum{{"a.pdf", "eski a"}} << false;
+        << Gorunum{{"yeni/0.pdf", "yeni a"}} << Gorunum{{"a.pdf", "eski a"}} << false
+        << "hazırlık klasörü silindi";
     QTest::newRow("eski dosya kenara alınmışken")
         << Gorunum{{"yeni/0.pdf", "yeni a"}, {"yeni/1.pdf", "yeni d"}, {"eski/0", "eski a"}}
-        << Gorunum{} << true;
+        << Gorunum{} << true << "yerleştirdiği 0 dosya geri alındı, 1 eski dosya yerine kondu";
     QTest::newRow("ilk dosya yerine konmuşken")
         << Gorunum{{"yeni/1.pdf", "yeni d"}, {"eski/0", "eski a"}} << Gorunum{{"a.pdf", "yeni a"}}
-        << true;
+        << true << "yerleştirdiği 1 dosya geri alındı, 1 eski dosya yerine kondu";
     QTest::newRow("hepsi yerinde, günlük silinmeden")
         << Gorunum{{"eski/0", "eski a"}} << Gorunum{{"a.pdf", "yeni a"}, {"d.pdf", "yeni d"}}
-        << true;
+        << true << "yerleştirdiği 2 dosya geri alındı, 1 eski dosya yerine kondu";
 }
 
 void TstHazirlik::oluCalistirmaGeriAlinir() {
     QFETCH(Gorunum, artik);
     QFETCH(Gorunum, hedefte);
     QFETCH(bool, gunlukVar);
+    QFETCH(QString, bildirim);
     QTemporaryDir d;
     yaz(d.filePath(QStringLiteral("c.pdf")), "eski c");
     oluCalistirma(d.path(), artik, hedefte, gunlukVar);
@@ -163,7 +169,8 @@ void TstHazirlik::oluCalistirmaGeriAlinir() {
     Hazirlik::artiklariTemizle(d.path(), &bildirimler);
     QCOMPARE(klasorGorunumu(d.path()), (Gorunum{{"a.pdf", "eski a"}, {"c.pdf", "eski c"}}));
     QCOMPARE(bildirimler.size(), 1);
-    QVERIFY2(bildirimler.first().contains(QStringLiteral(".dilekce-bas-Xy12zQ")),
+    QVERIFY2(bildirimler.first().contains(QStringLiteral(".dilekce-bas-Xy12zQ")) &&
+                 bildirimler.first().contains(bildirim),
              qPrintable(bildirimler.first()));
 }
 
@@ -253,6 +260,59 @@ void TstHazirlik::yabanciHazirlikKlasoru() {
     const QString soylenen = hata + bildirimler.join(QLatin1Char('\n'));
     QVERIFY2(soylenen.contains(QStringLiteral(".dilekce-bas-Ek1234")), qPrintable(soylenen));
     QVERIFY2(soylenen.contains(uyari), qPrintable(soylenen));
+}
+
+void TstHazirlik::gunlukSirasi_data() {
+    // A run killed right after each step of putting three files in place. The journal is on
+    // disk before the first file moves and goes only after the last: the next run finds the
+    // folder either as it was (and puts it back) or with every new file.
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("gunlukVar");
+    QTest::addColumn<bool>("yeniHal");
+    QTest::newRow("günlük yazılınca") << "gunluk" << -1 << true << false;
+    QTest::newRow("1. dosya yerinde") << "yerlesti" << 0 << true << false;
+    QTest::newRow("2. dosya yerinde") << "yerlesti" << 1 << true << false;
+    QTest::newRow("son dosya yerinde") << "yerlesti" << 2 << true << false;
+    QTest::newRow("günlük silinince") << "bitti" << -1 << false << true;
+}
+
+void TstHazirlik::gunlukSirasi() {
+    QFETCH(QString, adim);
+    QFETCH(int, n);
+    QFETCH(bool, gunlukVar);
+    QFETCH(bool, yeniHal);
+    QTemporaryDir d;
+    yaz(d.filePath(QStringLiteral("a.pdf")), "eski a");
+    yaz(d.filePath(QStringLiteral("c.pdf")), "eski c");
+    const Gorunum eski = klasorGorunumu(d.path());
+    const pid_t cocuk = ::fork();
+    if (cocuk == 0) {
+        Hazirlik::adimSonrasi = [&](const char* ad, qsizetype i) {
+            if (adim == QLatin1String(ad) && i == n)
+                ::_exit(0); // killed here: nothing after this step happens
+        };
+        Hazirlik h(d.path());
+        for (int i = 0; i < 3; ++i) {
+            QFile f(h.dosyaYolu(i));
+            if (!f.open(QIODevice::WriteOnly))
+                ::_exit(2);
+            f.write("yeni " + QByteArray::number(i));
+        }
+        h.yerlestir({QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("c.pdf")});
+        ::_exit(1); // never reached: the hook ends it
+    }
+    int durum = 0;
+    QCOMPARE(::waitpid(cocuk, &durum, 0), cocuk);
+    QVERIFY(WIFEXITED(durum) && WEXITSTATUS(durum) == 0);
+    const QStringList kalan = hazirliklar(d.path());
+    QCOMPARE(kalan.size(), 1);
+    QCOMPARE(QFile::exists(QDir(d.filePath(kalan.first())).filePath(QStringLiteral("gunluk"))),
+             gunlukVar);
+    QStringList bildirimler;
+    Hazirlik::artiklariTemizle(d.path(), &bildirimler);
+    const Gorunum yeni{{"a.pdf", "yeni 0"}, {"b.pdf", "yeni 1"}, {"c.pdf", "yeni 2"}};
+    QCOMPARE(klasorGorunumu(d.path()), yeniHal ? yeni : eski);
 }
 
 void TstHazirlik::harfBuyuklugunuAyirmayanAd() {

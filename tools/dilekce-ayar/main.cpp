@@ -22,6 +22,7 @@
 #include "app/Baglanti.h"
 #include "app/KisiselAyar.h"
 #include "engine/DilekceDefteri.h"
+#include "engine/Dosyalar.h"
 #include "engine/HazirSablonlar.h"
 #include "engine/RunTimeError.h"
 
@@ -167,7 +168,7 @@ int main(int argc, char* argv[]) {
                                                                {K::Sunucu, p.value(sunucu)},
                                                                {K::Katalog, p.value(katalog)}});
         const QString yol = p.isSet(cikti) ? p.value(cikti) : ayarDosyasiYolu();
-        QDir().mkpath(QFileInfo(yol).absolutePath());
+        Dosyalar::klasorOlustur(QFileInfo(yol).absolutePath());
         ayarKaydiniYaz(yol, kayit);
         if (p.isSet(olustur))
             sablonTablosunuOlustur(kayit);

@@ -130,6 +130,10 @@ struct Sablon {
     std::unique_ptr<Rapor> rapor;
     QList<Dosyalar::Girdi> girdiler;
     std::unique_ptr<Veritabani> veritabani;
+    // The register's own database, where the administrator names one (before the register
+    // that uses it: it goes last).
+    std::unique_ptr<VeritabaniBaglantisi> defterBaglantisi =
+        std::make_unique<VeritabaniBaglantisi>(QStringLiteral("dilekce-bas-defter"));
     std::unique_ptr<DefterKaydi> defter; // none with --defter-yok
 };
 
@@ -156,11 +160,17 @@ void defteriAc(const Secenekler& s, Sablon& sablon) {
                         .arg(ayar.dosya));
         return;
     }
-    const QSqlDatabase db = sablon.veritabani->db();
-    hakkinda(sablon.veritabani->ayarKonusu(), [&] {
+    const auto ac = [&] {
+        const QSqlDatabase db = defterVeritabani([&] { return sablon.veritabani->db(); },
+                                                 *sablon.defterBaglantisi);
         sablon.defter = std::make_unique<DefterKaydi>(db, *sablon.rapor,
                                                       s.sablonDosyasi.isEmpty() ? s.sablonKodu : 0);
-    });
+    };
+    // The administrator's register names its own record in its errors.
+    if (BaglantiAyarlari::oku().defterZorunlu)
+        ac();
+    else
+        hakkinda(sablon.veritabani->ayarKonusu(), ac);
 }
 
 Sablon sablonuYukle(const Secenekler& s, bool defterle) {
@@ -388,8 +398,7 @@ public:
     explicit HedefKlasor(const QString& klasor) : klasor_(QFileInfo(klasor).absoluteFilePath()) {
         for (QString y = klasor_; !QFileInfo::exists(y); y = QFileInfo(y).absolutePath())
             yapilanlar_.prepend(y);
-        if (!QDir().mkpath(klasor_))
-            hataVer(HataNo::DosyaGirisCikis, QStringLiteral("klasör oluşturulamadı"));
+        Dosyalar::klasorOlustur(klasor_);
     }
     ~HedefKlasor() {
         if (basarili_)

@@ -462,6 +462,11 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
         girisler << g;
     }
     gunlukYaz(yol_, girisler);
+    const auto adim = [](const char* ad, qsizetype n) {
+        if (adimSonrasi)
+            adimSonrasi(ad, n);
+    };
+    adim("gunluk", -1);
     const auto geriKoy = [&] {
         const Klasor hedef(::open(yerel(klasor_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const HazirlikFd h = hazirlikAc(AT_FDCWD, yerel(yol_));
@@ -490,6 +495,8 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
         }
         if (neden.isEmpty() && ::rename(yerel(yeniYolu(yol_, n)).constData(), h.constData()) != 0)
             neden = hedef + QStringLiteral(": ") + Dosyalar::sistemHatasi(errno);
+        if (neden.isEmpty())
+            adim("yerlesti", n);
     }
     if (!neden.isEmpty()) {
         if (!geriKoy()) {
@@ -511,4 +518,5 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
         sistemHatasiVer(gunluk, hata);
     }
     klasoruEsitle(yol_);
+    adim("bitti", -1);
 }

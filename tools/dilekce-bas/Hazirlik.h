@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Files rendered into a staging folder inside their target folder, then put in place all
 // at once or not at all.
@@ -35,6 +36,11 @@ public:
     // older files of those names. All or nothing: on any failure the target folder is put
     // back as it was and the file error raised.
     void yerlestir(const QStringList& adlar);
+
+    // For tests: called after each step of a placement ("gunluk": the journal is on disk;
+    // "yerlesti", n: the n-th file is in place; "bitti": the journal is gone), so that a
+    // run can be stopped exactly there.
+    static inline std::function<void(const char* adim, qsizetype n)> adimSonrasi;
 
 private:
     QString klasor_, yol_;
