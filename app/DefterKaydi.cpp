@@ -6,6 +6,7 @@
 #include "engine/Birlestirme.h"
 #include "engine/Ozet.h"
 #include "engine/Rapor.h"
+#include "engine/ResimDeposu.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
 
@@ -81,8 +82,27 @@ void DefterKaydi::kullanilabilirMi(QSqlDatabase db) {
                                "\"dilekce-ayar --tablo-olustur\" ile oluşturmalıdır."));
 }
 
+namespace {
+
+// The template as its version is kept: with the pictures its fields know only by path taken
+// inside, as a save takes them, so that a petition made again later draws what was issued,
+// not what the files hold by then. Files the user has not allowed to be read stay paths.
+QByteArray resimleriyleBaytlar(const Rapor& sablon) {
+    const QStringList yollar = sablon.YoluylaAnilanResimler();
+    if (yollar.isEmpty())
+        return SablonBicimi::yaz(sablon);
+    const std::unique_ptr<Rapor> kopya = SablonBicimi::oku(SablonBicimi::yaz(sablon));
+    for (const QString& yol : yollar)
+        if (!sablon.Resimler().okunabilir(yol))
+            kopya->Resimler().yoluKisitla(yol);
+    kopya->ResimleriAl();
+    return SablonBicimi::yaz(*kopya);
+}
+
+} // namespace
+
 DefterKaydi::DefterKaydi(QSqlDatabase db, const Rapor& sablon, qint32 sablonKodu)
-    : db_(db), sablonBaytlari_(SablonBicimi::yaz(sablon)),
+    : db_(db), sablonBaytlari_(resimleriyleBaytlar(sablon)),
       anahtarParametresi_(anahtarParametresi(sablon)) {
     kullanilabilirMi(db_);
     ortak_.kullanici = defterKullanicisi();
@@ -232,9 +252,18 @@ QString DefterKaydi::iptalEt() {
     return QString();
 }
 
-void yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
+QStringList yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
     if (satir.tur == QLatin1String("iptal"))
         hataVer(HataNo::GecersizCagri, QStringLiteral("iptal satırı yeniden üretilmez"));
+    // Only from a register that is sound up to this row: a changed row would make a petition
+    // that was never issued.
+    const DilekceDefteri::Denetim denetim = DilekceDefteri::denetle(db);
+    if (!denetim.saglam && denetim.bozukSira <= satir.sira)
+        hataVer(HataNo::Defter,
+                QStringLiteral("defter %1. satırda bozuk (%2); %3. satır yeniden üretilmez")
+                    .arg(denetim.bozukSira)
+                    .arg(denetim.neden)
+                    .arg(satir.sira));
     const QByteArray baytlar = DilekceDefteri::sablonSurumu(db, satir.sablonOzeti);
     if (baytlar.isEmpty())
         hataVer(HataNo::Defter,
@@ -244,6 +273,8 @@ void yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
         hataVer(HataNo::Defter,
                 QStringLiteral("%1. satırın şablon sürümü değiştirilmiş").arg(satir.sira));
     const std::unique_ptr<Rapor> sablon = SablonBicimi::oku(baytlar);
+    // An older version may name pictures by path: those are drawn from today's files.
+    const QStringList bugunku = sablon->YoluylaAnilanResimler();
     VeriKaydi kayit;
     for (const auto& [ad, deger] : DilekceDefteri::degerleriAc(satir.degerler)) {
         kayit.sutunlar << ad;
@@ -261,6 +292,7 @@ void yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
     DefterKaydi defter(db, *sablon, qint32(satir.sablonKodu));
     defter.yenidenEkle(satir, sablon->Sayfalar().Count(), QFileInfo(yol).absoluteFilePath(), ozet);
     defter.yazVeVer([&pdf] { pdf.yerlestir(); });
+    return bugunku;
 }
 
 namespace {

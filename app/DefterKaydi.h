@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <future>
 #include <memory>
@@ -100,9 +101,11 @@ QString defterMakinesi();
 // Produces the petition of a register row again as a PDF file at `yol`, from the template
 // version and the values it was issued with (its dates those of the day it was issued),
 // and notes the re-issue in the register (a "yeniden" row) before the file is put in
-// place. Raises an error when the row's template version is missing or the file cannot be
-// written; nothing is written then.
-void yenidenUret(QSqlDatabase db, const DilekceDefteri::Satir& satir, const QString& yol);
+// place. Raises an error when the register does not verify up to that row, the row's
+// template version is missing or the file cannot be written; nothing is written then.
+// Returns the picture files an older version names by path alone, which were drawn as
+// they are today.
+QStringList yenidenUret(QSqlDatabase db, const DilekceDefteri::Satir& satir, const QString& yol);
 
 // The rows as CSV for a spreadsheet: UTF-8 with a byte-order mark, ";" between fields,
 // fields in double quotes where needed, the values as JSON.

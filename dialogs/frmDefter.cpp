@@ -4,6 +4,7 @@
 #include "app/Korumali.h"
 #include "app/PdfYolu.h"
 #include "components/Denetimler.h"
+#include "components/MesajKutusu.h"
 #include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
@@ -268,8 +269,13 @@ void frmDefter::cmdYenidenUret_Click() {
                        .replace(QLatin1Char('/'), QLatin1Char('-')));
     if (yol.isEmpty())
         return;
-    yenidenUret(db_, satir, yol);
+    const QStringList bugunku = yenidenUret(db_, satir, yol);
     yukle();
+    if (!bugunku.isEmpty())
+        Bildir(QStringLiteral("Bu dilekçenin şablon sürümü şu resimleri içinde taşımıyor; "
+                              "yeniden üretilen dilekçede resimler bu dosyaların bugünkü "
+                              "hâlinden alındı:\n\n") +
+               bugunku.join(QLatin1Char('\n')));
 }
 
 void frmDefter::cmdCsv_Click() {

@@ -97,6 +97,8 @@ private slots:
     void verilemeyenIptalEdilir();
     void buyukCalisma();
     void yenidenUretilen();
+    void yenidenUretimResimleri();
+    void bozukDefterdenYenidenUretilmez();
     void anahtarParametresi_data();
     void anahtarParametresi();
     void anahtarSablonlaGider();
@@ -492,6 +494,97 @@ void TstDefter::verilemeyenIptalEdilir() {
         }
         QVERIFY(!denendi);
         QVERIFY_THROWS_EXCEPTION(RunTimeError, DefterKaydi(db, *r, 7));
+    }
+}
+
+namespace {
+
+// A petition of `r` issued as the preview issues a PDF, and its register row.
+Satir pdfVer(QSqlDatabase db, const Rapor& r, const QString& yol) {
+    Birlestirme b(r, QDate(2026, 1, 5));
+    b.setKayit(kayit(1, QStringLiteral("2026/77"), QStringLiteral("Ali Veli")));
+    DefterKaydi defter(db, r, 0);
+    Yazdirma::PdfDosyasi pdf(yol, r.RaporAdi());
+    pdf.baski().ekle(r, &b.kaynak());
+    defter.ekle(b, 1, QString());
+    defter.setPdf(yol, pdf.bitir());
+    defter.yazVeVer([&pdf] { pdf.yerlestir(); });
+    return defter.yazilanlar().first();
+}
+
+QImage dolu(QColor renk) {
+    QImage i(40, 40, QImage::Format_RGB32);
+    i.fill(renk);
+    return i;
+}
+
+// The colour in the middle of the picture field (100,100)-(300,200) of page 1.
+QColor resimRengi(const QString& pdf) {
+    QString hata;
+    const QImage sayfa = pdfSayfasi(pdf, 1, 96, &hata);
+    return sayfa.isNull() ? QColor() : QColor(sayfa.pixel(200, 150));
+}
+
+} // namespace
+
+void TstDefter::yenidenUretimResimleri() {
+    // A field's picture known only by its file: the template version kept with the petition
+    // carries it, so a re-issue draws what was issued even after the file changed. An older
+    // version without it is drawn from today's file, and the re-issue says so.
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        const QString logo = dir_.filePath(QStringLiteral("logo.png"));
+        QVERIFY(dolu(Qt::red).save(logo));
+        std::unique_ptr<Rapor> r = dilekce();
+        r->Sayfalar().Item(1).Sahalar().Add(1, 0, 100, 100, 300, 200, QString(), 0, false, false,
+                                            false, 1, 1, QString(), QString(), 0,
+                                            QStringLiteral("Logo"), logo, true);
+        const Satir ilk = pdfVer(db, *r, dir_.filePath(QStringLiteral("ilk.pdf")));
+        QVERIFY(SablonBicimi::oku(sablonSurumu(db, ilk.sablonOzeti))->YoluylaAnilanResimler()
+                    .isEmpty());
+        QVERIFY(dolu(Qt::blue).save(logo));
+        const QString yeniden = dir_.filePath(QStringLiteral("yeniden.pdf"));
+        QCOMPARE(yenidenUret(db, ilk, yeniden), QStringList{});
+        QVERIFY(resimRengi(yeniden).red() > 200 && resimRengi(yeniden).blue() < 60);
+
+        // A version kept as earlier versions kept it: the picture by its path alone.
+        Satir eski = ilk;
+        eski.sira = 0;
+        eski.zincir.clear();
+        QList<Satir> eskiler{eski};
+        ekle(db, eskiler, SablonBicimi::yaz(*r));
+        const QString bugun = dir_.filePath(QStringLiteral("bugun.pdf"));
+        QCOMPARE(yenidenUret(db, eskiler.first(), bugun), QStringList{logo});
+        QVERIFY(resimRengi(bugun).blue() > 200 && resimRengi(bugun).red() < 60);
+        QFile::remove(yeniden);
+        QFile::remove(bugun);
+    }
+}
+
+void TstDefter::bozukDefterdenYenidenUretilmez() {
+    // A row at or after the first changed row is not produced again; one before it is.
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        QList<Satir> yeni{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/2")),
+                          satir(QStringLiteral("2024/3"))};
+        const std::unique_ptr<Rapor> r = dilekce();
+        ekle(db, yeni, SablonBicimi::yaz(*r));
+        SablonDeposu::calistir(
+            db, QStringLiteral("UPDATE tbldilekce_defter SET kayit_anahtari = 'x' WHERE sira = 2"));
+        const QString pdf = dir_.filePath(QStringLiteral("bozuk.pdf"));
+        for (qint64 sira : {2, 3}) {
+            try {
+                yenidenUret(db, yeni[sira - 1], pdf);
+                QFAIL("a row of a broken register was produced again");
+            } catch (const RunTimeError& e) {
+                QVERIFY2(e.description().contains(QStringLiteral("defter 2. satırda bozuk")),
+                         qPrintable(e.description()));
+            }
+            QVERIFY(!QFileInfo::exists(pdf));
+        }
+        QCOMPARE(yenidenUret(db, yeni[0], pdf), QStringList{});
+        QVERIFY(QFileInfo::exists(pdf));
+        QFile::remove(pdf);
     }
 }
 
