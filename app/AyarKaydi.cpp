@@ -160,19 +160,12 @@ QString BaglantiAyarlari::eksikGiris(int tip) const {
     else if (tip == 2)
         gereken = {{accessSifreVar, "Access veritabanı şifresi", "[Access] Sifre",
                     "DILEKCE_ACCESS_SIFRE"}};
-    else if (tip == 4 && okunamiyor)
-        gereken = {{sqlKullaniciVar, "PostgreSQL kullanıcı adı", "[SQLServer] Kullanici",
-                    "DILEKCE_SQL_KULLANICI"},
-                   {sqlSifreVar, "PostgreSQL şifresi", "[SQLServer] Sifre", "DILEKCE_SQL_SIFRE"}};
+
     for (const Ayar& a : gereken) {
         if (!a.var && okunamiyor)
-            return QStringLiteral("%1 ayarı okunamadı: %2 dosyasını okuma izniniz yok. Bu dosyayı "
-                                  "yalnızca root ve \"%3\" grubunun üyeleri okuyabilir; "
-                                  "yöneticiniz sizi bu gruba eklemeli (adduser KULLANICI %3, "
-                                  "ardından oturumu kapatıp açın) ya da ayar %4 ortam "
-                                  "değişkeninde verilmelidir.")
-                .arg(QString::fromUtf8(a.ne), dosya, QString::fromLatin1(Grup),
-                     QString::fromUtf8(a.ortam));
+            return QStringLiteral("%1 ayarı okunamadı: %2 Ya da ayar %3 ortam değişkeninde "
+                                  "verilmelidir.")
+                .arg(QString::fromUtf8(a.ne), okumaIpucu(), QString::fromUtf8(a.ortam));
         if (!a.var)
             return QStringLiteral("%1 ayarı bulunamadı. %2 dosyasında %3 olarak ya da %4 ortam "
                                   "değişkeninde verilmelidir.")
@@ -180,6 +173,15 @@ QString BaglantiAyarlari::eksikGiris(int tip) const {
                      QString::fromUtf8(a.ortam));
     }
     return QString();
+}
+
+QString BaglantiAyarlari::okumaIpucu() const {
+    if (!okunamiyor)
+        return QString();
+    return QStringLiteral("%1 dosyasını okuma izniniz yok. Bu dosyayı yalnızca root ve \"%2\" "
+                          "grubunun üyeleri okuyabilir; yöneticiniz sizi bu gruba eklemeli "
+                          "(adduser KULLANICI %2, ardından oturumu kapatıp açın).")
+        .arg(dosya, QString::fromLatin1(Grup));
 }
 
 int veritabaniTipi(const YapilandirmaKaydi& kayit) {
@@ -225,14 +227,31 @@ QString ayarDosyasiYolu() {
 }
 
 YapilandirmaKaydi ayarKaydiniOku(const QString& yol) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
-        hataVer(HataNo::AyarKaydi, Dosyalar::hataMetni(dosya));
-    YapilandirmaKaydi kayit = YapilandirmaKaydi::oku(dosya.read(YapilandirmaKaydi::Boyut));
+    std::unique_ptr<QFile> dosya;
+    try {
+        dosya = Dosyalar::duzDosyaAc(yol);
+    } catch (const RunTimeError& e) {
+        // The text after the path: the reason, as before.
+        const QString neden = e.description().section(QStringLiteral(": "), -1);
+        hataVer(HataNo::AyarKaydi, neden);
+    }
+    YapilandirmaKaydi kayit = YapilandirmaKaydi::oku(dosya->read(YapilandirmaKaydi::Boyut));
     if (bosluklariAt(kayit.alan(YapilandirmaKaydi::Anahtar)).isEmpty())
         hataVer(HataNo::AyarKaydi, QStringLiteral("kayıttaki çözme anahtarı boş"));
     kayit.coz();
     return kayit;
+}
+
+void acVeIpucuVer(VeritabaniBaglantisi& baglanti, const QString& metin,
+                  const BaglantiAyarlari& ayar) {
+    try {
+        baglanti.Open(metin, QString(), QString(), -1);
+    } catch (const RunTimeError& e) {
+        const QString ipucu = ayar.okumaIpucu();
+        if (ipucu.isEmpty())
+            throw;
+        throw RunTimeError(e.number(), e.description() + QLatin1Char('\n') + ipucu);
+    }
 }
 
 bool veritabaninaBaglan(VeritabaniBaglantisi& baglanti, const YapilandirmaKaydi& kayit) {
@@ -244,7 +263,7 @@ bool veritabaninaBaglan(VeritabaniBaglantisi& baglanti, const YapilandirmaKaydi&
     const QString metin = baglantiMetni(tip, kayit, ayar);
     if (metin.isEmpty())
         return false;
-    baglanti.Open(metin, QString(), QString(), -1);
+    acVeIpucuVer(baglanti, metin, ayar);
     SablonDeposu::tabloyuDenetle(baglanti.db());
     // The register is needed only when petitions are issued, which then tells the user
     // what is missing: a register that cannot be created here does not stop the designer.
@@ -321,8 +340,13 @@ karisikKayitOlustur(QString anahtar,
 }
 
 void ayarKaydiniYaz(const QString& yol, const YapilandirmaKaydi& kayit) {
+    // The administrator's copy for every user of the machine holds no password: readable by
+    // all; any other only by its owner.
+    const bool sistemKaydi =
+        QFileInfo(yol).absolutePath() == QFileInfo(QStringLiteral("/etc/dilekce/winh.stp")).absolutePath();
     QSaveFile f(yol);
-    const bool tamam = f.open(QIODevice::WriteOnly) && ::fchmod(f.handle(), 0600) == 0 &&
+    const bool tamam = f.open(QIODevice::WriteOnly) &&
+                       ::fchmod(f.handle(), sistemKaydi ? 0644 : 0600) == 0 &&
                        f.write(kayit.bayt()) == YapilandirmaKaydi::Boyut && f.commit();
     if (!tamam)
         hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + Dosyalar::hataMetni(f));

@@ -86,6 +86,9 @@ struct BaglantiAyarlari {
     static void sistemDosyasiniTestIcinDegistir(const QString& yol);
 
     static BaglantiAyarlari oku();
+    // Where the file cannot be read: why, and what to do (naming the group); else empty.
+    // Added to a connection's failure, which may come from the login it could not give.
+    QString okumaIpucu() const;
     // What a record of the type needs and nobody gave, said for the user (empty when all
     // is there): SQL Server needs its login name and password, Access its password, and
     // PostgreSQL the login the file would give when the file cannot be read.
@@ -112,6 +115,10 @@ YapilandirmaKaydi ayarKaydiniOku(const QString& yol);
 // login is an error, not tried) and checks the template table. False when the record's
 // type names no database.
 bool veritabaninaBaglan(VeritabaniBaglantisi& baglanti, const YapilandirmaKaydi& kayit);
+// Opens the connection string; a failure where the settings file could not be read says so
+// too (its login may be what was missing).
+void acVeIpucuVer(VeritabaniBaglantisi& baglanti, const QString& metin,
+                  const BaglantiAyarlari& ayar);
 
 // Builds a scrambled record from plain values (fields not given stay blank). Values are
 // trimmed. Raises an error when a value does not fit its field or the code page, or when
@@ -122,6 +129,7 @@ karisikKayitOlustur(QString anahtar,
                     const QList<QPair<YapilandirmaKaydi::Alan, QString>>& degerler);
 
 // Writes a record to a file whole or not at all, readable by its owner alone (0600): the
-// scrambling of its fields hides nothing from whoever may read the file. Raises the file
-// error naming the path and why.
+// scrambling of its fields hides nothing from whoever may read the file. The
+// administrator's record in /etc/dilekce/, which holds no password and every user reads,
+// is 0644. Raises the file error naming the path and why.
 void ayarKaydiniYaz(const QString& yol, const YapilandirmaKaydi& kayit);

@@ -252,7 +252,8 @@ QString DefterKaydi::iptalEt() {
     return QString();
 }
 
-QStringList yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol) {
+QStringList yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol,
+                        const std::function<bool(const QStringList&)>& bugunkuIzni) {
     if (satir.tur == QLatin1String("iptal"))
         hataVer(HataNo::GecersizCagri, QStringLiteral("iptal satırı yeniden üretilmez"));
     // Only from a register that is sound up to this row: a changed row would make a petition
@@ -273,8 +274,14 @@ QStringList yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol)
         hataVer(HataNo::Defter,
                 QStringLiteral("%1. satırın şablon sürümü değiştirilmiş").arg(satir.sira));
     const std::unique_ptr<Rapor> sablon = SablonBicimi::oku(baytlar);
-    // An older version may name pictures by path: those are drawn from today's files.
-    const QStringList bugunku = sablon->YoluylaAnilanResimler();
+    // An older version may name pictures by path: those are drawn from today's files only
+    // when the user allows it (the version comes from the database), else as missing.
+    QStringList bugunku = sablon->YoluylaAnilanResimler();
+    if (!bugunku.isEmpty() && !(bugunkuIzni && bugunkuIzni(bugunku))) {
+        for (const QString& resim : std::as_const(bugunku))
+            sablon->Resimler().yoluKisitla(resim);
+        bugunku.clear();
+    }
     VeriKaydi kayit;
     for (const auto& [ad, deger] : DilekceDefteri::degerleriAc(satir.degerler)) {
         kayit.sutunlar << ad;

@@ -72,6 +72,7 @@ public:
     // all. Returns what went wrong doing so, for the user (empty when all was written).
     QString iptalEt();
     const QList<DilekceDefteri::Satir>& yazilanlar() const { return yazilan_; }
+    QSqlDatabase veritabani() const { return db_; }
 
 private:
     void yazSatirlari(QList<DilekceDefteri::Satir>& satirlar);
@@ -103,9 +104,11 @@ QString defterMakinesi();
 // and notes the re-issue in the register (a "yeniden" row) before the file is put in
 // place. Raises an error when the register does not verify up to that row, the row's
 // template version is missing or the file cannot be written; nothing is written then.
-// Returns the picture files an older version names by path alone, which were drawn as
-// they are today.
-QStringList yenidenUret(QSqlDatabase db, const DilekceDefteri::Satir& satir, const QString& yol);
+// An older version may name pictures by path alone: `bugunkuIzni` is asked, with those
+// files, whether they may be drawn as they are today (else they are drawn as missing).
+// Returns the files drawn so.
+QStringList yenidenUret(QSqlDatabase db, const DilekceDefteri::Satir& satir, const QString& yol,
+                        const std::function<bool(const QStringList&)>& bugunkuIzni = {});
 
 // The rows as CSV for a spreadsheet: UTF-8 with a byte-order mark, ";" between fields,
 // fields in double quotes where needed, the values as JSON.

@@ -5,6 +5,7 @@
 #include "app/PdfYolu.h"
 #include "components/Denetimler.h"
 #include "components/MesajKutusu.h"
+#include "components/Platform.h"
 #include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
@@ -269,13 +270,15 @@ void frmDefter::cmdYenidenUret_Click() {
                        .replace(QLatin1Char('/'), QLatin1Char('-')));
     if (yol.isEmpty())
         return;
-    const QStringList bugunku = yenidenUret(db_, satir, yol);
+    yenidenUret(db_, satir, yol, [](const QStringList& dosyalar) {
+        return EvetHayirSor(QStringLiteral("Bu dilekçenin şablon sürümü şu resimleri içinde "
+                                           "taşımıyor, yalnızca dosya yoluyla anıyor:\r\r") +
+                            dosyalar.join(QLatin1Char('\r')) +
+                            QStringLiteral("\r\rYeniden üretilen dilekçede bu dosyaların bugünkü "
+                                           "hâli kullanılsın mı? (Hayır: resimler eksik çizilir.)")) ==
+               MesajSonucu::Evet;
+    });
     yukle();
-    if (!bugunku.isEmpty())
-        Bildir(QStringLiteral("Bu dilekçenin şablon sürümü şu resimleri içinde taşımıyor; "
-                              "yeniden üretilen dilekçede resimler bu dosyaların bugünkü "
-                              "hâlinden alındı:\n\n") +
-               bugunku.join(QLatin1Char('\n')));
 }
 
 void frmDefter::cmdCsv_Click() {

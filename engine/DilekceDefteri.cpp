@@ -9,6 +9,7 @@
 #include "engine/VeriDosyasi.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -588,8 +589,41 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
         }
     };
     qint64 beklenen = 1;
+    // The kind of every row seen, for the rows that point at one.
+    QHash<qint64, QString> turler;
+    // Where the time is the server's, it never goes back; an SQLite file's is each writing
+    // machine's clock, which may.
+    const bool sunucuSaati = !sqliteMi(db);
+    QString oncekiZaman;
     for (const Satir& s : std::as_const(tum)) {
         ++d.sayi;
+        // A cancellation or a re-issue names an earlier petition or re-issue; a petition none.
+        const QString ilgiliTur = turler.value(s.ilgili);
+        const bool dilekceMi = s.tur == QLatin1String("dilekce");
+        const bool ilgiliDogru =
+            dilekceMi ? s.ilgili == 0
+                      : (s.tur == QLatin1String("iptal") || s.tur == QLatin1String("yeniden")) &&
+                            s.ilgili < s.sira &&
+                            (ilgiliTur == QLatin1String("dilekce") ||
+                             ilgiliTur == QLatin1String("yeniden"));
+        if (!ilgiliDogru)
+            bozuk(s.sira, dilekceMi || s.tur == QLatin1String("iptal") ||
+                                  s.tur == QLatin1String("yeniden")
+                              ? QStringLiteral("ilgili satır (%1) yok ya da yanlış türde")
+                                    .arg(s.ilgili)
+                              : QStringLiteral("bilinmeyen satır türü \"%1\"").arg(s.tur));
+        turler.insert(s.sira, s.tur);
+        if (!oncekiZaman.isEmpty() && s.zaman < oncekiZaman) {
+            if (sunucuSaati)
+                bozuk(s.sira, QStringLiteral("zaman bir önceki satırınkinden geride (%1 < %2)")
+                                  .arg(s.zaman, oncekiZaman));
+            else
+                d.uyarilar << QStringLiteral("%1. satırın zamanı bir önceki satırınkinden geride "
+                                             "(%2 < %3): yazan makinenin saati geride olabilir")
+                                  .arg(s.sira)
+                                  .arg(s.zaman, oncekiZaman);
+        }
+        oncekiZaman = s.zaman;
         if (sayisiBozuk.contains(s.sira))
             bozuk(s.sira, QStringLiteral("bir sayı sütunu sütunun aralığında bir tam sayı değil: "
                                          "satır değiştirilmiş"));
@@ -611,10 +645,30 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
         beklenen = s.sira + 1;
     }
     d.bas = onceki;
+    // No row is named for a head that is missing: the one expected is.
     if (!basGoruldu)
-        bozuk(beklenen, QStringLiteral("daha önce not edilen baş zincirde yok: sondan satırlar "
-                                       "silinmiş ya da defter değiştirilmiş"));
+        bozuk(0, QStringLiteral("daha önce not edilen baş %1 zincirde yok: sondan satırlar "
+                                "silinmiş ya da defter değiştirilmiş")
+                     .arg(beklenenBas));
     return d;
+}
+
+Bas bas(QSqlDatabase db) {
+    Bas b;
+    QSqlQuery q = SablonDeposu::calistir(
+        db, QStringLiteral("SELECT COUNT(*), (SELECT zincir FROM tbldilekce_defter WHERE sira = "
+                           "(SELECT MAX(sira) FROM tbldilekce_defter)) FROM tbldilekce_defter"));
+    if (q.next()) {
+        b.sayi = q.value(0).toLongLong();
+        b.zincir = q.value(1).toString();
+    }
+    return b;
+}
+
+QString basMetni(const Bas& b) {
+    return QStringLiteral("%1 satır. Baş: %2")
+        .arg(b.sayi)
+        .arg(b.zincir.isEmpty() ? QStringLiteral("(boş)") : b.zincir);
 }
 
 } // namespace DilekceDefteri

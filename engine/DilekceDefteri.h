@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct VeriKaydi;
@@ -119,11 +120,22 @@ struct Denetim {
     QString bas;          // the last row's chain value (the head), empty for no rows
     qint64 bozukSira = 0; // the first row found wrong
     QString neden;
+    QStringList uyarilar; // what is odd but not wrong (an SQLite writer's clock behind)
 };
 // Verifies the whole chain: numbers in turn from 1 (whole numbers as stored), every chain
 // value as computed, every template version present and unchanged. With
 // `beklenenBas` (a head noted earlier) the chain must also still pass through it, which
 // finds rows cut off the end.
+// A head that is not found is named in `neden` (bozukSira 0), not a row.
 Denetim denetle(QSqlDatabase db, const QString& beklenenBas = QString());
+
+// The register's head as it stands, without verifying it: the rows and the last row's
+// chain value, for noting; and as the programs print it ("N satır. Baş: …").
+struct Bas {
+    qint64 sayi = 0;
+    QString zincir;
+};
+Bas bas(QSqlDatabase db);
+QString basMetni(const Bas& b);
 
 } // namespace DilekceDefteri

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,8 +187,36 @@ void ciktiOlabilir(const QString& yol, const QList<Girdi>& girdiler) {
                 QStringLiteral("\"%1\" %2; çıktı onun yerine yazılamaz").arg(yol, tur));
 }
 
+std::unique_ptr<QFile> duzDosyaAc(const QString& yol) {
+    const int fd = ::open(QFile::encodeName(yol).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int hata = errno;
+        hataVer(hata == ENOENT ? HataNo::DosyaBulunamadi : HataNo::DosyaGirisCikis,
+                yol + QStringLiteral(": ") + sistemHatasi(hata));
+    }
+    struct stat s {};
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        ::close(fd);
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": sıradan bir dosya değil"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto dosya = std::make_unique<QFile>(yol);
+    if (!dosya->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + hataMetni(*dosya));
+    }
+    return dosya;
+}
+
 QByteArray duzDosyaOku(const QString& yol, qint64 enCok, int buyukHata) {
-    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Looked at before it is opened, so that a device is not even opened (a tape would
+    // rewind); checked again on the open descriptor.
+    struct stat once {};
+    if (::stat(QFile::encodeName(yol).constData(), &once) == 0 && !S_ISREG(once.st_mode))
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": sıradan bir dosya değil"));
+    const int fd = ::open(QFile::encodeName(yol).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int hata = errno;
         if (hata == ENOENT)
@@ -232,8 +261,13 @@ volatile std::sig_atomic_t durdurma = 0;
     hataVer(HataNo::Kesildi, yol);
 }
 
-// A pipe, FIFO or terminal read through its descriptor: QFile would wait again after a
-// signal, and this one must not.
+// How long a wait for a pipe's data lasts at most before the stop request is looked at
+// again: a signal that came just before the wait began is seen this soon.
+constexpr int BeklemeAdimi = 100; // ms
+
+// A pipe, FIFO or terminal read through its descriptor, which is non-blocking: it waits for
+// data in short steps and ends as soon as the program is asked to stop (QFile would wait
+// again after a signal, and a signal that came between two reads would go unseen).
 class AkisAygiti : public QIODevice {
 public:
     AkisAygiti(int fd, QString yol) : fd_(fd), yol_(std::move(yol)) {
@@ -245,13 +279,21 @@ public:
 protected:
     qint64 readData(char* veri, qint64 enCok) override {
         for (;;) {
-            const ssize_t n = ::read(fd_, veri, size_t(enCok));
-            if (n >= 0)
-                return n;
-            if (errno != EINTR)
-                hataVer(HataNo::DosyaGirisCikis, yol_ + QStringLiteral(": ") + sistemHatasi(errno));
             if (durdurma)
                 kesildi(yol_);
+            const ssize_t n = ::read(fd_, veri, size_t(enCok));
+            if (n > 0)
+                return n;
+            // The end: every writer gone, after one had come (a FIFO opened without waiting
+            // reads nothing before its first writer; poll() waits for that one).
+            if (n == 0 && yazanGeldi_)
+                return 0;
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                hataVer(HataNo::DosyaGirisCikis, yol_ + QStringLiteral(": ") + sistemHatasi(errno));
+            pollfd p{fd_, POLLIN, 0};
+            const int hazir = ::poll(&p, 1, BeklemeAdimi);
+            if (hazir > 0 && (p.revents & (POLLIN | POLLHUP)))
+                yazanGeldi_ = true;
         }
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -259,6 +301,7 @@ protected:
 private:
     int fd_;
     QString yol_;
+    bool yazanGeldi_ = false;
 };
 
 } // namespace
@@ -272,17 +315,23 @@ bool durdurmaIstendi() noexcept {
 }
 
 std::unique_ptr<QIODevice> okumakIcinAc(const QString& yol) {
-    const QByteArray ad = QFile::encodeName(yol);
+    if (durdurma)
+        kesildi(yol);
+    // Opened without waiting (a FIFO's open would wait for a writer, out of reach of a stop
+    // request); "-" is the standard input, taken as it is (it may be a socket).
     int fd = -1;
-    while ((fd = ::open(ad.constData(), O_RDONLY | O_CLOEXEC)) < 0) {
+    if (yol == QLatin1String("-")) {
+        fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    } else {
+        fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }
+    if (fd < 0) {
         const int hata = errno;
-        if (hata != EINTR) {
-            if (hata == ENOENT)
-                hataVer(HataNo::DosyaBulunamadi, yol + QStringLiteral(": ") + sistemHatasi(hata));
-            hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + sistemHatasi(hata));
-        }
-        if (durdurma)
-            kesildi(yol);
+        if (hata == ENOENT)
+            hataVer(HataNo::DosyaBulunamadi, yol + QStringLiteral(": ") + sistemHatasi(hata));
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + sistemHatasi(hata));
     }
     struct stat s {};
     if (::fstat(fd, &s) != 0 || S_ISDIR(s.st_mode)) {
@@ -292,6 +341,7 @@ std::unique_ptr<QIODevice> okumakIcinAc(const QString& yol) {
     }
     if (!S_ISREG(s.st_mode))
         return std::make_unique<AkisAygiti>(fd, yol);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto dosya = std::make_unique<QFile>(yol);
     if (!dosya->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

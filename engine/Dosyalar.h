@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+class QFile;
 class QFileDevice;
 class QIODevice;
 
@@ -44,6 +45,11 @@ void ciktiOlabilir(const QString& yol, const QList<Girdi>& girdiler);
 // file-not-found error, the file error for what is not a regular file or cannot be read,
 // and `buyukHata` when the file is larger than `enCok` bytes.
 QByteArray duzDosyaOku(const QString& yol, qint64 enCok, int buyukHata);
+
+// Opens a regular file for reading without ever waiting in open() (a FIFO put in its
+// place meanwhile is refused, not waited for). Raises the file errors, "sıradan bir dosya
+// değil" for anything but a regular file.
+std::unique_ptr<QFile> duzDosyaAc(const QString& yol);
 
 // A request to stop, made from a signal handler (which must install itself without
 // SA_RESTART, so that a waiting system call returns): waits of the functions below then end

@@ -115,11 +115,19 @@ QString resmiTasi(const Rapor& rapor, const Saha& s, ResimDeposu& hedef) {
     return ozet.isEmpty() ? QString() : hedef.ekle(depo.veri(ozet));
 }
 
-// Whether a picture field of the template names this file already.
-bool yoluKullaniliyor(const Rapor& rapor, const QString& yol) {
+// Whether the template already reads this file: the user chose it (its picture was taken
+// in from that path) or allowed a field that names it by path alone to be read. A field
+// that merely carries a picture under that name says nothing of the file.
+bool okunmusYol(const Rapor& rapor, const QString& yol) {
+    const ResimDeposu& depo = rapor.Resimler();
+    if (!depo.okunabilir(yol))
+        return false;
+    if (!depo.yolunOzeti(yol).isEmpty())
+        return true;
     for (const Sayfa& sayfa : rapor.Sayfalar())
         for (const Saha& s : sayfa.Sahalar())
-            if (s.SahaTipi() == SahaTipleri::Resim && s.ResimAdi() == yol)
+            if (s.SahaTipi() == SahaTipleri::Resim && s.ResimAdi() == yol &&
+                !depo.varMi(s.ResimOzeti()))
                 return true;
     return false;
 }
@@ -222,7 +230,7 @@ YapistirmaSonucu yapistir(Rapor& rapor, Sayfa& sayfa, const QByteArray& veri,
         adlar << d.SahaAdi;
         if (!d.ResimOzeti.isEmpty())
             rapor.Resimler().ekle(kaynak->Resimler().veri(d.ResimOzeti));
-        else if (!d.ResimAdi.isEmpty() && !yoluKullaniliyor(rapor, d.ResimAdi))
+        else if (!d.ResimAdi.isEmpty() && !okunmusYol(rapor, d.ResimAdi))
             rapor.Resimler().yoluKisitla(d.ResimAdi); // a file only the clipboard named
     }
     if (yeniler.isEmpty())

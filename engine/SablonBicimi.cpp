@@ -970,11 +970,9 @@ std::unique_ptr<Rapor> dosyadanOku(const QString& yol) {
         bozuk(QStringLiteral("dosya değil"));
     if (bilgi.size() > EnBuyukBoyut)
         bozuk(QStringLiteral("dosya çok büyük"));
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly))
-        hataVer(HataNo::DosyaGirisCikis, Dosyalar::hataMetni(dosya));
+    const std::unique_ptr<QFile> dosya = Dosyalar::duzDosyaAc(yol);
     // Reading one byte beyond the limit also catches a file that grew meanwhile.
-    const QByteArray veri = dosya.read(qMin(dosya.size(), EnBuyukBoyut) + 1);
+    const QByteArray veri = dosya->read(qMin(dosya->size(), EnBuyukBoyut) + 1);
     if (veri.size() > EnBuyukBoyut)
         bozuk(QStringLiteral("dosya çok büyük"));
     return oku(veri);

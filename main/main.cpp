@@ -2,6 +2,7 @@
 #include "app/Genel.h"
 #include "app/Uygulama.h"
 #include "app/YaziciAyarlari.h"
+#include "engine/Dosyalar.h"
 #include "mainwindow/AnaPencere.h"
 #include "mainwindow/frmMain.h"
 #include "storage/Kurtarma.h"
@@ -65,6 +66,8 @@ int sinyalSoketi[2] = {-1, -1};
 void sinyalYakala(int sinyal) {
     const char c = static_cast<char>(sinyal);
     const int hata = errno;
+    // A wait for case data (a FIFO chosen in the preview) ends at once.
+    Dosyalar::durdurmaIste();
     (void)!::write(sinyalSoketi[1], &c, 1);
     errno = hata;
 }

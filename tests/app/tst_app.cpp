@@ -791,9 +791,20 @@ void TstApp::defterDenetimi() {
         QCOMPARE(denetle({}, 0), QStringLiteral("Defter sağlam: 3 satır. Baş: %1\n").arg(bas));
         SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter WHERE sira = 3"));
         QCOMPARE(denetle({}, 0).left(22), QStringLiteral("Defter sağlam: 2 satır"));
-        QVERIFY(
-            denetle({QStringLiteral("--bas"), bas.toUpper()}, 2)
-                .startsWith(QStringLiteral("Defter bozuk: 3. satır: daha önce not edilen baş")));
+        // The head noted then is named, not a row that is no more.
+        QVERIFY(denetle({QStringLiteral("--bas"), bas.toUpper()}, 2)
+                    .startsWith(QStringLiteral("Defter bozuk: daha önce not edilen baş %1 "
+                                               "zincirde yok")
+                                    .arg(bas)));
+        // The head as it stands now, for noting, read without verifying.
+        QProcess basAraci;
+        basAraci.start(QStringLiteral(DILEKCE_AYAR_ARACI),
+                       {QStringLiteral("--defter-bas"), QStringLiteral("--ayar"),
+                        o.yol(QStringLiteral("vt.stp"))});
+        QVERIFY(basAraci.waitForFinished(20000));
+        QCOMPARE(basAraci.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(basAraci.readAllStandardOutput()),
+                 QStringLiteral("Defter başı: 2 satır. Baş: %1\n").arg(satirlar[1].zincir));
         // A head that is not one is a mistake of the call, not a broken register.
         QVERIFY(denetle({QStringLiteral("--bas"), QStringLiteral("12ab")}, 1)
                     .contains(QStringLiteral("geçersiz --bas")));

@@ -93,6 +93,8 @@ private slots:
     void bozulmalar();
     void herSutunHerTur_data();
     void herSutunHerTur();
+    void turVeZaman_data();
+    void turVeZaman();
     void ayniAndaYazanlar();
     void verilemeyenIptalEdilir();
     void buyukCalisma();
@@ -300,12 +302,13 @@ void TstDefter::bozulmalar_data() {
     QTest::newRow("şablon sürümü değişti")
         << "UPDATE tbldilekce_sablon_surum SET ozet = 'zz' || substr(ozet, 3)" << false
         << qint64(1);
+    // A head noted that is not found: broken, the head named and no row (-1 here).
     QTest::newRow("hepsi silindi, baş biliniyor")
-        << "DELETE FROM tbldilekce_defter" << true << qint64(1);
+        << "DELETE FROM tbldilekce_defter" << true << qint64(-1);
     QTest::newRow("sondan silindi, baş bilinmeden")
         << "DELETE FROM tbldilekce_defter WHERE sira = 5" << false << qint64(0);
     QTest::newRow("sondan silindi, baş biliniyor")
-        << "DELETE FROM tbldilekce_defter WHERE sira = 5" << true << qint64(5);
+        << "DELETE FROM tbldilekce_defter WHERE sira = 5" << true << qint64(-1);
 }
 
 void TstDefter::bozulmalar() {
@@ -325,7 +328,9 @@ void TstDefter::bozulmalar() {
         SablonDeposu::calistir(db, sql);
         const Denetim d = denetle(db, basIle ? bas : QString());
         QCOMPARE(d.saglam, bozuk == 0);
-        QCOMPARE(d.bozukSira, bozuk);
+        QCOMPARE(d.bozukSira, qMax<qint64>(bozuk, 0));
+        if (bozuk < 0)
+            QVERIFY2(d.neden.contains(bas), qPrintable(d.neden));
     }
 }
 
@@ -390,6 +395,63 @@ void TstDefter::herSutunHerTur() {
                      qPrintable(QString::number(d.bozukSira)));
         else
             QCOMPARE(d.bozukSira, sira);
+    }
+}
+
+void TstDefter::turVeZaman_data() {
+    // A third row chained correctly (as a forger or a writer with a bad clock would make
+    // it) after a petition (1) and its cancellation (2): what it may point at, and its time.
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<qint64>("ilgili");
+    QTest::addColumn<int>("geriSaniye"); // its time before the previous row's
+    QTest::addColumn<bool>("bozuk");     // on a server's time; an SQLite file only warns of time
+    QTest::newRow("geçerli iptal") << "iptal" << qint64(1) << 0 << false;
+    QTest::newRow("geçerli yeniden") << "yeniden" << qint64(1) << 0 << false;
+    QTest::newRow("iptalin iptali") << "iptal" << qint64(2) << 0 << true;
+    QTest::newRow("yeniden kendisini") << "yeniden" << qint64(3) << 0 << true;
+    QTest::newRow("olmayan satırı") << "iptal" << qint64(9) << 0 << true;
+    QTest::newRow("dilekçe bir satırı") << "dilekce" << qint64(1) << 0 << true;
+    QTest::newRow("bilinmeyen tür") << "onay" << qint64(1) << 0 << true;
+    QTest::newRow("zaman geri") << "dilekce" << qint64(0) << 60 << true;
+}
+
+void TstDefter::turVeZaman() {
+    QFETCH(QString, tur);
+    QFETCH(qint64, ilgili);
+    QFETCH(int, geriSaniye);
+    QFETCH(bool, bozuk);
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        QList<Satir> ilk{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/1"))};
+        ilk[1].tur = QStringLiteral("iptal");
+        ilk[1].ilgili = 1;
+        ekle(db, ilk, QByteArray("şablon"));
+        Satir s = satir(QStringLiteral("2024/2"));
+        s.sira = 3;
+        s.tur = tur;
+        s.ilgili = ilgili;
+        s.sablonOzeti = ilk[1].sablonOzeti;
+        s.zaman = QDateTime::fromString(ilk[1].zaman, Qt::ISODateWithMs)
+                      .addSecs(-geriSaniye)
+                      .toUTC()
+                      .toString(Qt::ISODateWithMs);
+        s.zincir = zincirDegeri(ilk[1].zincir, s);
+        SablonDeposu::calistir(
+            db,
+            QStringLiteral("INSERT INTO tbldilekce_defter (sira, zaman, kullanici, makine, "
+                           "sablon_kodu, sablon_adi, sablon_ozeti, kayit_anahtari, degerler, "
+                           "cikti, sayfa_sayisi, pdf_ozeti, tur, ilgili, zincir) VALUES (?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {s.sira, s.zaman, s.kullanici, s.makine, s.sablonKodu, s.sablonAdi, s.sablonOzeti,
+             s.kayitAnahtari, s.degerler, s.cikti, s.sayfaSayisi, s.pdfOzeti, s.tur, s.ilgili,
+             s.zincir});
+        const bool sunucu = db.driverName() != QLatin1String("QSQLITE");
+        const bool beklenen = bozuk && (geriSaniye == 0 || sunucu);
+        const Denetim d = denetle(db);
+        QVERIFY2(d.saglam == !beklenen, qPrintable(db.driverName() + QLatin1Char(' ') + d.neden));
+        if (beklenen)
+            QCOMPARE(d.bozukSira, qint64(3));
+        QCOMPARE(!d.uyarilar.isEmpty(), geriSaniye > 0 && !sunucu);
     }
 }
 
@@ -554,8 +616,21 @@ void TstDefter::yenidenUretimResimleri() {
         QList<Satir> eskiler{eski};
         ekle(db, eskiler, SablonBicimi::yaz(*r));
         const QString bugun = dir_.filePath(QStringLiteral("bugun.pdf"));
-        QCOMPARE(yenidenUret(db, eskiler.first(), bugun), QStringList{logo});
+        QStringList sorulan;
+        QCOMPARE(yenidenUret(db, eskiler.first(), bugun,
+                             [&](const QStringList& d) {
+                                 sorulan = d;
+                                 return true;
+                             }),
+                 QStringList{logo});
+        QCOMPARE(sorulan, QStringList{logo});
         QVERIFY(resimRengi(bugun).blue() > 200 && resimRengi(bugun).red() < 60);
+        // Not allowed: drawn as missing, nothing read from the file.
+        const QString eksik = dir_.filePath(QStringLiteral("eksik.pdf"));
+        QCOMPARE(yenidenUret(db, eskiler.first(), eksik, [](const QStringList&) { return false; }),
+                 QStringList{});
+        QVERIFY(resimRengi(eksik).blue() < 200);
+        QFile::remove(eksik);
         QFile::remove(yeniden);
         QFile::remove(bugun);
     }

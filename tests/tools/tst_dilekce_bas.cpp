@@ -147,6 +147,7 @@ private slots:
     void kullanim();
     void kesmeYarimDosyaBirakmaz_data();
     void kesmeYarimDosyaBirakmaz();
+    void standartGirdidenVeri();
     void borudaBeklerkenKesilir_data();
     void borudaBeklerkenKesilir();
     void ilerlemeYalnizUcbirimde();
@@ -507,12 +508,31 @@ void TstDilekceBas::kesmeYarimDosyaBirakmaz() {
              QStringList{"dilekce-1.pdf"});
 }
 
+void TstDilekceBas::standartGirdidenVeri() {
+    // "--veri -": the records come through the standard input (a pipe here), slowly.
+    const QString pdf = yol(QStringLiteral("girdi.pdf"));
+    QProcess p;
+    p.setProcessEnvironment(aracOrtami());
+    p.start(QStringLiteral(DILEKCE_BAS), {"--sablon", sablon_, "--veri", "-", "--bicim", "csv",
+                                          "--pdf", pdf, "--defter-yok"});
+    QVERIFY(p.waitForStarted());
+    p.write("İcra Dosya No;Borçlu Adı Soyadı (Yanyana)\r\n2026/1;Ali Kaya\r\n");
+    QTest::qWait(300);
+    p.write("2026/2;Ayşe Öz\r\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(pdfMetni(pdf), (QStringList{"Dosya 2026/1 borçlusu Ali Kaya hakkında",
+                                         "Dosya 2026/2 borçlusu Ayşe Öz hakkında"}));
+}
+
 void TstDilekceBas::borudaBeklerkenKesilir_data() {
     QTest::addColumn<int>("sinyal");
     QTest::addColumn<bool>("yazanVar"); // a writer holds the FIFO open but writes nothing
     QTest::newRow("açılırken SIGTERM") << int(SIGTERM) << false;
     QTest::newRow("açılırken Ctrl+C") << int(SIGINT) << false;
     QTest::newRow("okurken SIGTERM") << int(SIGTERM) << true;
+    QTest::newRow("okurken Ctrl+C") << int(SIGINT) << true;
 }
 
 void TstDilekceBas::borudaBeklerkenKesilir() {
@@ -870,6 +890,11 @@ void TstDilekceBas::defterYazilir() {
     Defter d = sqliteDefteri(vt_);
     QVERIFY2(d.denetim.saglam, qPrintable(d.denetim.neden));
     QCOMPARE(d.satirlar.size(), once + 3);
+    // The head the run left, for noting.
+    QVERIFY2(s.hata.contains(QStringLiteral("Dilekçe Defteri başı: %1 satır. Baş: %2")
+                                 .arg(once + 3)
+                                 .arg(d.satirlar.last().zincir)),
+             qPrintable(s.hata));
     const QStringList anahtarlar{"2026/1", "2026/2", "2026/3"};
     const QStringList borclular{"Ali Kaya", "Ayşe Öz", "Şükrü Çağlar"};
     for (int i = 0; i < 3; ++i) {

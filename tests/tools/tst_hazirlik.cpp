@@ -176,7 +176,8 @@ void TstHazirlik::oluCalistirmaGeriAlinir() {
 
 void TstHazirlik::baskasininDosyasinaDokunulmaz() {
     // After the run died someone put a file of their own under its name: that file stays,
-    // and the older one waits in the staging folder for a person to decide.
+    // the older one waits in the staging folder for a person to decide, and the run is
+    // told so; nothing of that staging folder moves.
     QTemporaryDir d;
     const QString hazirlik = oluCalistirma(
         d.path(), {{"yeni/1.pdf", "yeni d"}, {"eski/0", "eski a"}}, {{"a.pdf", "yeni a"}}, true);
@@ -184,9 +185,14 @@ void TstHazirlik::baskasininDosyasinaDokunulmaz() {
                           d.filePath(QStringLiteral("tasinan.pdf"))));
     yaz(d.filePath(QStringLiteral("a.pdf")), "başkasının a");
     QStringList bildirimler;
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, Hazirlik::artiklariTemizle(d.path(), &bildirimler));
+    Hazirlik::artiklariTemizle(d.path(), &bildirimler);
+    QCOMPARE(bildirimler.size(), 1);
+    QVERIFY2(bildirimler.first().contains(QStringLiteral("\"a.pdf\" adında günlüğün kaydettiği "
+                                                         "dosya değil")),
+             qPrintable(bildirimler.first()));
     QCOMPARE(dosyaOku(d.filePath(QStringLiteral("a.pdf"))), QByteArray("başkasının a"));
     QCOMPARE(dosyaOku(hazirlik + QStringLiteral("/eski/0")), QByteArray("eski a"));
+    QCOMPARE(dosyaOku(hazirlik + QStringLiteral("/yeni/1.pdf")), QByteArray("yeni d"));
 }
 
 void TstHazirlik::yabanciHazirlikKlasoru_data() {
@@ -201,7 +207,7 @@ void TstHazirlik::yabanciHazirlikKlasoru_data() {
     QTest::newRow("adda ..") << "ust" << "klasörün dışını gösteren bir ad";
     QTest::newRow("adda /") << "alt" << "klasörün dışını gösteren bir ad";
     QTest::newRow("günlük bağlantı") << "bag" << "günlüğü bir bağlantı";
-    QTest::newRow("düğüm tutmuyor") << "dugum" << "elle denetlenmeli";
+    QTest::newRow("düğüm tutmuyor") << "dugum" << "aygıt/düğüm tutmuyor";
 }
 
 void TstHazirlik::yabanciHazirlikKlasoru() {

@@ -14,6 +14,7 @@
 // is created with it.
 //
 //   dilekce-ayar --defter-denetle [--bas HASH] [--ayar DOSYA]
+//   dilekce-ayar --defter-bas [--ayar DOSYA]
 //
 // verifies the register's chain in the database of the record the designer uses (or the
 // one named): exit status 0 when sound, 2 when broken, 1 when it cannot be read.
@@ -72,10 +73,16 @@ const char* const Yardim =
     "  --ayar DOSYA       Bağlantı ayar dosyası; verilmezse tasarımcının kullandığı.\n"
     "  --bas ÖZET         Daha önce not edilen baş: zincir hâlâ ondan geçmeli.\n"
     "\n"
+    "       dilekce-ayar --defter-bas [--ayar DOSYA]\n"
+    "\n"
+    "Defterin şu anki başını (satır sayısı ve son satırın zincir değeri) not edilmek üzere\n"
+    "yazar; denetlemez, yalnızca okur.\n"
+    "\n"
     "Çıkış durumu: 0 başarılı (defter sağlam), 1 hata, 2 defter bozuk.\n";
 
-// Verifies the register and says what it found.
-int defteriDenetle(const QString& ayar, const std::optional<QString>& bas) {
+// Verifies the register and says what it found; or, with `yalnizBas`, only prints its head
+// (reading, never writing: an auditor's account may only read).
+int defteriDenetle(const QString& ayar, const std::optional<QString>& bas, bool yalnizBas) {
     // A head is 64 hexadecimal digits; anything else is a mistake, not a broken register.
     const QString baslangic = bas ? bas->trimmed().toLower() : QString();
     static const QRegularExpression onaltilik(QStringLiteral("^[0-9a-f]{64}$"));
@@ -94,17 +101,27 @@ int defteriDenetle(const QString& ayar, const std::optional<QString>& bas) {
     if (metin.isEmpty())
         hataVer(HataNo::AyarKaydi, yol + QStringLiteral(": kayıtta bir şablon veritabanı yok"));
     VeritabaniBaglantisi baglanti(QStringLiteral("defter"));
-    baglanti.Open(metin, QString(), QString(), -1);
+    acVeIpucuVer(baglanti, metin, girisler);
     if (!DilekceDefteri::tablolarVar(baglanti.db()))
         hataVer(HataNo::Veritabani, QStringLiteral("Dilekçe Defteri tabloları yok"));
+    if (yalnizBas) {
+        std::printf("Defter başı: %s\n",
+                    qPrintable(DilekceDefteri::basMetni(DilekceDefteri::bas(baglanti.db()))));
+        return 0;
+    }
     const DilekceDefteri::Denetim d = DilekceDefteri::denetle(baglanti.db(), baslangic);
     if (!d.saglam) {
-        std::printf("Defter bozuk: %lld. satır: %s\n", static_cast<long long>(d.bozukSira),
-                    qPrintable(d.neden));
+        if (d.bozukSira > 0)
+            std::printf("Defter bozuk: %lld. satır: %s\n", static_cast<long long>(d.bozukSira),
+                        qPrintable(d.neden));
+        else
+            std::printf("Defter bozuk: %s\n", qPrintable(d.neden));
         return 2;
     }
     std::printf("Defter sağlam: %lld satır. Baş: %s\n", static_cast<long long>(d.sayi),
                 qPrintable(d.bas.isEmpty() ? QStringLiteral("(boş)") : d.bas));
+    for (const QString& uyari : d.uyarilar)
+        std::printf("Uyarı: %s\n", qPrintable(uyari));
     return 0;
 }
 } // namespace
@@ -124,10 +141,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption olustur(
         QStringList{QStringLiteral("tablo-olustur"), QStringLiteral("sqlite-olustur")}, QString());
     const QCommandLineOption defter(QStringLiteral("defter-denetle"), QString());
+    const QCommandLineOption defterBas(QStringLiteral("defter-bas"), QString());
     const QCommandLineOption bas(QStringLiteral("bas"), QString(), QStringLiteral("özet"));
     const QCommandLineOption ayar(QStringLiteral("ayar"), QString(), QStringLiteral("dosya"));
     p.addOptions(
-        {yardim, anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur, defter, bas, ayar});
+        {yardim, anahtar, tip, sunucu, katalog, klasor, dosya, cikti, olustur, defter, defterBas,
+         bas, ayar});
     if (!p.parse(app.arguments())) {
         if (!p.unknownOptionNames().isEmpty())
             return hata(QStringLiteral("bilinmeyen seçenek: %1 (yardım için: dilekce-ayar --help)")
@@ -145,10 +164,14 @@ int main(int argc, char* argv[]) {
         return hata(
             QStringLiteral("fazladan bağımsız değişken: %1").arg(p.positionalArguments().first()));
 
-    if (p.isSet(defter)) {
+    if (p.isSet(defter) || p.isSet(defterBas)) {
+        if (p.isSet(defterBas) && p.isSet(bas))
+            return hata(QStringLiteral("--bas yalnızca --defter-denetle ile kullanılır"));
         try {
-            return defteriDenetle(p.value(ayar), p.isSet(bas) ? std::optional<QString>(p.value(bas))
-                                                              : std::nullopt);
+            return defteriDenetle(p.value(ayar),
+                                  p.isSet(bas) ? std::optional<QString>(p.value(bas))
+                                               : std::nullopt,
+                                  !p.isSet(defter));
         } catch (const RunTimeError& e) {
             return hata(e.description());
         }

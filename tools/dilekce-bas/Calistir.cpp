@@ -5,6 +5,7 @@
 #include "app/DefterKaydi.h"
 #include "app/KisiselAyar.h"
 #include "engine/Birlestirme.h"
+#include "engine/DilekceDefteri.h"
 #include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <csignal>
 #include <cstdio>
@@ -525,6 +527,17 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
                 bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
         }
         const Sablon sablon = sablonuYukle(s, true);
+        // However the run ends, once it wrote to the register its head is told, for noting.
+        const auto basiBildir = qScopeGuard([&sablon] {
+            if (!sablon.defter || sablon.defter->yazilanlar().isEmpty())
+                return;
+            try {
+                bildir(QStringLiteral("Dilekçe Defteri başı: ") +
+                       DilekceDefteri::basMetni(DilekceDefteri::bas(sablon.defter->veritabani())));
+            } catch (const std::exception&) {
+                // The run's own outcome is what matters here.
+            }
+        });
         const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
         if (s.cikti == Secenekler::Cikti::Klasor)
             klasoreBas(s, sablon, *okuyucu);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <utility>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,14 +28,6 @@ QByteArray yerel(const QString& yol) {
 
 [[noreturn]] void sistemHatasiVer(const QString& ne, int hata) {
     hataVer(HataNo::DosyaGirisCikis, ne + QStringLiteral(": ") + Dosyalar::sistemHatasi(hata));
-}
-
-void klasoruEsitle(const QString& klasor) {
-    const int fd = ::open(yerel(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Takes the staging folder's lock without waiting: false when a live run holds it. The lock
@@ -58,23 +51,12 @@ bool kilitle(int fd) {
 QString yeniYolu(const QString& hazirlik, qsizetype n) {
     return QStringLiteral("%1/yeni/%2.pdf").arg(hazirlik).arg(n);
 }
-QString eskiYolu(const QString& hazirlik, qsizetype n) {
-    return QStringLiteral("%1/eski/%2").arg(hazirlik).arg(n);
-}
 
 // A file as the file system knows it, whatever its name: device and inode.
 struct Kimlik {
     quint64 aygit = 0, dugum = 0;
     bool operator==(const Kimlik&) const = default;
 };
-
-bool kimligi(const QString& yol, Kimlik* k) {
-    struct stat s {};
-    if (::lstat(yerel(yol).constData(), &s) != 0)
-        return false;
-    *k = {quint64(s.st_dev), quint64(s.st_ino)};
-    return true;
-}
 
 // One file of a placement: its name in the target folder and the file it is (renaming
 // keeps a file's inode), so that taking it back never takes another's file of that name.
@@ -156,9 +138,11 @@ GeriAlma geriAl(int klasor, const HazirlikFd& h, const QList<Giris>& girisler) {
             else
                 sonuc.tamam = false;
         }
+        // The older file comes back only where the name is free: never over a file made
+        // there meanwhile.
         if (varMiFd(h.eski.fd(), eski)) {
-            if (!varMiFd(klasor, hedef) &&
-                ::renameat(h.eski.fd(), eski.constData(), klasor, hedef.constData()) == 0)
+            if (::renameat2(h.eski.fd(), eski.constData(), klasor, hedef.constData(),
+                            RENAME_NOREPLACE) == 0)
                 ++sonuc.konan;
             else
                 sonuc.tamam = false;
@@ -166,6 +150,24 @@ GeriAlma geriAl(int klasor, const HazirlikFd& h, const QList<Giris>& girisler) {
     }
     ::fsync(klasor);
     return sonuc;
+}
+
+// Why a journal's placement cannot be rolled back as it stands, or empty: a name whose
+// file is not the one the run put there (its own file is no longer in the staging folder,
+// and another file has the name).
+QString tutarsizlik(int klasor, const HazirlikFd& h, const QList<Giris>& girisler) {
+    for (qsizetype n = 0; n < girisler.size(); ++n) {
+        struct stat s {};
+        if (varMiFd(h.yeni.fd(), QByteArray::number(n) + ".pdf") ||
+            ::fstatat(klasor, yerel(girisler[n].ad).constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!(Kimlik{quint64(s.st_dev), quint64(s.st_ino)} == girisler[n].kimlik))
+            return QStringLiteral("\"%1\" adında günlüğün kaydettiği dosya değil, başka bir "
+                                  "dosya var (aygıt/düğüm tutmuyor); eski dosyalar bu klasörde "
+                                  "bekliyor, elle denetlenmeli")
+                .arg(girisler[n].ad);
+    }
+    return QString();
 }
 
 // Removes what is in a folder (a staging folder: files and one level of folders) and then
@@ -192,15 +194,17 @@ void icindekileriSil(int ust, const QByteArray& ad, int derinlik = 2) {
     ::unlinkat(ust, ad.constData(), AT_REMOVEDIR);
 }
 
-void gunlukYaz(const QString& hazirlik, const QList<Giris>& girisler) {
+// Writes the journal into the staging folder (by its descriptor) and puts it on disk.
+void gunlukYaz(int hazirlik, const QString& yol, const QList<Giris>& girisler) {
     QByteArray metin = QByteArray(GunlukBasligi) + '\n';
     for (qsizetype n = 0; n < girisler.size(); ++n)
         metin += QByteArray::number(n) + '\t' + QByteArray::number(girisler[n].kimlik.aygit) +
                  '\t' + QByteArray::number(girisler[n].kimlik.dugum) + '\t' +
                  girisler[n].ad.toUtf8() + '\n';
-    const QString gecici = hazirlik + QStringLiteral("/gunluk.yaziliyor");
-    const int fd =
-        ::open(yerel(gecici).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const QString gecici = yol + QStringLiteral("/gunluk.yaziliyor");
+    ::unlinkat(hazirlik, "gunluk.yaziliyor", 0); // a write that failed before
+    const int fd = ::openat(hazirlik, "gunluk.yaziliyor",
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         sistemHatasiVer(gecici, errno);
     qsizetype yazilan = 0;
@@ -218,10 +222,9 @@ void gunlukYaz(const QString& hazirlik, const QList<Giris>& girisler) {
     ::close(fd);
     if (hata)
         sistemHatasiVer(gecici, hata);
-    const QString gunluk = QDir(hazirlik).filePath(QString::fromLatin1(GunlukAdi));
-    if (::rename(yerel(gecici).constData(), yerel(gunluk).constData()) != 0)
-        sistemHatasiVer(gunluk, errno);
-    klasoruEsitle(hazirlik);
+    if (::renameat(hazirlik, "gunluk.yaziliyor", hazirlik, GunlukAdi) != 0)
+        sistemHatasiVer(yol + QStringLiteral("/gunluk"), errno);
+    ::fsync(hazirlik);
 }
 
 // A name the journal may name: a plain file name in the target folder, nothing that
@@ -385,6 +388,11 @@ void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler)
                 dokunulmadi(ad, QStringLiteral("yeni/eski klasörleri açılamıyor"));
                 continue;
             }
+            if (const QString neden = tutarsizlik(hedef.fd(), h, gunluk.girisler);
+                !neden.isEmpty()) {
+                dokunulmadi(ad, neden);
+                continue;
+            }
             const GeriAlma sonuc = geriAl(hedef.fd(), h, gunluk.girisler);
             if (!sonuc.tamam)
                 hataVer(HataNo::GeriAlinamadi,
@@ -407,77 +415,106 @@ void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler)
 }
 
 Hazirlik::Hazirlik(const QString& klasor) : klasor_(klasor) {
+    hedef_ = ::open(yerel(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (hedef_ < 0)
+        sistemHatasiVer(klasor, errno);
     QByteArray sablon =
         yerel(QDir(klasor).filePath(QString::fromLatin1(Onek) + QStringLiteral("XXXXXX")));
-    if (!::mkdtemp(sablon.data()))
-        sistemHatasiVer(klasor, errno);
+    if (!::mkdtemp(sablon.data())) {
+        const int hata = errno;
+        kapat();
+        sistemHatasiVer(klasor, hata);
+    }
     yol_ = QFile::decodeName(sablon);
+    ad_ = sablon.mid(sablon.lastIndexOf('/') + 1);
+    int hata = 0;
+    // The folder just made, opened once and checked to be it: this user's, 0700.
+    hazirlik_ = ::openat(hedef_, ad_.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat s {};
+    if (hazirlik_ < 0 || ::fstat(hazirlik_, &s) != 0)
+        hata = errno;
+    else if (s.st_uid != ::geteuid() || (s.st_mode & 07777) != 0700)
+        hata = EPERM;
     // The lock file takes its name only once it is locked: a run cleaning up never finds
     // this folder's lock free.
-    const QString kilitYolu = QDir(yol_).filePath(QString::fromLatin1(KilitAdi));
-    const QString yeniKilit = kilitYolu + QStringLiteral(".yeni");
-    int hata = 0;
-    kilit_ = ::open(yerel(yeniKilit).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (kilit_ < 0 || !kilitle(kilit_) ||
-        ::rename(yerel(yeniKilit).constData(), yerel(kilitYolu).constData()) != 0)
-        hata = errno;
-    for (const char* alt : {"yeni", "eski"})
-        if (!hata &&
-            ::mkdir(yerel(QDir(yol_).filePath(QString::fromLatin1(alt))).constData(), 0700) != 0)
+    if (!hata) {
+        kilit_ = ::openat(hazirlik_, "kilit.yeni",
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (kilit_ < 0 || !kilitle(kilit_) || ::renameat(hazirlik_, "kilit.yeni", hazirlik_, KilitAdi) != 0)
             hata = errno;
+    }
+    for (const auto& [alt, fd] : {std::pair{"yeni", &yeni_}, std::pair{"eski", &eski_}}) {
+        if (hata)
+            break;
+        if (::mkdirat(hazirlik_, alt, 0700) != 0 ||
+            (*fd = ::openat(hazirlik_, alt, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0)
+            hata = errno;
+    }
     if (hata) {
-        if (kilit_ >= 0)
-            ::close(kilit_);
-        QDir(yol_).removeRecursively();
+        icindekileriSil(hedef_, ad_);
+        kapat();
         sistemHatasiVer(yol_, hata);
     }
 }
 
+void Hazirlik::kapat() {
+    for (int* fd : {&yeni_, &eski_, &hazirlik_, &kilit_, &hedef_})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
 Hazirlik::~Hazirlik() {
-    if (!birak_)
-        icindekileriSil(AT_FDCWD, yerel(yol_));
-    if (kilit_ >= 0)
-        ::close(kilit_);
+    // Removed by its name only while that name is still this folder.
+    struct stat bu {}, adi {};
+    if (!birak_ && ::fstat(hazirlik_, &bu) == 0 &&
+        ::fstatat(hedef_, ad_.constData(), &adi, AT_SYMLINK_NOFOLLOW) == 0 &&
+        bu.st_dev == adi.st_dev && bu.st_ino == adi.st_ino)
+        icindekileriSil(hedef_, ad_);
+    kapat();
 }
 
 QString Hazirlik::dosyaYolu(qsizetype n) const {
-    return yeniYolu(yol_, n);
+    // Through the folder's descriptor, never its name in the target.
+    return QStringLiteral("/proc/self/fd/%1/%2.pdf").arg(yeni_).arg(n);
 }
 
 void Hazirlik::yerlestir(const QStringList& adlar) {
     // The rendered files are on disk before any of them replaces an older one.
-    const int klasorFd = ::open(yerel(yol_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (klasorFd < 0 || ::syncfs(klasorFd) != 0) {
-        const int hata = errno;
-        if (klasorFd >= 0)
-            ::close(klasorFd);
-        sistemHatasiVer(yol_, hata);
-    }
-    ::close(klasorFd);
+    if (::syncfs(hazirlik_) != 0)
+        sistemHatasiVer(yol_, errno);
     QList<Giris> girisler;
     for (qsizetype n = 0; n < adlar.size(); ++n) {
         Giris g{adlar[n], {}};
-        if (!kimligi(yeniYolu(yol_, n), &g.kimlik))
+        struct stat s {};
+        const QByteArray yeni = QByteArray::number(n) + ".pdf";
+        if (::fstatat(yeni_, yeni.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
             sistemHatasiVer(yeniYolu(yol_, n), errno);
+        g.kimlik = {quint64(s.st_dev), quint64(s.st_ino)};
         girisler << g;
     }
-    gunlukYaz(yol_, girisler);
+    gunlukYaz(hazirlik_, yol_, girisler);
     const auto adim = [](const char* ad, qsizetype n) {
         if (adimSonrasi)
             adimSonrasi(ad, n);
     };
     adim("gunluk", -1);
+    HazirlikFd h;
     const auto geriKoy = [&] {
-        const Klasor hedef(::open(yerel(klasor_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        const HazirlikFd h = hazirlikAc(AT_FDCWD, yerel(yol_));
-        return hedef.acik() && h.acik() && geriAl(hedef.fd(), h, girisler).tamam;
+        // The folder's own descriptors, lent for the rollback.
+        h.kok = Klasor(::dup(hazirlik_));
+        h.yeni = Klasor(::dup(yeni_));
+        h.eski = Klasor(::dup(eski_));
+        return h.acik() && geriAl(hedef_, h, girisler).tamam;
     };
     QString neden;
     for (qsizetype n = 0; n < girisler.size() && neden.isEmpty(); ++n) {
         const QString hedef = QDir(klasor_).filePath(girisler[n].ad);
-        const QByteArray h = yerel(hedef);
+        const QByteArray ad = yerel(girisler[n].ad);
+        const QByteArray yeni = QByteArray::number(n) + ".pdf", eski = QByteArray::number(n);
         struct stat s {};
-        if (::lstat(h.constData(), &s) == 0) {
+        if (::fstatat(hedef_, ad.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0) {
             const Kimlik var{quint64(s.st_dev), quint64(s.st_ino)};
             const bool bizim = std::any_of(girisler.cbegin(), girisler.cbegin() + n,
                                            [&](const Giris& g) { return g.kimlik == var; });
@@ -490,10 +527,11 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
                 neden = hedef + QStringLiteral(": bu adı dosya sistemi bu çalıştırmanın başka bir "
                                                "dosyasının adından ayırmıyor (büyük/küçük harf); "
                                                "desene {#} eklenebilir");
-            else if (::rename(h.constData(), yerel(eskiYolu(yol_, n)).constData()) != 0)
+            else if (::renameat(hedef_, ad.constData(), eski_, eski.constData()) != 0)
                 neden = hedef + QStringLiteral(": ") + Dosyalar::sistemHatasi(errno);
         }
-        if (neden.isEmpty() && ::rename(yerel(yeniYolu(yol_, n)).constData(), h.constData()) != 0)
+        if (neden.isEmpty() &&
+            ::renameat(yeni_, yeni.constData(), hedef_, ad.constData()) != 0)
             neden = hedef + QStringLiteral(": ") + Dosyalar::sistemHatasi(errno);
         if (neden.isEmpty())
             adim("yerlesti", n);
@@ -509,14 +547,13 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
         hataVer(HataNo::DosyaGirisCikis,
                 neden + QStringLiteral("; klasör önceki hâline getirildi"));
     }
-    klasoruEsitle(klasor_);
+    ::fsync(hedef_);
     // The journal's removal is the moment the run is done: from here nothing goes back.
-    const QString gunluk = QDir(yol_).filePath(QString::fromLatin1(GunlukAdi));
-    if (::unlink(yerel(gunluk).constData()) != 0) {
+    if (::unlinkat(hazirlik_, GunlukAdi, 0) != 0) {
         const int hata = errno;
         birak_ = !geriKoy();
-        sistemHatasiVer(gunluk, hata);
+        sistemHatasiVer(yol_ + QStringLiteral("/gunluk"), hata);
     }
-    klasoruEsitle(yol_);
+    ::fsync(hazirlik_);
     adim("bitti", -1);
 }

@@ -43,7 +43,13 @@ public:
     static inline std::function<void(const char* adim, qsizetype n)> adimSonrasi;
 
 private:
+    void kapat();
+
     QString klasor_, yol_;
+    QByteArray ad_; // the staging folder's name in the target
+    // Everything is reached through these, opened once: a staging folder in a folder others
+    // may write into could be renamed and another put under its name meanwhile.
+    int hedef_ = -1, hazirlik_ = -1, yeni_ = -1, eski_ = -1;
     int kilit_ = -1;
     bool birak_ = false;
 };

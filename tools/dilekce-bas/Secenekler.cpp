@@ -236,8 +236,8 @@ Secenekler secenekleriOku(const QStringList& argumanlar) {
     s.ayarDosyasi = p.value(ayar);
     if (!p.isSet(veri))
         kullanimHatasi(QStringLiteral("veri dosyası (--veri) verilmeli"));
-    // "-" is the standard input (a pipe, say).
-    s.veriDosyasi = p.value(veri) == QLatin1String("-") ? QStringLiteral("/dev/stdin") : p.value(veri);
+    // "-" is the standard input (a pipe, say), read as it is.
+    s.veriDosyasi = p.value(veri);
     if (p.isSet(bicim))
         s.bicim = bicimOku(p.value(bicim));
     if (p.isSet(kodlama))
