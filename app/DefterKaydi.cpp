@@ -55,8 +55,15 @@ QSqlDatabase defterVeritabani(const std::function<QSqlDatabase()>& kendi,
         return kendi();
     if (!baglanti.acik()) {
         try {
-            if (!veritabaninaBaglan(baglanti, ayarKaydiniOku(ayar.defterKaydi)))
+            // Only the register is used there: no template table is asked for.
+            const YapilandirmaKaydi kayit = ayarKaydiniOku(ayar.defterKaydi);
+            const int tip = veritabaniTipi(kayit);
+            if (const QString eksik = ayar.eksikGiris(tip); !eksik.isEmpty())
+                hataVer(HataNo::GirisAyari, eksik);
+            const QString metin = baglantiMetni(tip, kayit, ayar);
+            if (metin.isEmpty())
                 hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir veritabanı yok"));
+            acVeIpucuVer(baglanti, metin, ayar);
         } catch (const RunTimeError& e) {
             hataVer(HataNo::Defter,
                     QStringLiteral("yöneticinin defter için belirttiği veritabanı (%1, %2 "
@@ -204,6 +211,7 @@ void DefterKaydi::yazSatirlari(QList<Satir>& satirlar) {
     } catch (const RunTimeError& e) {
         hataVer(HataNo::Defter, e.description());
     }
+    yazdi_ = yazdi_ || !satirlar.isEmpty();
 }
 
 void DefterKaydi::yaz() {

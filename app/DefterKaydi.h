@@ -72,6 +72,8 @@ public:
     // all. Returns what went wrong doing so, for the user (empty when all was written).
     QString iptalEt();
     const QList<DilekceDefteri::Satir>& yazilanlar() const { return yazilan_; }
+    // Whether anything (petitions or cancellations) was written to the register here.
+    bool yazdi() const { return yazdi_; }
     QSqlDatabase veritabani() const { return db_; }
 
 private:
@@ -88,6 +90,7 @@ private:
     };
 
     QSqlDatabase db_;
+    bool yazdi_ = false;
     QByteArray sablonBaytlari_;
     QString anahtarParametresi_;
     DilekceDefteri::Satir ortak_;

@@ -201,6 +201,9 @@ void frmDefter::yukle() {
     lblBas->setText(
         (d.saglam ? QStringLiteral("Defter sağlam: %1 satır. Baş: %2").arg(d.sayi).arg(d.bas)
                   : QStringLiteral("Defter bozuk: %1. satır: %2").arg(d.bozukSira).arg(d.neden)) +
+        (d.uyarilar.isEmpty() ? QString()
+                              : QStringLiteral("\nUyarı: ") +
+                                    d.uyarilar.join(QStringLiteral("\nUyarı: "))) +
         dosyaUyarisi);
     suz();
 }

@@ -503,16 +503,22 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
         }
         // The last row (in SQL every database here speaks).
         QSqlQuery son = SablonDeposu::calistir(
-            db, QStringLiteral("SELECT sira, zincir FROM tbldilekce_defter WHERE sira = "
+            db, QStringLiteral("SELECT sira, zincir, zaman FROM tbldilekce_defter WHERE sira = "
                                "(SELECT MAX(sira) FROM tbldilekce_defter)"));
         qint64 sira = 0;
-        QString onceki;
+        QString onceki, sonZaman;
         if (son.next()) {
             sira = son.value(0).toLongLong();
             onceki = son.value(1).toString();
+            sonZaman = son.value(2).toString();
         }
         son.finish();
-        satirlariYaz(db, satirlar, sira, onceki, sunucuZamani(db));
+        // A server clock set back never makes a row older than the one before it.
+        QString zaman = sunucuZamani(db);
+        if (!sonZaman.isEmpty() && QDateTime::fromString(zaman, Qt::ISODateWithMs) <
+                                       QDateTime::fromString(sonZaman, Qt::ISODateWithMs))
+            zaman = sonZaman;
+        satirlariYaz(db, satirlar, sira, onceki, zaman);
         if (!db.commit())
             hataVer(HataNo::Veritabani, db.lastError().text());
     } catch (...) {
@@ -613,7 +619,10 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
                                     .arg(s.ilgili)
                               : QStringLiteral("bilinmeyen satır türü \"%1\"").arg(s.tur));
         turler.insert(s.sira, s.tur);
-        if (!oncekiZaman.isEmpty() && s.zaman < oncekiZaman) {
+        // As times, not texts: a server may leave out a zero fraction.
+        const QDateTime zaman = QDateTime::fromString(s.zaman, Qt::ISODateWithMs);
+        if (!oncekiZaman.isEmpty() &&
+            zaman < QDateTime::fromString(oncekiZaman, Qt::ISODateWithMs)) {
             if (sunucuSaati)
                 bozuk(s.sira, QStringLiteral("zaman bir önceki satırınkinden geride (%1 < %2)")
                                   .arg(s.zaman, oncekiZaman));

@@ -284,17 +284,23 @@ void islemBaslat(QSqlDatabase db) {
     }
     if (!db.transaction())
         vtHatasi(db.lastError());
-    // PostgreSQL: a row another session holds is waited for as long as SQLite waits, then
-    // the user is told, never a window frozen for as long as that session stays open.
-    if (postgresqlMi(db)) {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(KilitBeklemesi))) {
-            const QSqlError hata = q.lastError();
-            db.rollback();
-            vtHatasi(hata);
-        }
+}
+
+namespace {
+// PostgreSQL: a template row another session holds is waited for as long as SQLite waits,
+// then the user is told, never a window frozen for as long as that session stays open. (Only
+// for templates: the register's chain lock is held by a run that is writing, and waited for.)
+void satirBeklemesiniSinirla(QSqlDatabase db) {
+    if (!postgresqlMi(db))
+        return;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(KilitBeklemesi))) {
+        const QSqlError hata = q.lastError();
+        db.rollback();
+        vtHatasi(hata);
     }
 }
+} // namespace
 
 QDateTime surumZamani(const QString& surum) {
     if (surum.isEmpty())
@@ -314,6 +320,13 @@ QDateTime surumZamani(const QString& surum) {
     return z;
 }
 
+QString satirOzeti(QSqlDatabase db, qint32 kod) {
+    acikOlmali(db);
+    QSqlQuery q = calistir(db, QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"),
+                           {kod});
+    return q.next() ? Sha256::hexOzet(q.value(0).toByteArray()) : QString();
+}
+
 bool kimlikSutunuVar(const QSqlDatabase& db) {
     return db.record(QStringLiteral("tblrapor_sablon")).contains(QStringLiteral("kimlik"));
 }
@@ -328,10 +341,14 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit, QString* kim
     acikOlmali(db);
     const bool kimlikli = kimlikSutunuVar(db);
     const QString yeniKimlik = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const auto baslat = [&db] {
+        islemBaslat(db);
+        satirBeklemesiniSinirla(db);
+    };
     const QByteArray sablon = satirVerisi(SablonBicimi::yaz(rapor));
     const std::optional<QString>& surum = rapor.VeritabaniSurumu();
     const QString zaman = yeniZaman(yeniKayit ? std::nullopt : surum);
-    islemBaslat(db);
+    baslat();
     try {
         bool ekle = yeniKayit;
         if (!yeniKayit && surum && surum->isNull()) {
@@ -340,8 +357,14 @@ QString kaydet(QSqlDatabase db, const Rapor& rapor, bool yeniKayit, QString* kim
             // the document was loaded from.
             QSqlQuery q = calistir(
                 db,
-                QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?%1")
-                    .arg(postgresqlMi(db) ? QStringLiteral(" FOR UPDATE") : QString()),
+                postgresqlMi(db)
+                    ? QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ? "
+                                     "FOR UPDATE")
+                : db.driverName() == QLatin1String("QODBC") &&
+                        !db.databaseName().contains(QLatin1String("MDBTools"), Qt::CaseInsensitive)
+                    ? QStringLiteral("SELECT sablon FROM tblrapor_sablon WITH (UPDLOCK) WHERE "
+                                     "raporkodu = ?")
+                    : QStringLiteral("SELECT sablon FROM tblrapor_sablon WHERE raporkodu = ?"),
                 {rapor.RaporKodu()});
             if (q.next() && Sha256::hexOzet(q.value(0).toByteArray()) != rapor.VeritabaniOzeti()) {
                 q.finish();

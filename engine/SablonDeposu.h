@@ -93,6 +93,9 @@ SatirBilgisi satirBilgisi(QSqlDatabase db, qint32 kod);
 // code (and perhaps the name) is never taken for the one that had it. Whether the table
 // has it, and adding it where missing (SQLite, PostgreSQL; dilekce-ayar --tablo-olustur).
 bool kimlikSutunuVar(const QSqlDatabase& db);
+// The SHA-256 of a row's stored template as it is now (empty when there is no row): a
+// document that is to replace a version-less row takes it as the row it replaces.
+QString satirOzeti(QSqlDatabase db, qint32 kod);
 void kimlikSutunuEkle(QSqlDatabase db);
 
 // The SQL of a row's version as text for the database's driver.

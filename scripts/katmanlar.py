@@ -35,7 +35,7 @@ YANDAKILER = {
 KULLANICILAR = {"tests", "bench", "fuzz"}
 
 # "folder/..." and <folder/...> alike: either reaches the folder.
-INCLUDE = re.compile(r'^\s*#\s*include\s+["<]([A-Za-z0-9_-]+)/', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([A-Za-z0-9_-]+)/', re.M)
 
 
 def kenarlar(kok):

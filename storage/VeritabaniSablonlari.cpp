@@ -79,7 +79,16 @@ Cozum cakismaSor(const SablonDeposu::SatirBilgisi& satir, qint32 kod, bool surum
                             .arg(kod)
                             .arg(satir.ad) +
                         yeniMi);
-    if (kimlik.isEmpty() || satir.kimlik != kimlik)
+    if (satir.kimlik.isEmpty())
+        return evetYeni(neOldu +
+                        QStringLiteral("%1 kodlu kayıtta şu anda \"%2\" dilekçesi bulunuyor. "
+                                       "Kayıt bir kimlik taşımadığından (başka bir programca ya "
+                                       "da kimlikler eklenmeden önce yazılmış) bunun aynı şablon "
+                                       "olduğu bilinemez; üzerine kaydedilemez.")
+                            .arg(kod)
+                            .arg(satir.ad) +
+                        yeniMi);
+    if (satir.kimlik != kimlik)
         return evetYeni((surumBiliniyor ? hataAciklamasi(HataNo::SablonSilindi) +
                                               QStringLiteral("\r")
                                         : neOldu) +
@@ -153,7 +162,10 @@ bool VeritabaninaKaydet(qint32 kod, const QString& ad, bool yeniKod) {
                     switch (cakismaSor(satir, kod, eskiSurum.has_value(), kimlik,
                                        SablonDeposu::kimlikSutunuVar(g.VTBaglanti.db()))) {
                     case Cozum::Ustune:
+                        // The row as it stands now is the one replaced (its bytes too, where
+                        // it has no version).
                         r.setVeritabaniSurumu(satir.surum);
+                        r.setVeritabaniOzeti(SablonDeposu::satirOzeti(g.VTBaglanti.db(), kod));
                         continue; // and asked again if it changed once more meanwhile
                     case Cozum::Yeni:
                         geriAl();

@@ -95,6 +95,7 @@ private slots:
     void herSutunHerTur();
     void turVeZaman_data();
     void turVeZaman();
+    void saatGeriAlininca();
     void ayniAndaYazanlar();
     void verilemeyenIptalEdilir();
     void buyukCalisma();
@@ -452,6 +453,36 @@ void TstDefter::turVeZaman() {
         if (beklenen)
             QCOMPARE(d.bozukSira, qint64(3));
         QCOMPARE(!d.uyarilar.isEmpty(), geriSaniye > 0 && !sunucu);
+    }
+}
+
+void TstDefter::saatGeriAlininca() {
+    // The last row carries a time ahead of the server's clock (the clock was set back):
+    // new rows take that time, never an earlier one, and the register stays sound.
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        QList<Satir> ilk{satir(QStringLiteral("2024/1"))};
+        ekle(db, ilk, QByteArray("şablon"));
+        Satir ileri = satir(QStringLiteral("2024/2"));
+        ileri.sira = 2;
+        ileri.sablonOzeti = ilk[0].sablonOzeti;
+        ileri.zaman = QStringLiteral("2099-01-01T00:00:00.000Z");
+        ileri.zincir = zincirDegeri(ilk[0].zincir, ileri);
+        SablonDeposu::calistir(
+            db,
+            QStringLiteral("INSERT INTO tbldilekce_defter (sira, zaman, kullanici, makine, "
+                           "sablon_kodu, sablon_adi, sablon_ozeti, kayit_anahtari, degerler, "
+                           "cikti, sayfa_sayisi, pdf_ozeti, tur, ilgili, zincir) VALUES (?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {ileri.sira, ileri.zaman, ileri.kullanici, ileri.makine, ileri.sablonKodu,
+             ileri.sablonAdi, ileri.sablonOzeti, ileri.kayitAnahtari, ileri.degerler, ileri.cikti,
+             ileri.sayfaSayisi, ileri.pdfOzeti, ileri.tur, ileri.ilgili, ileri.zincir});
+        QList<Satir> sonra{satir(QStringLiteral("2024/3"))};
+        ekle(db, sonra, QByteArray("şablon"));
+        QCOMPARE(sonra[0].zaman, ileri.zaman);
+        const Denetim d = denetle(db);
+        QVERIFY2(d.saglam, qPrintable(d.neden));
+        QVERIFY(d.uyarilar.isEmpty());
     }
 }
 

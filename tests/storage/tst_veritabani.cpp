@@ -141,6 +141,7 @@ private slots:
     void yoluylaAnilanResimSorulur_data();
     void yoluylaAnilanResimSorulur();
     void tutulanSatirBeklenmez();
+    void surumsuzSatirDegisince_data();
     void surumsuzSatirDegisince();
     void surumAdimi();
 };
@@ -493,8 +494,9 @@ void TstVeritabani::baskasininDegisikligi() {
     o.p.clear();
     o.p.messageAnswers << cevap;
     o.p.inputAnswers << QStringLiteral("Ortak (benim)");
-    f.mnusave_Click();
+    // The row as the question shows it: the colleague's save.
     const SablonDeposu::SatirBilgisi satir = SablonDeposu::satirBilgisi(vt(), 305);
+    f.mnusave_Click();
     QCOMPARE(o.p.texts(QStringLiteral("message")).first(),
              QStringLiteral("Bu şablon siz açtıktan sonra başka bir kullanıcı tarafından "
                             "değiştirildi.\r305 kodlu kayıtta şu anda \"Ortak\" dilekçesi "
@@ -829,9 +831,17 @@ void TstVeritabani::tutulanSatirBeklenmez() {
     QVERIFY(Genel().Degisti());
 }
 
+void TstVeritabani::surumsuzSatirDegisince_data() {
+    QTest::addColumn<int>("cevap");
+    QTest::newRow("İptal") << int(MesajSonucu::Iptal);
+    QTest::newRow("Evet") << int(MesajSonucu::Evet);
+}
+
 void TstVeritabani::surumsuzSatirDegisince() {
     // A row without a version (written by another program), which that program changes
-    // after it was opened, leaving the version empty: the save sees the change and asks.
+    // after it was opened, leaving the version empty: the save sees the change and asks;
+    // "Evet" saves over the row as it is now, once.
+    QFETCH(int, cevap);
     VERITABANI_HAZIRLA();
     satirEkle(345, QStringLiteral("Sürümsüz"));
     QVERIFY(f.veritabanindanAc(345));
@@ -846,14 +856,19 @@ void TstVeritabani::surumsuzSatirDegisince() {
     const QByteArray baskasinin = satirMetni(345);
     TestOrtami::degisiklikYap();
     o.p.clear();
-    o.p.messageAnswers << MesajSonucu::Iptal;
+    o.p.messageAnswers << cevap;
     f.mnusave_Click();
     const QStringList sorular = o.p.texts(QStringLiteral("message"));
     QCOMPARE(sorular.size(), 1);
     QVERIFY2(sorular.first().contains(QStringLiteral("başka bir kullanıcı tarafından değiştirildi")),
              qPrintable(sorular.first()));
-    QCOMPARE(satirMetni(345), baskasinin);
-    QVERIFY(Genel().Degisti());
+    if (cevap == MesajSonucu::Evet) {
+        QCOMPARE(satirMetni(345), SablonBicimi::yaz(*Genel().AktifRapor));
+        QVERIFY(!Genel().Degisti());
+    } else {
+        QCOMPARE(satirMetni(345), baskasinin);
+        QVERIFY(Genel().Degisti());
+    }
 }
 
 void TstVeritabani::surumAdimi() {

@@ -89,7 +89,12 @@ int defteriDenetle(const QString& ayar, const std::optional<QString>& bas, bool 
     if (bas && !onaltilik.match(baslangic).hasMatch())
         hataVer(HataNo::GecersizCagri, QStringLiteral("geçersiz --bas: 64 onaltılık rakam "
                                                       "olmalı"));
-    const QString yol = ayar.isEmpty() ? kullanilacakAyarDosyasi(kisiselAyarKlasoru()) : ayar;
+    // Where the administrator made the register mandatory, it is in the database the
+    // administrator named; else in the designer's.
+    const BaglantiAyarlari sistem = BaglantiAyarlari::oku();
+    const QString yol = !ayar.isEmpty()         ? ayar
+                        : sistem.defterZorunlu ? sistem.defterKaydi
+                                               : kullanilacakAyarDosyasi(kisiselAyarKlasoru());
     const YapilandirmaKaydi kayit = ayarKaydiniOku(yol);
     // Opened as it is, without the designer's start-up checks of the template table: an
     // auditor's account may only read, and nothing is created in the audited database.

@@ -529,7 +529,7 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
         const Sablon sablon = sablonuYukle(s, true);
         // However the run ends, once it wrote to the register its head is told, for noting.
         const auto basiBildir = qScopeGuard([&sablon] {
-            if (!sablon.defter || sablon.defter->yazilanlar().isEmpty())
+            if (!sablon.defter || !sablon.defter->yazdi())
                 return;
             try {
                 bildir(QStringLiteral("Dilekçe Defteri başı: ") +
