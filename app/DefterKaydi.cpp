@@ -65,6 +65,9 @@ QSqlDatabase defterVeritabani(const std::function<QSqlDatabase()>& kendi,
                 hataVer(HataNo::AyarKaydi, QStringLiteral("kayıtta bir veritabanı yok"));
             acVeIpucuVer(baglanti, metin, ayar);
         } catch (const RunTimeError& e) {
+            // A user who may not read the administrator's file is told why first.
+            if (ayar.okunamiyor)
+                hataVer(HataNo::Defter, ayar.okumaIpucu());
             hataVer(HataNo::Defter,
                     QStringLiteral("yöneticinin defter için belirttiği veritabanı (%1, %2 "
                                    "dosyasında [Defter] Kayit) açılamadı: %3")

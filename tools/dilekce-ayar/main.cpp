@@ -92,6 +92,9 @@ int defteriDenetle(const QString& ayar, const std::optional<QString>& bas, bool 
     // Where the administrator made the register mandatory, it is in the database the
     // administrator named; else in the designer's.
     const BaglantiAyarlari sistem = BaglantiAyarlari::oku();
+    // Without the administrator's file the register's place is not known.
+    if (ayar.isEmpty() && sistem.okunamiyor)
+        hataVer(HataNo::AyarKaydi, sistem.okumaIpucu());
     const QString yol = !ayar.isEmpty()         ? ayar
                         : sistem.defterZorunlu ? sistem.defterKaydi
                                                : kullanilacakAyarDosyasi(kisiselAyarKlasoru());
