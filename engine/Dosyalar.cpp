@@ -187,6 +187,19 @@ void ciktiOlabilir(const QString& yol, const QList<Girdi>& girdiler) {
                 QStringLiteral("\"%1\" %2; çıktı onun yerine yazılamaz").arg(yol, tur));
 }
 
+namespace {
+// A regular file opened without waiting, as a QFile that waits as files do.
+std::unique_ptr<QFile> dosyaOlarak(int fd, const QString& yol) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto dosya = std::make_unique<QFile>(yol);
+    if (!dosya->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + hataMetni(*dosya));
+    }
+    return dosya;
+}
+} // namespace
+
 std::unique_ptr<QFile> duzDosyaAc(const QString& yol) {
     const int fd = ::open(QFile::encodeName(yol).constData(),
                           O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -200,13 +213,7 @@ std::unique_ptr<QFile> duzDosyaAc(const QString& yol) {
         ::close(fd);
         hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": sıradan bir dosya değil"));
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    auto dosya = std::make_unique<QFile>(yol);
-    if (!dosya->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + hataMetni(*dosya));
-    }
-    return dosya;
+    return dosyaOlarak(fd, yol);
 }
 
 QByteArray duzDosyaOku(const QString& yol, qint64 enCok, int buyukHata) {
@@ -341,13 +348,7 @@ std::unique_ptr<QIODevice> okumakIcinAc(const QString& yol) {
     }
     if (!S_ISREG(s.st_mode))
         return std::make_unique<AkisAygiti>(fd, yol);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    auto dosya = std::make_unique<QFile>(yol);
-    if (!dosya->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        hataVer(HataNo::DosyaGirisCikis, yol + QStringLiteral(": ") + hataMetni(*dosya));
-    }
-    return dosya;
+    return dosyaOlarak(fd, yol);
 }
 
 } // namespace Dosyalar
