@@ -4,6 +4,7 @@
 #include "app/Baglanti.h"
 
 #include "engine/Birlestirme.h"
+#include "engine/Dosyalar.h"
 #include "engine/Ozet.h"
 #include "engine/Rapor.h"
 #include "engine/ResimDeposu.h"
@@ -17,7 +18,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSysInfo>
+#include <QTimeZone>
+#include <cerrno>
+#include <limits>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 using DilekceDefteri::Satir;
@@ -46,6 +51,99 @@ QString defterKullanicisi() {
 
 QString defterMakinesi() {
     return QSysInfo::machineHostName();
+}
+
+namespace {
+// When a process started, from /proc (its start in clock ticks after boot, and the boot's
+// time): ISO 8601 UTC to the second, empty when it cannot be read.
+QString surecBaslangici(qint64 surec) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(surec));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray metin = stat.readAll();
+    // The fields after the command's name, which is in parentheses and may hold anything.
+    const QList<QByteArray> alanlar = metin.mid(metin.lastIndexOf(')') + 2).split(' ');
+    constexpr int BaslangicAlani = 22 - 3; // field 22, counted from field 3
+    if (alanlar.size() <= BaslangicAlani)
+        return QString();
+    bool tamam = false;
+    const qint64 tik = alanlar[BaslangicAlani].toLongLong(&tamam);
+    QFile sistem(QStringLiteral("/proc/stat"));
+    if (!tamam || !sistem.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray& satir : sistem.readAll().split('\n'))
+        if (satir.startsWith("btime ")) {
+            const qint64 acilis = satir.mid(6).trimmed().toLongLong(&tamam);
+            if (!tamam)
+                return QString();
+            return QDateTime::fromSecsSinceEpoch(acilis + tik / ::sysconf(_SC_CLK_TCK),
+                                                 Qt::UTC)
+                .toString(Qt::ISODate);
+        }
+    return QString();
+}
+} // namespace
+
+DilekceDefteri::Calisma buCalisma() {
+    static const DilekceDefteri::Calisma bu{defterMakinesi(), qint64(::getpid()),
+                                            surecBaslangici(::getpid())};
+    return bu;
+}
+
+bool calismaOldu(const DilekceDefteri::Calisma& c) {
+    if (c.makine != defterMakinesi() || c.surec <= 0 || c.surec > std::numeric_limits<pid_t>::max())
+        return false;
+    if (::kill(pid_t(c.surec), 0) != 0 && errno == ESRCH)
+        return true;
+    // The number may since belong to another process: told apart by when it started (the
+    // boot's time as the system gives it may move by a second).
+    const QDateTime simdiki =
+        QDateTime::fromString(surecBaslangici(c.surec), Qt::ISODate);
+    const QDateTime kayitli = QDateTime::fromString(c.baslangic, Qt::ISODate);
+    return simdiki.isValid() && kayitli.isValid() && qAbs(simdiki.secsTo(kayitli)) > 2;
+}
+
+bool ciktisiYerinde(const DilekceDefteri::Satir& s) {
+    if (s.pdfOzeti.isEmpty() || !QFileInfo(s.cikti).isAbsolute())
+        return false;
+    try {
+        const std::unique_ptr<QFile> dosya = Dosyalar::duzDosyaAc(s.cikti);
+        Sha256 ozet;
+        QByteArray parca(1 << 16, Qt::Uninitialized);
+        for (qint64 n; (n = dosya->read(parca.data(), parca.size())) > 0;)
+            ozet.ekle(QByteArrayView(parca.constData(), n));
+        return ozet.bitir() == s.pdfOzeti;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+QStringList oluCalismalariKapat(QSqlDatabase db) {
+    DilekceDefteri::Satir ortak;
+    ortak.kullanici = defterKullanicisi();
+    ortak.makine = defterMakinesi();
+    QStringList notlar;
+    const QList<DilekceDefteri::Kapanis> kapananlar = DilekceDefteri::askidakileriKapat(
+        db, ortak.makine, calismaOldu, ciktisiYerinde, ortak);
+    for (const DilekceDefteri::Kapanis& k : kapananlar) {
+        const DilekceDefteri::Askida& a = k.askida;
+        const QString calisma = QStringLiteral("%1. satırdaki yarıda kalmış çalıştırmanın (%2, "
+                                               "süreç %3, başlangıç %4)")
+                                    .arg(a.calismaSirasi)
+                                    .arg(a.calisma.makine)
+                                    .arg(a.calisma.surec)
+                                    .arg(a.calisma.baslangic);
+        notlar << (k.onaylandi
+                       ? QStringLiteral("Dilekçe Defteri: %1 %2 dilekçesi yerinde bulundu ve "
+                                        "onaylandı.")
+                             .arg(calisma)
+                             .arg(a.satirlar.size())
+                       : QStringLiteral("Dilekçe Defteri: %1 onaylanmamış %2 dilekçesi iptal "
+                                        "edildi.")
+                             .arg(calisma)
+                             .arg(a.satirlar.size()));
+    }
+    return notlar;
 }
 
 QSqlDatabase defterVeritabani(const std::function<QSqlDatabase()>& kendi,
@@ -207,20 +305,51 @@ void DefterKaydi::yenidenEkle(const Satir& ilgili, int sayfa, const QString& cik
     bekleyeneEkle(std::move(s));
 }
 
-void DefterKaydi::yazSatirlari(QList<Satir>& satirlar) {
+qint64 DefterKaydi::yazSatirlari(QList<Satir>& satirlar, bool dilekce) {
     sikistir(satirlar);
+    qint64 calisma = 0;
     try {
-        DilekceDefteri::ekle(db_, satirlar, sablonBaytlari_);
+        // Only petitions wait for a confirmation; cancellations and confirmations stand.
+        const DilekceDefteri::Calisma bu = buCalisma();
+        calisma = DilekceDefteri::ekle(db_, satirlar, sablonBaytlari_, dilekce ? &bu : nullptr);
     } catch (const RunTimeError& e) {
         hataVer(HataNo::Defter, e.description());
     }
     yazdi_ = yazdi_ || !satirlar.isEmpty();
+    return calisma;
 }
 
 void DefterKaydi::yaz() {
+    if (!kapatildi_) {
+        try {
+            notlar_ += oluCalismalariKapat(db_);
+        } catch (const RunTimeError& e) {
+            hataVer(HataNo::Defter, QStringLiteral("yarıda kalmış çalıştırmaların satırları "
+                                                   "kapatılamadı: ") +
+                                        e.description());
+        }
+        kapatildi_ = true;
+    }
     QList<Satir> satirlar = bekleyenleriAl();
-    yazSatirlari(satirlar);
+    if (satirlar.isEmpty())
+        return;
+    onaysiz_.append(yazSatirlari(satirlar, true));
     yazilan_.append(std::move(satirlar));
+}
+
+void DefterKaydi::onayla() {
+    if (onaysiz_.isEmpty())
+        return;
+    QList<Satir> onaylar;
+    for (qint64 calisma : std::as_const(onaysiz_)) {
+        Satir s = ortak_;
+        s.degerler = DilekceDefteri::degerleriSakla({});
+        s.tur = QStringLiteral("onay");
+        s.ilgili = calisma;
+        onaylar.append(std::move(s));
+    }
+    yazSatirlari(onaylar, false);
+    onaysiz_.clear();
 }
 
 void DefterKaydi::yazVeVer(const std::function<void()>& ver) {
@@ -241,6 +370,83 @@ void DefterKaydi::yazVeVer(const std::function<void()>& ver) {
         iptalEt();
         throw;
     }
+    // Out, but not confirmed: never cancelled then. The next run on this machine confirms a
+    // PDF it finds in place.
+    try {
+        onayla();
+    } catch (const RunTimeError& e) {
+        hataVer(HataNo::Defter,
+                QStringLiteral("dilekçeler verildi, ama Dilekçe Defteri'ne onayları yazılamadı "
+                               "(%1); satırları onay bekliyor: bu makinede deftere yazan bir "
+                               "sonraki çalıştırma PDF dosyalarını yerinde bulursa onaylar, "
+                               "bulamazsa iptal eder")
+                    .arg(e.description()));
+    }
+}
+
+namespace {
+const QString kGunlukNotu = QStringLiteral("defter");
+}
+
+QStringList DefterKaydi::gunlukNotlari() const {
+    if (yazilan_.isEmpty())
+        return {};
+    const QString defter = DilekceDefteri::kimlik(db_);
+    QStringList notlar;
+    // Each run's petitions are numbered one after another: a range for each.
+    qint64 ilk = yazilan_.first().sira, son = ilk;
+    const auto aralik = [&] {
+        notlar << QStringLiteral("%1 %2 %3 %4").arg(kGunlukNotu, defter).arg(ilk).arg(son);
+    };
+    for (qsizetype i = 1; i < yazilan_.size(); ++i) {
+        if (yazilan_[i].sira != son + 1) {
+            aralik();
+            ilk = yazilan_[i].sira;
+        }
+        son = yazilan_[i].sira;
+    }
+    aralik();
+    return notlar;
+}
+
+QStringList gunluktekileriIptalEt(QSqlDatabase db, const QStringList& notlar) {
+    QStringList bildirimler;
+    for (const QString& n : notlar) {
+        const QStringList alanlar = n.split(QLatin1Char(' '));
+        bool ilkVar = false, sonVar = false;
+        const qint64 ilk = alanlar.value(2).toLongLong(&ilkVar);
+        const qint64 son = alanlar.value(3).toLongLong(&sonVar);
+        if (alanlar.size() != 4 || alanlar[0] != kGunlukNotu || !ilkVar || !sonVar)
+            continue; // not the register's
+        const QString satirlar = QStringLiteral("%1–%2. satırlar").arg(ilk).arg(son);
+        if (!db.isOpen())
+            hataVer(HataNo::Defter,
+                    QStringLiteral("geri alınan yarım yerleştirmenin Dilekçe Defteri'ndeki "
+                                   "dilekçeleri (%1) iptal edilmeli, ama bu çalıştırma deftere "
+                                   "yazmıyor; --defter-yok olmadan çalıştırın")
+                        .arg(satirlar));
+        try {
+            if (DilekceDefteri::kimlik(db) != alanlar[1])
+                hataVer(HataNo::Defter,
+                        QStringLiteral("geri alınan yarım yerleştirmenin dilekçeleri (%1) başka "
+                                       "bir Dilekçe Defteri'nde (kimliği %2); o deftere yazan "
+                                       "bir çalıştırma iptal etmeli")
+                            .arg(satirlar, alanlar[1]));
+            DilekceDefteri::Satir ortak;
+            ortak.kullanici = defterKullanicisi();
+            ortak.makine = defterMakinesi();
+            const qsizetype iptal = DilekceDefteri::araligiIptalEt(db, ilk, son, ortak).size();
+            bildirimler << QStringLiteral("Dilekçe Defteri: geri alınan yerleştirmenin %1 "
+                                          "dilekçesi iptal edildi (%2).")
+                               .arg(iptal)
+                               .arg(satirlar);
+        } catch (const RunTimeError& e) {
+            if (e.number() == HataNo::Defter)
+                throw;
+            hataVer(HataNo::Defter, e.description());
+        }
+    }
+    return bildirimler;
 }
 
 QString DefterKaydi::iptalEt() {
@@ -255,11 +461,12 @@ QString DefterKaydi::iptalEt() {
         iptaller.append(std::move(s));
     }
     try {
-        yazSatirlari(iptaller);
+        yazSatirlari(iptaller, false);
     } catch (const RunTimeError& e) {
         return e.description();
     }
     yazilan_.clear();
+    onaysiz_.clear();
     return QString();
 }
 

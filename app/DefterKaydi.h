@@ -27,8 +27,10 @@ QSqlDatabase defterVeritabani(const std::function<QSqlDatabase()>& kendi,
 
 // Petitions entered in the register of issued petitions as they are issued, by the batch
 // printer and the designer's preview alike. The rows of a run are written before its
-// outputs are put in place (before a print job is sent); should the issue then fail,
-// `iptalEt` appends a cancellation for each of them, for the register only grows.
+// outputs are put in place (before a print job is sent), as this process's pending
+// petitions, and confirmed once the output is in place (`onayla`); should the issue fail,
+// `iptalEt` appends a cancellation for each of them, for the register only grows. Before it
+// writes, a run settles the pending petitions of this machine's runs that died.
 class DefterKaydi {
 public:
     // Raises the register error (a clear notice) when the connection is not open or the
@@ -61,13 +63,25 @@ public:
                      const QString& pdfOzeti);
     qsizetype bekleyen() const;
 
-    // Writes the petitions added since the last call, all or none. When the register cannot
-    // be written the register error is raised: nothing of them may then be issued.
+    // Writes the petitions added since the last call, all or none, pending until confirmed.
+    // When the register cannot be written the register error is raised: nothing of them may
+    // then be issued.
     void yaz();
-    // Writes them, then issues them with `ver` (puts the files in place, sends the job).
-    // When that fails a cancellation is appended for each and the error raised again
-    // (with a word on the cancellations should they fail too).
+    // Confirms the petitions written and not yet confirmed: their output is in place.
+    void onayla();
+    // Writes them, then issues them with `ver` (puts the files in place, sends the job) and
+    // confirms them (unless `ver` did, at the moment of its own choosing). When that fails a
+    // cancellation is appended for each and the error raised again (with a word on the
+    // cancellations should they fail too).
     void yazVeVer(const std::function<void()>& ver);
+    // Notes for the journal of a placement of the petitions written here (the register and
+    // their rows), so that a run that rolls the placement back cancels them
+    // (`gunluktekileriIptalEt`).
+    QStringList gunlukNotlari() const;
+    // The runs this one settled before writing, told to the user.
+    const QStringList& notlar() const { return notlar_; }
+    // The numbers of the "calisma" rows written and not yet confirmed.
+    const QList<qint64>& onaysizlar() const { return onaysiz_; }
     // Appends a cancellation for every petition written here: their issue failed after
     // all. Returns what went wrong doing so, for the user (empty when all was written).
     QString iptalEt();
@@ -77,7 +91,8 @@ public:
     QSqlDatabase veritabani() const { return db_; }
 
 private:
-    void yazSatirlari(QList<DilekceDefteri::Satir>& satirlar);
+    // Returns the "calisma" row's number for petitions (`dilekce`), else 0.
+    qint64 yazSatirlari(QList<DilekceDefteri::Satir>& satirlar, bool dilekce);
     void bekleyeneEkle(DilekceDefteri::Satir&& satir);
     // The rows not yet written, in order, their values compressed.
     QList<DilekceDefteri::Satir> bekleyenleriAl();
@@ -96,7 +111,28 @@ private:
     DilekceDefteri::Satir ortak_;
     std::vector<std::unique_ptr<Parca>> bekleyen_;
     QList<DilekceDefteri::Satir> yazilan_;
+    QList<qint64> onaysiz_;
+    QStringList notlar_;
+    bool kapatildi_ = false; // dead runs looked for
 };
+
+// Cancels the rows that a rolled back placement's journal notes name (see
+// DefterKaydi::gunlukNotlari), in the register on `db` (not open: the run writes to none);
+// returns what to tell the user. Raises the register error when they cannot be cancelled
+// there: not this run's register, or none.
+QStringList gunluktekileriIptalEt(QSqlDatabase db, const QStringList& notlar);
+
+// This process as a run in the register.
+DilekceDefteri::Calisma buCalisma();
+// Whether a run of the register is proven dead: it ran on this machine and its process is
+// gone (or the process ID now belongs to a process started at another time).
+bool calismaOldu(const DilekceDefteri::Calisma& c);
+// Whether a pending petition's output is in place: a PDF file of its recorded SHA-256 at
+// its path (a printer's job cannot be seen).
+bool ciktisiYerinde(const DilekceDefteri::Satir& s);
+// Settles the pending petitions of this machine's dead runs (see
+// DilekceDefteri::askidakileriKapat); returns a note for the user on each run settled.
+QStringList oluCalismalariKapat(QSqlDatabase db);
 
 // The operating-system user and the machine's name, as the register names them.
 QString defterKullanicisi();

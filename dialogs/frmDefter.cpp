@@ -181,8 +181,24 @@ void frmDefter::anahtarSecildi() {
         acik_->DefterAnahtariniDegistir(cboAnahtarParametresi->currentData().toString());
 }
 
+namespace {
+// The runs whose petitions are not confirmed, a line each.
+QString askidaMetinleri(const DilekceDefteri::Denetim& d) {
+    QString metin;
+    for (const DilekceDefteri::Askida& a : d.askidakiler)
+        metin += QStringLiteral("\nOnay bekliyor: ") + DilekceDefteri::askidaMetni(a);
+    return metin;
+}
+} // namespace
+
 void frmDefter::yukle() {
+    // Petitions, cancellations and re-issues: the rows that keep the register's own order
+    // (its start, runs, confirmations) are for the check, not for the list.
     satirlar_ = DilekceDefteri::satirlar(db_);
+    satirlar_.removeIf([](const Satir& s) {
+        return s.tur == QLatin1String("defter") || s.tur == QLatin1String("calisma") ||
+               s.tur == QLatin1String("onay");
+    });
     QStringList sablonlar, kullanicilar;
     for (const Satir& s : satirlar_) {
         sablonlar << s.sablonAdi;
@@ -204,7 +220,7 @@ void frmDefter::yukle() {
         (d.uyarilar.isEmpty() ? QString()
                               : QStringLiteral("\nUyarı: ") +
                                     d.uyarilar.join(QStringLiteral("\nUyarı: "))) +
-        dosyaUyarisi);
+        askidaMetinleri(d) + dosyaUyarisi);
     suz();
 }
 

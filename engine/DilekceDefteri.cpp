@@ -10,11 +10,13 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 #include <QtEndian>
 #include <algorithm>
@@ -63,7 +65,9 @@ void parca(QByteArray& b, QStringView metin) {
 }
 
 // The canonical form of a row into `b`.
-void kanonikYaz(QByteArray& b, const Satir& s) {
+void kanonikYaz(QByteArray& b, const Satir& s, bool etiketli) {
+    if (etiketli)
+        Baytlar::uzunluklu(b, QByteArrayView(Bicim));
     parca(b, s.sira);
     parca(b, s.zaman);
     parca(b, s.kullanici);
@@ -147,20 +151,20 @@ void kilitle(QSqlDatabase db) {
 
 } // namespace
 
-QByteArray kanonik(const Satir& s) {
+QByteArray kanonik(const Satir& s, bool etiketli) {
     QByteArray b;
     b.reserve(512 + s.degerler.size());
-    kanonikYaz(b, s);
+    kanonikYaz(b, s, etiketli);
     return b;
 }
 
-QString zincirDegeri(const QString& onceki, const Satir& s) {
+QString zincirDegeri(const QString& onceki, const Satir& s, bool etiketli) {
     // One context and one buffer for all the rows of a run.
     thread_local Sha256 h;
     thread_local QByteArray b;
     b.resize(0);
     b.append(onceki.toLatin1());
-    kanonikYaz(b, s);
+    kanonikYaz(b, s, etiketli);
     h.ekle(b);
     return h.bitir();
 }
@@ -434,18 +438,25 @@ template <class Yazici> void alanlar(Yazici& y, const Satir& s) {
     y.metin(s.zincir);
 }
 
-// Numbers and chains the rows after the last one (`sira`, `onceki`) and appends them, each
-// as soon as it is chained. PostgreSQL takes them as one COPY, each part sent while the next
-// rows are chained, and SQLite through its own API: Qt's driver would have the server parse
-// every row's values (PostgreSQL) or pass each value through a QVariant (SQLite), which for
-// a large run costs most of the time the lock is held.
-void satirlariYaz(QSqlDatabase db, QList<Satir>& satirlar, qint64 sira, QString onceki,
-                  const QString& zaman) {
-    const auto zincirle = [&](Satir& s) {
-        s.sira = ++sira;
-        s.zaman = zaman;
-        s.zincir = zincirDegeri(onceki, s);
-        onceki = s.zincir;
+// Where the chain ends while rows are appended: the last row's number and chain value, and
+// the time the rows get.
+struct Uc {
+    qint64 sira = 0;
+    QString zincir;
+    QString zaman;
+};
+
+// Numbers and chains the rows after the chain's end and appends them, each as soon as it is
+// chained. PostgreSQL takes them as one COPY, each part sent while the next rows are
+// chained, and SQLite through its own API: Qt's driver would have the server parse every
+// row's values (PostgreSQL) or pass each value through a QVariant (SQLite), which for a
+// large run costs most of the time the lock is held.
+void satirlariYaz(QSqlDatabase db, QList<Satir>& satirlar, Uc& uc) {
+    const auto zincirle = [&uc](Satir& s) {
+        s.sira = ++uc.sira;
+        s.zaman = uc.zaman;
+        s.zincir = zincirDegeri(uc.zincir, s);
+        uc.zincir = s.zincir;
     };
     if (postgresqlMi(db)) {
         PostgresKopya kopya(db, QStringLiteral("tbldilekce_defter"), kSutunlar, 15);
@@ -470,11 +481,119 @@ void satirlariYaz(QSqlDatabase db, QList<Satir>& satirlar, qint64 sira, QString 
         insertIleYaz(db, satirlar);
     }
 }
+
+// One row appended on its own; returns its number.
+qint64 satirYaz(QSqlDatabase db, Satir satir, Uc& uc) {
+    QList<Satir> tek{std::move(satir)};
+    satirlariYaz(db, tek, uc);
+    return tek.first().sira;
+}
+
+// Runs `f` as one transaction holding the chain's lock.
+template <class F> void kilitAltinda(QSqlDatabase db, F&& f) {
+    SablonDeposu::islemBaslat(db);
+    try {
+        kilitle(db);
+        f();
+        if (!db.commit())
+            hataVer(HataNo::Veritabani, db.lastError().text());
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+// Whether a row is in the tagged form: the "defter" row, or a row whose chain value is its
+// tagged one.
+bool etiketliMi(const Satir& s, const QString& onceki) {
+    return s.tur == QLatin1String("defter") || zincirDegeri(onceki, s, true) == s.zincir;
+}
+
+// Begins an append (under the lock): finds the chain's end and the time, and writes the
+// register's "defter" row first where its last row is not yet of the tagged form. `ortak`
+// gives that row its user and machine.
+Uc eklemeyeBasla(QSqlDatabase db, const Satir& ortak) {
+    // The last two rows, in SQL every database here speaks: the one before the last is
+    // needed to tell the last row's form.
+    QList<Satir> son;
+    {
+        QSqlQuery q = SablonDeposu::calistir(
+            db, QStringLiteral("SELECT %1 FROM tbldilekce_defter WHERE sira >= (SELECT "
+                               "MAX(sira) FROM tbldilekce_defter) - 1")
+                    .arg(kSutunlar));
+        while (q.next()) {
+            Satir s;
+            satirOku(q, &s);
+            son.append(std::move(s));
+        }
+    }
+    std::sort(son.begin(), son.end(), [](const Satir& a, const Satir& b) { return a.sira < b.sira; });
+    Uc uc;
+    bool etiketli = false;
+    if (!son.isEmpty()) {
+        uc.sira = son.last().sira;
+        uc.zincir = son.last().zincir;
+        const QString onceki = son.size() > 1 ? son.first().zincir : QString();
+        etiketli = etiketliMi(son.last(), onceki);
+    }
+    // A server clock set back never makes a row older than the one before it.
+    uc.zaman = sunucuZamani(db);
+    if (!son.isEmpty() && QDateTime::fromString(uc.zaman, Qt::ISODateWithMs) <
+                              QDateTime::fromString(son.last().zaman, Qt::ISODateWithMs))
+        uc.zaman = son.last().zaman;
+    if (!etiketli) {
+        Satir defter;
+        defter.kullanici = ortak.kullanici;
+        defter.makine = ortak.makine;
+        defter.kayitAnahtari = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        defter.degerler = degerleriSakla({{QStringLiteral("Biçim"), QString::fromLatin1(Bicim)}});
+        defter.tur = QStringLiteral("defter");
+        satirYaz(db, std::move(defter), uc);
+    }
+    return uc;
+}
+
+const QString kSurec = QStringLiteral("Süreç");
+const QString kBaslangic = QStringLiteral("Başlangıç");
+const QString kSatir = QStringLiteral("Satır");
+
+// The "calisma" row of a run whose `sayi` petitions follow it.
+Satir calismaSatiri(const Satir& ortak, const Calisma& c, qsizetype sayi) {
+    Satir s;
+    s.kullanici = ortak.kullanici;
+    s.makine = c.makine;
+    s.sablonKodu = ortak.sablonKodu;
+    s.sablonAdi = ortak.sablonAdi;
+    s.sablonOzeti = ortak.sablonOzeti;
+    s.degerler = degerleriSakla({{kSurec, QString::number(c.surec)},
+                                 {kBaslangic, c.baslangic},
+                                 {kSatir, QString::number(sayi)}});
+    s.tur = QStringLiteral("calisma");
+    return s;
+}
+
+// What a "calisma" row says: its run and how many petitions follow it (0: nothing sound).
+qint64 calismaOku(const Satir& s, Calisma* c) {
+    QHash<QString, QString> d;
+    for (const auto& [ad, deger] : degerleriAc(s.degerler))
+        d.insert(ad, deger);
+    bool surec = false, sayi = false;
+    c->makine = s.makine;
+    c->surec = d.value(kSurec).toLongLong(&surec);
+    c->baslangic = d.value(kBaslangic);
+    const qint64 n = d.value(kSatir).toLongLong(&sayi);
+    return surec && sayi && n > 0 && d.size() == 3 ? n : 0;
+}
+
+bool dilekceMi(const Satir& s) {
+    return s.tur == QLatin1String("dilekce") || s.tur == QLatin1String("yeniden");
+}
 } // namespace
 
-void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
+qint64 ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon,
+            const Calisma* calisma) {
     if (satirlar.isEmpty())
-        return;
+        return 0;
     if (accessMi(db))
         hataVer(HataNo::Veritabani,
                 QStringLiteral("Access veritabanına Dilekçe Defteri yazılamaz (yalnızca okunur)"));
@@ -490,39 +609,24 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
     };
     if (!surumVar())
         sikistirilmis = qCompress(sablon, 9);
-    SablonDeposu::islemBaslat(db);
+    qint64 calismaSirasi = 0;
     try {
-        kilitle(db);
-        if (!surumVar()) {
-            if (!sikistirilmis) // there a moment ago, removed meanwhile
-                sikistirilmis = qCompress(sablon, 9);
-            SablonDeposu::calistir(
-                db,
-                QStringLiteral("INSERT INTO tbldilekce_sablon_surum (ozet, sablon) VALUES (?, ?)"),
-                {ozet, *sikistirilmis});
-        }
-        // The last row (in SQL every database here speaks).
-        QSqlQuery son = SablonDeposu::calistir(
-            db, QStringLiteral("SELECT sira, zincir, zaman FROM tbldilekce_defter WHERE sira = "
-                               "(SELECT MAX(sira) FROM tbldilekce_defter)"));
-        qint64 sira = 0;
-        QString onceki, sonZaman;
-        if (son.next()) {
-            sira = son.value(0).toLongLong();
-            onceki = son.value(1).toString();
-            sonZaman = son.value(2).toString();
-        }
-        son.finish();
-        // A server clock set back never makes a row older than the one before it.
-        QString zaman = sunucuZamani(db);
-        if (!sonZaman.isEmpty() && QDateTime::fromString(zaman, Qt::ISODateWithMs) <
-                                       QDateTime::fromString(sonZaman, Qt::ISODateWithMs))
-            zaman = sonZaman;
-        satirlariYaz(db, satirlar, sira, onceki, zaman);
-        if (!db.commit())
-            hataVer(HataNo::Veritabani, db.lastError().text());
+        kilitAltinda(db, [&] {
+            if (!surumVar()) {
+                if (!sikistirilmis) // there a moment ago, removed meanwhile
+                    sikistirilmis = qCompress(sablon, 9);
+                SablonDeposu::calistir(db,
+                                       QStringLiteral("INSERT INTO tbldilekce_sablon_surum (ozet, "
+                                                      "sablon) VALUES (?, ?)"),
+                                       {ozet, *sikistirilmis});
+            }
+            Uc uc = eklemeyeBasla(db, satirlar.first());
+            if (calisma)
+                calismaSirasi =
+                    satirYaz(db, calismaSatiri(satirlar.first(), *calisma, satirlar.size()), uc);
+            satirlariYaz(db, satirlar, uc);
+        });
     } catch (...) {
-        db.rollback();
         for (Satir& s : satirlar) {
             s.sira = 0;
             s.zaman.clear();
@@ -531,6 +635,132 @@ void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon) {
         }
         throw;
     }
+    return calismaSirasi;
+}
+
+namespace {
+// The petitions numbered `ilk` to `son` that no cancellation names yet, in order.
+QList<Satir> iptalEdilmemisler(QSqlDatabase db, qint64 ilk, qint64 son) {
+    QList<Satir> sonuc;
+    QSqlQuery q = SablonDeposu::calistir(
+        db,
+        QStringLiteral("SELECT %1 FROM tbldilekce_defter d WHERE d.sira >= ? AND d.sira <= ? "
+                       "AND d.tur IN ('dilekce', 'yeniden') AND NOT EXISTS (SELECT 1 FROM "
+                       "tbldilekce_defter i WHERE i.tur = 'iptal' AND i.ilgili = d.sira)")
+            .arg(kSutunlar),
+        {ilk, son});
+    while (q.next()) {
+        Satir s;
+        satirOku(q, &s);
+        sonuc.append(std::move(s));
+    }
+    std::sort(sonuc.begin(), sonuc.end(), [](const Satir& a, const Satir& b) { return a.sira < b.sira; });
+    return sonuc;
+}
+
+// A cancellation of each row, by the user and machine of `ortak`.
+QList<Satir> iptalleri(const QList<Satir>& satirlar, const Satir& ortak) {
+    QList<Satir> sonuc;
+    sonuc.reserve(satirlar.size());
+    for (const Satir& a : satirlar) {
+        Satir iptal = a;
+        iptal.kullanici = ortak.kullanici;
+        iptal.makine = ortak.makine;
+        iptal.tur = QStringLiteral("iptal");
+        iptal.ilgili = a.sira;
+        sonuc.append(std::move(iptal));
+    }
+    return sonuc;
+}
+} // namespace
+
+QList<Satir> araligiIptalEt(QSqlDatabase db, qint64 ilk, qint64 son, const Satir& ortak) {
+    QList<Satir> iptal;
+    kilitAltinda(db, [&] {
+        iptal = iptalleri(iptalEdilmemisler(db, ilk, son), ortak);
+        if (iptal.isEmpty())
+            return;
+        Uc uc = eklemeyeBasla(db, ortak);
+        satirlariYaz(db, iptal, uc);
+    });
+    return iptal;
+}
+
+QString kimlik(QSqlDatabase db) {
+    QSqlQuery q = SablonDeposu::calistir(
+        db, QStringLiteral("SELECT kayit_anahtari FROM tbldilekce_defter WHERE tur = 'defter' "
+                           "ORDER BY sira"));
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QList<Kapanis> askidakileriKapat(QSqlDatabase db, const QString& makine,
+                                 const std::function<bool(const Calisma&)>& olu,
+                                 const std::function<bool(const Satir&)>& yerinde,
+                                 const Satir& ortak) {
+    QList<Kapanis> sonuc;
+    if (accessMi(db))
+        return sonuc;
+    kilitAltinda(db, [&] {
+        sonuc.clear();
+        // This machine's runs not confirmed, then their petitions not cancelled.
+        QList<std::pair<qint64, Calisma>> adaylar;
+        QList<qint64> sayilar;
+        {
+            QSqlQuery q = SablonDeposu::calistir(
+                db,
+                QStringLiteral("SELECT %1 FROM tbldilekce_defter c WHERE c.tur = 'calisma' AND "
+                               "c.makine = ? AND NOT EXISTS (SELECT 1 FROM tbldilekce_defter o "
+                               "WHERE o.tur = 'onay' AND o.ilgili = c.sira)")
+                    .arg(kSutunlar),
+                {makine});
+            while (q.next()) {
+                Satir s;
+                Calisma c;
+                satirOku(q, &s);
+                if (const qint64 n = calismaOku(s, &c); n > 0) {
+                    adaylar.append({s.sira, c});
+                    sayilar.append(n);
+                }
+            }
+        }
+        for (qsizetype i = 0; i < adaylar.size(); ++i) {
+            const auto& [sira, calisma] = adaylar[i];
+            if (!olu(calisma))
+                continue;
+            Kapanis k;
+            k.askida.calismaSirasi = sira;
+            k.askida.calisma = calisma;
+            k.askida.satirlar = iptalEdilmemisler(db, sira + 1, sira + sayilar[i]);
+            if (k.askida.satirlar.isEmpty())
+                continue; // all cancelled already
+            k.onaylandi = yerinde && std::all_of(k.askida.satirlar.cbegin(),
+                                                 k.askida.satirlar.cend(), yerinde);
+            sonuc.append(std::move(k));
+        }
+        if (sonuc.isEmpty())
+            return;
+        QList<Satir> yeni;
+        for (const Kapanis& k : std::as_const(sonuc)) {
+            if (!k.onaylandi) {
+                yeni += iptalleri(k.askida.satirlar, ortak);
+                continue;
+            }
+            const Satir& ilk = k.askida.satirlar.first();
+            Satir o = ortak;
+            o.sablonKodu = ilk.sablonKodu;
+            o.sablonAdi = ilk.sablonAdi;
+            o.sablonOzeti = ilk.sablonOzeti;
+            o.degerler = degerleriSakla(
+                {{QStringLiteral("Not"),
+                  QStringLiteral("yarıda kalan çalıştırmanın dilekçeleri yerinde bulundu")}});
+            o.tur = QStringLiteral("onay");
+            o.ilgili = k.askida.calismaSirasi;
+            yeni.append(std::move(o));
+        }
+        Uc uc = eklemeyeBasla(db, ortak);
+        satirlariYaz(db, yeni, uc);
+    });
+    return sonuc;
 }
 
 QByteArray sablonSurumu(QSqlDatabase db, const QString& ozet) {
@@ -550,6 +780,54 @@ QList<Satir> satirlar(QSqlDatabase db) {
         sonuc.append(s);
     }
     return sonuc;
+}
+
+namespace {
+// A run as the check follows it.
+struct Toplu {
+    Calisma calisma;
+    qint64 sayi = 0; // petitions after its row; 0 when the row says nothing sound
+    bool onayli = false;
+};
+
+// Why a row's kind, or the row it points at, is wrong; empty when it is right. `etiketli`:
+// the row is of the tagged form.
+QString turHatasi(const Satir& s, const QHash<qint64, QString>& turler,
+                  const QMap<qint64, Toplu>& toplular, bool etiketli) {
+    const QString ilgiliTur = s.ilgili < s.sira ? turler.value(s.ilgili) : QString();
+    const QString yanlisIlgili =
+        QStringLiteral("ilgili satır (%1) yok ya da yanlış türde").arg(s.ilgili);
+    const auto ilgiliYok = [&s] { return s.ilgili == 0; };
+    if (s.tur == QLatin1String("dilekce") || s.tur == QLatin1String("defter"))
+        return ilgiliYok() ? QString() : yanlisIlgili;
+    if (s.tur == QLatin1String("iptal") || s.tur == QLatin1String("yeniden"))
+        return ilgiliTur == QLatin1String("dilekce") || ilgiliTur == QLatin1String("yeniden")
+                   ? QString()
+                   : yanlisIlgili;
+    const bool calisma = s.tur == QLatin1String("calisma");
+    if (!calisma && s.tur != QLatin1String("onay"))
+        return QStringLiteral("bilinmeyen satır türü \"%1\"").arg(s.tur);
+    if (!etiketli)
+        return QStringLiteral("\"%1\" satırı defterin başlangıç satırından önce olamaz").arg(s.tur);
+    if (calisma) {
+        Calisma c;
+        return !ilgiliYok()        ? yanlisIlgili
+               : calismaOku(s, &c) ? QString()
+                                   : QStringLiteral("çalıştırma satırının değerleri bozuk");
+    }
+    if (ilgiliTur != QLatin1String("calisma"))
+        return yanlisIlgili;
+    return toplular.value(s.ilgili).onayli
+               ? QStringLiteral("%1. satırdaki çalıştırma ikinci kez onaylanmış").arg(s.ilgili)
+               : QString();
+}
+} // namespace
+
+qint64 Denetim::askidaSayisi() const {
+    qint64 n = 0;
+    for (const Askida& a : askidakiler)
+        n += a.satirlar.size();
+    return n;
 }
 
 Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
@@ -597,27 +875,43 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
     qint64 beklenen = 1;
     // The kind of every row seen, for the rows that point at one.
     QHash<qint64, QString> turler;
+    // Runs: the petitions that follow each "calisma" row, and which of them were confirmed.
+    QMap<qint64, Toplu> toplular;
+    qint64 topluKalan = 0; // petitions of the last run still to come
+    QSet<qint64> iptalEdilen;
+    bool etiketli = false;
     // Where the time is the server's, it never goes back; an SQLite file's is each writing
     // machine's clock, which may.
     const bool sunucuSaati = !sqliteMi(db);
     QString oncekiZaman;
     for (const Satir& s : std::as_const(tum)) {
         ++d.sayi;
-        // A cancellation or a re-issue names an earlier petition or re-issue; a petition none.
-        const QString ilgiliTur = turler.value(s.ilgili);
-        const bool dilekceMi = s.tur == QLatin1String("dilekce");
-        const bool ilgiliDogru =
-            dilekceMi ? s.ilgili == 0
-                      : (s.tur == QLatin1String("iptal") || s.tur == QLatin1String("yeniden")) &&
-                            s.ilgili < s.sira &&
-                            (ilgiliTur == QLatin1String("dilekce") ||
-                             ilgiliTur == QLatin1String("yeniden"));
-        if (!ilgiliDogru)
-            bozuk(s.sira, dilekceMi || s.tur == QLatin1String("iptal") ||
-                                  s.tur == QLatin1String("yeniden")
-                              ? QStringLiteral("ilgili satır (%1) yok ya da yanlış türde")
-                                    .arg(s.ilgili)
-                              : QStringLiteral("bilinmeyen satır türü \"%1\"").arg(s.tur));
+        if (s.tur == QLatin1String("defter")) {
+            if (etiketli)
+                bozuk(s.sira, QStringLiteral("defterin ikinci bir başlangıç satırı var"));
+            etiketli = true;
+            d.kimlik = s.kayitAnahtari;
+        }
+        if (const QString neden = turHatasi(s, turler, toplular, etiketli); !neden.isEmpty())
+            bozuk(s.sira, neden);
+        // A run's petitions follow its "calisma" row, nothing else between them.
+        if (topluKalan > 0) {
+            if (dilekceMi(s))
+                --topluKalan;
+            else
+                bozuk(s.sira, QStringLiteral("bir çalıştırmanın dilekçeleri arasında başka bir "
+                                             "satır var ya da dilekçeleri eksik"));
+        }
+        if (s.tur == QLatin1String("calisma")) {
+            Toplu t;
+            t.sayi = calismaOku(s, &t.calisma);
+            topluKalan = t.sayi;
+            toplular.insert(s.sira, t);
+        } else if (s.tur == QLatin1String("onay") && toplular.contains(s.ilgili)) {
+            toplular[s.ilgili].onayli = true;
+        } else if (s.tur == QLatin1String("iptal")) {
+            iptalEdilen.insert(s.ilgili);
+        }
         turler.insert(s.sira, s.tur);
         // As times, not texts: a server may leave out a zero fraction.
         const QDateTime zaman = QDateTime::fromString(s.zaman, Qt::ISODateWithMs);
@@ -643,15 +937,34 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
                                     .arg(beklenen)
                                     .arg(s.sira)
                               : QStringLiteral("sıra numarası yinelenmiş"));
-        if (s.zincir != zincirDegeri(onceki, s))
+        if (s.zincir != zincirDegeri(onceki, s, etiketli))
             bozuk(s.sira, QStringLiteral("zincir değeri tutmuyor: satır değiştirilmiş, "
                                          "araya eklenmiş ya da öncesi silinmiş"));
-        if (!surumler.contains(s.sablonOzeti))
+        if (s.tur != QLatin1String("defter") && !surumler.contains(s.sablonOzeti))
             bozuk(s.sira, QStringLiteral("şablon sürümü yok ya da değiştirilmiş"));
         onceki = s.zincir;
         if (s.zincir == beklenenBas)
             basGoruldu = true;
         beklenen = s.sira + 1;
+    }
+    if (topluKalan > 0)
+        bozuk(d.sayi > 0 ? tum.last().sira : 0,
+              QStringLiteral("son çalıştırmanın %1 dilekçesi defterde yok: sondan satırlar silinmiş")
+                  .arg(topluKalan));
+    // The runs whose petitions are neither confirmed nor cancelled.
+    for (auto t = toplular.cbegin(); t != toplular.cend(); ++t) {
+        if (t->onayli || t->sayi == 0)
+            continue;
+        Askida a;
+        a.calismaSirasi = t.key();
+        a.calisma = t->calisma;
+        auto s = std::upper_bound(tum.cbegin(), tum.cend(), t.key(),
+                                  [](qint64 sira, const Satir& x) { return sira < x.sira; });
+        for (; s != tum.cend() && s->sira <= t.key() + t->sayi; ++s)
+            if (dilekceMi(*s) && !iptalEdilen.contains(s->sira))
+                a.satirlar.append(*s);
+        if (!a.satirlar.isEmpty())
+            d.askidakiler.append(std::move(a));
     }
     d.bas = onceki;
     // No row is named for a head that is missing: the one expected is.
@@ -660,6 +973,18 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
                                 "silinmiş ya da defter değiştirilmiş")
                      .arg(beklenenBas));
     return d;
+}
+
+QString askidaMetni(const Askida& a) {
+    return QStringLiteral("%1. satırdaki çalıştırmanın (%2, süreç %3, başlangıç %4) %5 dilekçesi "
+                          "(%6–%7. satırlar) onaylanmamış")
+        .arg(a.calismaSirasi)
+        .arg(a.calisma.makine)
+        .arg(a.calisma.surec)
+        .arg(a.calisma.baslangic)
+        .arg(a.satirlar.size())
+        .arg(a.satirlar.first().sira)
+        .arg(a.satirlar.last().sira);
 }
 
 Bas bas(QSqlDatabase db) {

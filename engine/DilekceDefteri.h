@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 struct VeriKaydi;
 
@@ -31,9 +32,14 @@ struct VeriKaydi;
 //     pdf_ozeti      varchar(64)           SHA-256 (hex) of the PDF file written; empty
 //                                          for a printer
 //     tur            varchar(16)           "dilekce", "iptal" (the row named in ilgili did
-//                                          not go out after all) or "yeniden" (produced
-//                                          again from ilgili)
-//     ilgili         integer               the row a cancellation or re-issue is about, or 0
+//                                          not go out after all), "yeniden" (produced
+//                                          again from ilgili), "calisma" (a run: the rows
+//                                          right after it are its petitions, pending until
+//                                          an "onay" row names it), "onay" (the run named
+//                                          in ilgili put its output in place) or "defter"
+//                                          (the register's first row of the tagged form)
+//     ilgili         integer               the row a cancellation, re-issue or confirmation
+//                                          is about, or 0
 //     zincir         varchar(64)           SHA-256 (lowercase hex) of the previous row's
 //                                          zincir as its 64 ASCII characters (none for the
 //                                          first row) followed by this row's canonical bytes
@@ -43,7 +49,14 @@ struct VeriKaydi;
 //
 // The canonical bytes of a row: every column above from sira to ilgili, in that order, each
 // as a 4-byte big-endian length followed by its bytes: texts in UTF-8, numbers as decimal
-// text, degerler as stored.
+// text, degerler as stored. From the register's "defter" row on (which every register gets,
+// as its first row or appended to the rows written before there was one) the format tag
+// `Bicim` comes first, in the same form: a row of one form never passes for the other.
+//
+// The "defter" row carries a random identity of the register (kayit_anahtari), so that no
+// other register's chain verifies as this one's. A "calisma" row names its run in degerler
+// (pairs "Süreç": the process ID, "Başlangıç": when the process started, "Satır": how many
+// petitions follow it) and its machine in makine.
 namespace DilekceDefteri {
 
 struct Satir {
@@ -73,9 +86,13 @@ Q_DECLARE_TYPEINFO(DilekceDefteri::Satir, Q_RELOCATABLE_TYPE);
 
 namespace DilekceDefteri {
 
-QByteArray kanonik(const Satir& s);
+// The tag in the canonical bytes of every row from a register's "defter" row on.
+inline constexpr char Bicim[] = "dilekce-defteri 2";
+
+// `etiketli`: in the tagged form (rows from the "defter" row on), else the first form.
+QByteArray kanonik(const Satir& s, bool etiketli = true);
 // The chain value of a row after the one whose chain value is `onceki` (empty: none).
-QString zincirDegeri(const QString& onceki, const Satir& s);
+QString zincirDegeri(const QString& onceki, const Satir& s, bool etiketli = true);
 
 // The record's values as they are kept: a compact JSON array of [name, value] pairs in the
 // record's order, compressed.
@@ -102,14 +119,55 @@ void yalnizEklenirYap(QSqlDatabase db);
 // tables; elsewhere they are left for the administrator (writing then tells the user).
 void tablolariHazirla(QSqlDatabase db);
 
+// A run that issues petitions: its process on its machine. Its petitions are pending until
+// it confirms them, or until a run on the same machine finds it dead and settles them.
+struct Calisma {
+    QString makine;
+    qint64 surec = 0;   // process ID
+    QString baslangic;  // when the process started, ISO 8601 UTC to the second
+    bool operator==(const Calisma&) const = default;
+};
+
 // Appends the rows as one transaction under the chain's lock (PostgreSQL: a
 // transaction-level advisory lock; SQLite: the write transaction): each gets its number,
 // the server's time and its chain value. The template's stored bytes are kept once under
-// their digest. All rows or none; an error raises the database error.
-void ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon);
+// their digest. A register without a "defter" row gets one first. With `calisma` the rows
+// are that run's petitions: a "calisma" row goes right before them, and its number is
+// returned (else 0). All rows or none; an error raises the database error.
+qint64 ekle(QSqlDatabase db, QList<Satir>& satirlar, const QByteArray& sablon,
+            const Calisma* calisma = nullptr);
+
+// A run whose petitions are neither confirmed nor all cancelled: its "calisma" row, the run,
+// and its petitions still pending.
+struct Askida {
+    qint64 calismaSirasi = 0;
+    Calisma calisma;
+    QList<Satir> satirlar;
+};
+// How a dead run's pending petitions are settled: confirmed (all of them went out, as far as
+// can be seen: `yerinde` says so of each) or cancelled.
+struct Kapanis {
+    Askida askida;
+    bool onaylandi = false;
+};
+// Under the chain's lock, as one append: the pending runs of `makine` that `olu` says are
+// dead are settled, with an "onay" row where `yerinde` holds for every pending petition, else
+// a cancellation for each of them. `ortak` gives the settling rows their user and machine.
+// Returns what was settled.
+QList<Kapanis> askidakileriKapat(QSqlDatabase db, const QString& makine,
+                                 const std::function<bool(const Calisma&)>& olu,
+                                 const std::function<bool(const Satir&)>& yerinde,
+                                 const Satir& ortak);
 
 // The template bytes kept under a digest; empty when there are none.
 QByteArray sablonSurumu(QSqlDatabase db, const QString& ozet);
+
+// Appends, under the chain's lock, a cancellation for each petition numbered `ilk` to `son`
+// that none names yet, by the user and machine of `ortak`; returns them.
+QList<Satir> araligiIptalEt(QSqlDatabase db, qint64 ilk, qint64 son, const Satir& ortak);
+
+// The register's identity (its "defter" row's), empty where it has none.
+QString kimlik(QSqlDatabase db);
 
 // Rows, newest first, for the register dialog.
 QList<Satir> satirlar(QSqlDatabase db);
@@ -121,6 +179,9 @@ struct Denetim {
     qint64 bozukSira = 0; // the first row found wrong
     QString neden;
     QStringList uyarilar; // what is odd but not wrong (an SQLite writer's clock behind)
+    QString kimlik;       // the register's identity (its "defter" row), empty before one
+    QList<Askida> askidakiler; // runs with petitions still pending
+    qint64 askidaSayisi() const;
 };
 // Verifies the whole chain: numbers in turn from 1 (whole numbers as stored), every chain
 // value as computed, every template version present and unchanged. With
@@ -128,6 +189,9 @@ struct Denetim {
 // finds rows cut off the end.
 // A head that is not found is named in `neden` (bozukSira 0), not a row.
 Denetim denetle(QSqlDatabase db, const QString& beklenenBas = QString());
+
+// A pending run as the user is told of it.
+QString askidaMetni(const Askida& a);
 
 // The register's head as it stands, without verifying it: the rows and the last row's
 // chain value, for noting; and as the programs print it ("N satır. Baş: …").

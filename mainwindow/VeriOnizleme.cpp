@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSignalBlocker>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -334,6 +335,19 @@ bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik, DefterKayd
     return true;
 }
 
+namespace {
+// Issues with `ver`, registered in `kayit`; tells what the register settled of this
+// machine's dead runs, however the issue ends.
+void defterleVer(DefterKaydi& kayit, const std::function<void()>& ver) {
+    // What was settled of this machine's dead runs is told however the issue ends.
+    const auto notlar = qScopeGuard([&kayit] {
+        if (!kayit.notlar().isEmpty())
+            Bildir(kayit.notlar().join(QLatin1Char('\n')));
+    });
+    kayit.yazVeVer(ver);
+}
+} // namespace
+
 void VeriOnizleme::cmdYazdir_Click() {
     const QString ad = Cikti::varsayilanYazici();
     if (ad.isEmpty())
@@ -347,7 +361,7 @@ void VeriOnizleme::cmdYazdir_Click() {
             yazici->abort();
         else if (kayit)
             // Registered before the job is sent.
-            kayit->yazVeVer([&baski] { baski.bitir(); });
+            defterleVer(*kayit, [&baski] { baski.bitir(); });
         else
             baski.bitir();
     } catch (...) {
@@ -375,6 +389,6 @@ void VeriOnizleme::cmdPdf_Click() {
                 return;
             }
             kayit->setPdf(yol, ozet);
-            kayit->yazVeVer(yerlestir);
+            defterleVer(*kayit, yerlestir);
         });
 }

@@ -4,6 +4,7 @@
 #include "engine/Birlestirme.h"
 #include "engine/DilekceDefteri.h"
 #include "engine/Jetonlar.h"
+#include "engine/Ozet.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
@@ -22,6 +23,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace DilekceDefteri;
 
@@ -71,11 +74,29 @@ VeriKaydi kayit(qint64 sira, const QString& dosyaNo, const QString& borclu) {
     return k;
 }
 
-// Every row, oldest first.
+// The petitions, cancellations and re-issues, oldest first: without the rows that keep the
+// register's order (its start, runs and confirmations).
 QList<Satir> eskidenYeniye(QSqlDatabase db) {
     QList<Satir> s = satirlar(db);
     std::reverse(s.begin(), s.end());
+    s.removeIf([](const Satir& x) {
+        return x.tur == QLatin1String("defter") || x.tur == QLatin1String("calisma") ||
+               x.tur == QLatin1String("onay");
+    });
     return s;
+}
+
+// A row put in by hand, as a forger, a writer with a bad clock or an older version would.
+void elleEkle(QSqlDatabase db, const Satir& s) {
+    SablonDeposu::calistir(
+        db,
+        QStringLiteral("INSERT INTO tbldilekce_defter (sira, zaman, kullanici, makine, "
+                       "sablon_kodu, sablon_adi, sablon_ozeti, kayit_anahtari, degerler, "
+                       "cikti, sayfa_sayisi, pdf_ozeti, tur, ilgili, zincir) VALUES (?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {s.sira, s.zaman, s.kullanici, s.makine, s.sablonKodu, s.sablonAdi, s.sablonOzeti,
+         s.kayitAnahtari, s.degerler, s.cikti, s.sayfaSayisi, s.pdfOzeti, s.tur, s.ilgili,
+         s.zincir});
 }
 
 } // namespace
@@ -97,6 +118,10 @@ private slots:
     void turVeZaman();
     void saatGeriAlininca();
     void ayniAndaYazanlar();
+    void eskiDefterBaslangicAlir();
+    void onayBekleyenler();
+    void olenCalismalar_data();
+    void olenCalismalar();
     void verilemeyenIptalEdilir();
     void buyukCalisma();
     void yenidenUretilen();
@@ -171,10 +196,15 @@ void TstDefter::kanonikBicim() {
     Satir s;
     s.sira = 12;
     s.kullanici = QStringLiteral("ş");
+    const QByteArray eski = kanonik(s, false);
+    QVERIFY(eski.startsWith(QByteArray("\0\0\0\x02"
+                                       "12\0\0\0\0\0\0\0\x02\xc5\x9f",
+                                       16)));
+    // From a register's first row on the tag comes first, so neither form passes for the
+    // other.
     const QByteArray b = kanonik(s);
-    QVERIFY(b.startsWith(QByteArray("\0\0\0\x02"
-                                    "12\0\0\0\0\0\0\0\x02\xc5\x9f",
-                                    16)));
+    QCOMPARE(b, QByteArray("\0\0\0\x11" "dilekce-defteri 2", 21) + eski);
+    QVERIFY(zincirDegeri(QString(), s) != zincirDegeri(QString(), s, false));
     // The chain depends on the previous value and on every column.
     Satir t = s;
     t.cikti = QStringLiteral("x");
@@ -216,8 +246,9 @@ void TstDefter::ekleVeDenetle() {
     for (QSqlDatabase db : veritabanlari()) {
         QList<Satir> ilk{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/2"))};
         ekle(db, ilk, QByteArray("şablon-1"));
-        QCOMPARE(ilk[0].sira, 1);
-        QCOMPARE(ilk[1].sira, 2);
+        // The register's first row comes first: its identity and the format's tag.
+        QCOMPARE(ilk[0].sira, 2);
+        QCOMPARE(ilk[1].sira, 3);
         QVERIFY(!ilk[0].zaman.isEmpty());
         // Tabs, line breaks and backslashes come back as they were (the chain, computed from
         // what is stored, would break otherwise).
@@ -227,7 +258,7 @@ void TstDefter::ekleVeDenetle() {
         ekle(db, ikinci, QByteArray("şablon-1"));
         const Denetim d = denetle(db);
         QVERIFY2(d.saglam, qPrintable(d.neden));
-        QCOMPARE(d.sayi, 3);
+        QCOMPARE(d.sayi, 4);
         QCOMPARE(d.bas, ikinci[0].zincir);
         QVERIFY(denetle(db, ilk[1].zincir).saglam);
         // The template version kept once, by its digest.
@@ -237,7 +268,12 @@ void TstDefter::ekleVeDenetle() {
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         const QList<Satir> liste = satirlar(db);
-        QCOMPARE(liste.size(), 3);
+        QCOMPARE(liste.size(), 4);
+        QCOMPARE(liste.last().tur, QStringLiteral("defter"));
+        QCOMPARE(liste.last().kayitAnahtari.size(), 36);
+        QCOMPARE(d.kimlik, liste.last().kayitAnahtari);
+        QCOMPARE(degerleriAc(liste.last().degerler),
+                 (QList<QPair<QString, QString>>{{"Biçim", "dilekce-defteri 2"}}));
         QCOMPARE(liste.first().kayitAnahtari, anahtar); // newest first
         QCOMPARE(liste.first().makine, ikinci[0].makine);
         QCOMPARE(degerleriAc(liste.first().degerler).first().second, anahtar);
@@ -263,14 +299,15 @@ void TstDefter::reddedilenYazim() {
         QVERIFY(satirlar(db).isEmpty());
         QList<Satir> sonraki{satir(QStringLiteral("2024/2"))};
         ekle(db, sonraki, QByteArray("ş"));
-        QCOMPARE(sonraki[0].sira, 1);
+        QCOMPARE(sonraki[0].sira, 2);
         QVERIFY(denetle(db).saglam);
     }
     init();
 }
 
 void TstDefter::bozulmalar_data() {
-    // What is done to a register of five rows by hand, and the first row verifying names.
+    // What is done by hand to a register of five petitions after its first row, and the
+    // first row verifying names.
     QTest::addColumn<QString>("sql");
     QTest::addColumn<bool>("basIle"); // checked against the head noted before
     QTest::addColumn<qint64>("bozuk");
@@ -280,14 +317,21 @@ void TstDefter::bozulmalar_data() {
     QTest::newRow("ortadan satır silindi")
         << "DELETE FROM tbldilekce_defter WHERE sira = 2" << false << qint64(3);
     QTest::newRow("elle satır eklendi")
-        << "INSERT INTO tbldilekce_defter SELECT 6, zaman, kullanici, makine, sablon_kodu, "
+        << "INSERT INTO tbldilekce_defter SELECT 7, zaman, kullanici, makine, sablon_kodu, "
            "sablon_adi, sablon_ozeti, 'sahte', degerler, cikti, sayfa_sayisi, pdf_ozeti, tur, "
-           "ilgili, zincir FROM tbldilekce_defter WHERE sira = 5"
-        << false << qint64(6);
+           "ilgili, zincir FROM tbldilekce_defter WHERE sira = 6"
+        << false << qint64(7);
     QTest::newRow("ilk satır silindi")
         << "DELETE FROM tbldilekce_defter WHERE sira = 1" << false << qint64(2);
-    QTest::newRow("sıra değişti") << "UPDATE tbldilekce_defter SET sira = 9 WHERE sira = 5" << false
+    QTest::newRow("sıra değişti") << "UPDATE tbldilekce_defter SET sira = 9 WHERE sira = 6" << false
                                   << qint64(9);
+    QTest::newRow("başlangıç satırının kimliği değişti")
+        << "UPDATE tbldilekce_defter SET kayit_anahtari = 'baska' WHERE sira = 1" << false
+        << qint64(1);
+    // Another register's start in place of this one's: chained right, but not the head
+    // noted (the rows after it no longer verify either).
+    QTest::newRow("başlangıç satırı türü değişti")
+        << "UPDATE tbldilekce_defter SET tur = 'dilekce' WHERE sira = 1" << false << qint64(1);
     QTest::newRow("yalnız zincir değişti")
         << "UPDATE tbldilekce_defter SET zincir = '00' WHERE sira = 4" << false << qint64(4);
     // SQLite keeps what it is given, whatever the column's type.
@@ -302,14 +346,14 @@ void TstDefter::bozulmalar_data() {
         << false << qint64(4);
     QTest::newRow("şablon sürümü değişti")
         << "UPDATE tbldilekce_sablon_surum SET ozet = 'zz' || substr(ozet, 3)" << false
-        << qint64(1);
+        << qint64(2);
     // A head noted that is not found: broken, the head named and no row (-1 here).
     QTest::newRow("hepsi silindi, baş biliniyor")
         << "DELETE FROM tbldilekce_defter" << true << qint64(-1);
     QTest::newRow("sondan silindi, baş bilinmeden")
-        << "DELETE FROM tbldilekce_defter WHERE sira = 5" << false << qint64(0);
+        << "DELETE FROM tbldilekce_defter WHERE sira = 6" << false << qint64(0);
     QTest::newRow("sondan silindi, baş biliniyor")
-        << "DELETE FROM tbldilekce_defter WHERE sira = 5" << true << qint64(-1);
+        << "DELETE FROM tbldilekce_defter WHERE sira = 6" << true << qint64(-1);
 }
 
 void TstDefter::bozulmalar() {
@@ -339,7 +383,7 @@ void TstDefter::herSutunHerTur_data() {
     // Every column of a row changed in turn, on a row of every kind: the check names that
     // row. (A changed number column: the row reads as out of turn, found there or just
     // after.)
-    QTest::addColumn<qint64>("sira"); // 1 a petition, 2 its cancellation, 3 its re-issue
+    QTest::addColumn<qint64>("sira"); // a row of each kind (herSutunHerTur's register)
     QTest::addColumn<QString>("sutun");
     QTest::addColumn<QString>("deger"); // the new value as SQL, "%BLOB%" for degerler
     const QList<QPair<const char*, const char*>> sutunlar{
@@ -358,10 +402,10 @@ void TstDefter::herSutunHerTur_data() {
         {"tur", "CASE WHEN tur = 'dilekce' THEN 'yeniden' ELSE 'dilekce' END"},
         {"ilgili", "ilgili + 1"},
         {"zincir", "CASE WHEN zincir LIKE '0%' THEN '1' ELSE '0' END || substr(zincir, 2)"}};
-    for (qint64 sira : {1, 2, 3})
+    const char* const turler[] = {"başlangıç", "çalıştırma", "dilekçe", "yeniden", "iptal", "onay"};
+    for (qint64 sira = 1; sira <= 6; ++sira)
         for (const auto& [sutun, deger] : sutunlar)
-            QTest::addRow("%s satırı %s", sira == 1 ? "dilekçe" : sira == 2 ? "iptal" : "yeniden",
-                          sutun)
+            QTest::addRow("%s satırı %s", turler[sira - 1], sutun)
                 << sira << QString::fromLatin1(sutun) << QString::fromLatin1(deger);
 }
 
@@ -371,14 +415,22 @@ void TstDefter::herSutunHerTur() {
     QFETCH(QString, deger);
     for (QSqlDatabase db : veritabanlari()) {
         init();
-        QList<Satir> yeni{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/2")),
-                          satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/3"))};
-        yeni[1].tur = QStringLiteral("iptal");
-        yeni[1].ilgili = 1;
-        yeni[2].tur = QStringLiteral("yeniden");
-        yeni[2].ilgili = 1;
-        ekle(db, yeni, QByteArray("şablon"));
-        QVERIFY(denetle(db).saglam);
+        // 1 the register's start, 2 a run, 3 its petition, 4 that petition's re-issue, 5 the
+        // petition's cancellation, 6 the run's confirmation.
+        const Calisma calisma{QStringLiteral("oda-3"), 4321, QStringLiteral("2026-12-18T08:00:00Z")};
+        QList<Satir> yeni{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/1"))};
+        yeni[1].tur = QStringLiteral("yeniden");
+        yeni[1].ilgili = 3;
+        QCOMPARE(ekle(db, yeni, QByteArray("şablon"), &calisma), qint64(2));
+        QList<Satir> sonra{satir(QStringLiteral("2024/1")), satir(QString())};
+        sonra[0].tur = QStringLiteral("iptal");
+        sonra[0].ilgili = 3;
+        sonra[1].tur = QStringLiteral("onay");
+        sonra[1].ilgili = 2;
+        ekle(db, sonra, QByteArray("şablon"));
+        const Denetim saglam = denetle(db);
+        QVERIFY2(saglam.saglam, qPrintable(saglam.neden));
+        QCOMPARE(saglam.sayi, qint64(6));
         const bool pg = db.driverName() == QLatin1String("QPSQL");
         const QString ifade =
             deger == QLatin1String("%BLOB%")
@@ -400,19 +452,24 @@ void TstDefter::herSutunHerTur() {
 }
 
 void TstDefter::turVeZaman_data() {
-    // A third row chained correctly (as a forger or a writer with a bad clock would make
-    // it) after a petition (1) and its cancellation (2): what it may point at, and its time.
+    // A row chained correctly (as a forger or a writer with a bad clock would make it) after
+    // the register's start (1), a petition (2) and its cancellation (3): what it may point
+    // at, and its time.
     QTest::addColumn<QString>("tur");
     QTest::addColumn<qint64>("ilgili");
     QTest::addColumn<int>("geriSaniye"); // its time before the previous row's
     QTest::addColumn<bool>("bozuk");     // on a server's time; an SQLite file only warns of time
-    QTest::newRow("geçerli iptal") << "iptal" << qint64(1) << 0 << false;
-    QTest::newRow("geçerli yeniden") << "yeniden" << qint64(1) << 0 << false;
-    QTest::newRow("iptalin iptali") << "iptal" << qint64(2) << 0 << true;
-    QTest::newRow("yeniden kendisini") << "yeniden" << qint64(3) << 0 << true;
+    QTest::newRow("geçerli iptal") << "iptal" << qint64(2) << 0 << false;
+    QTest::newRow("geçerli yeniden") << "yeniden" << qint64(2) << 0 << false;
+    QTest::newRow("iptalin iptali") << "iptal" << qint64(3) << 0 << true;
+    QTest::newRow("yeniden kendisini") << "yeniden" << qint64(4) << 0 << true;
     QTest::newRow("olmayan satırı") << "iptal" << qint64(9) << 0 << true;
-    QTest::newRow("dilekçe bir satırı") << "dilekce" << qint64(1) << 0 << true;
-    QTest::newRow("bilinmeyen tür") << "onay" << qint64(1) << 0 << true;
+    QTest::newRow("başlangıcın iptali") << "iptal" << qint64(1) << 0 << true;
+    QTest::newRow("dilekçe bir satırı") << "dilekce" << qint64(2) << 0 << true;
+    QTest::newRow("onay bir dilekçeyi") << "onay" << qint64(2) << 0 << true;
+    QTest::newRow("dilekçesiz çalıştırma") << "calisma" << qint64(0) << 0 << true;
+    QTest::newRow("ikinci başlangıç") << "defter" << qint64(0) << 0 << true;
+    QTest::newRow("bilinmeyen tür") << "xyz" << qint64(2) << 0 << true;
     QTest::newRow("zaman geri") << "dilekce" << qint64(0) << 60 << true;
 }
 
@@ -425,10 +482,10 @@ void TstDefter::turVeZaman() {
         init();
         QList<Satir> ilk{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/1"))};
         ilk[1].tur = QStringLiteral("iptal");
-        ilk[1].ilgili = 1;
+        ilk[1].ilgili = 2;
         ekle(db, ilk, QByteArray("şablon"));
         Satir s = satir(QStringLiteral("2024/2"));
-        s.sira = 3;
+        s.sira = 4;
         s.tur = tur;
         s.ilgili = ilgili;
         s.sablonOzeti = ilk[1].sablonOzeti;
@@ -437,21 +494,13 @@ void TstDefter::turVeZaman() {
                       .toUTC()
                       .toString(Qt::ISODateWithMs);
         s.zincir = zincirDegeri(ilk[1].zincir, s);
-        SablonDeposu::calistir(
-            db,
-            QStringLiteral("INSERT INTO tbldilekce_defter (sira, zaman, kullanici, makine, "
-                           "sablon_kodu, sablon_adi, sablon_ozeti, kayit_anahtari, degerler, "
-                           "cikti, sayfa_sayisi, pdf_ozeti, tur, ilgili, zincir) VALUES (?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {s.sira, s.zaman, s.kullanici, s.makine, s.sablonKodu, s.sablonAdi, s.sablonOzeti,
-             s.kayitAnahtari, s.degerler, s.cikti, s.sayfaSayisi, s.pdfOzeti, s.tur, s.ilgili,
-             s.zincir});
+        elleEkle(db, s);
         const bool sunucu = db.driverName() != QLatin1String("QSQLITE");
         const bool beklenen = bozuk && (geriSaniye == 0 || sunucu);
         const Denetim d = denetle(db);
         QVERIFY2(d.saglam == !beklenen, qPrintable(db.driverName() + QLatin1Char(' ') + d.neden));
         if (beklenen)
-            QCOMPARE(d.bozukSira, qint64(3));
+            QCOMPARE(d.bozukSira, qint64(4));
         QCOMPARE(!d.uyarilar.isEmpty(), geriSaniye > 0 && !sunucu);
     }
 }
@@ -464,19 +513,11 @@ void TstDefter::saatGeriAlininca() {
         QList<Satir> ilk{satir(QStringLiteral("2024/1"))};
         ekle(db, ilk, QByteArray("şablon"));
         Satir ileri = satir(QStringLiteral("2024/2"));
-        ileri.sira = 2;
+        ileri.sira = 3;
         ileri.sablonOzeti = ilk[0].sablonOzeti;
         ileri.zaman = QStringLiteral("2099-01-01T00:00:00.000Z");
         ileri.zincir = zincirDegeri(ilk[0].zincir, ileri);
-        SablonDeposu::calistir(
-            db,
-            QStringLiteral("INSERT INTO tbldilekce_defter (sira, zaman, kullanici, makine, "
-                           "sablon_kodu, sablon_adi, sablon_ozeti, kayit_anahtari, degerler, "
-                           "cikti, sayfa_sayisi, pdf_ozeti, tur, ilgili, zincir) VALUES (?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {ileri.sira, ileri.zaman, ileri.kullanici, ileri.makine, ileri.sablonKodu,
-             ileri.sablonAdi, ileri.sablonOzeti, ileri.kayitAnahtari, ileri.degerler, ileri.cikti,
-             ileri.sayfaSayisi, ileri.pdfOzeti, ileri.tur, ileri.ilgili, ileri.zincir});
+        elleEkle(db, ileri);
         QList<Satir> sonra{satir(QStringLiteral("2024/3"))};
         ekle(db, sonra, QByteArray("şablon"));
         QCOMPARE(sonra[0].zaman, ileri.zaman);
@@ -530,7 +571,170 @@ void TstDefter::ayniAndaYazanlar() {
         QCOMPARE(hatalar.load(), 0);
         const Denetim d = denetle(db);
         QVERIFY2(d.saglam, qPrintable(d.neden));
-        QCOMPARE(d.sayi, 80);
+        QCOMPARE(d.sayi, 81); // and the register's start
+    }
+}
+
+void TstDefter::eskiDefterBaslangicAlir() {
+    // A register written before registers had a first row: its rows verify as they were
+    // chained; the next append puts the first row after them, and from there on only the
+    // tagged form verifies.
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        const QByteArray sablon("şablon");
+        const QString ozet = Sha256::hexOzet(sablon);
+        SablonDeposu::calistir(db, QStringLiteral("INSERT INTO tbldilekce_sablon_surum (ozet, "
+                                                  "sablon) VALUES (?, ?)"),
+                               {ozet, qCompress(sablon, 9)});
+        QString onceki;
+        for (qint64 sira : {1, 2}) {
+            Satir s = satir(QStringLiteral("2023/%1").arg(sira));
+            s.sira = sira;
+            s.zaman = QStringLiteral("2023-05-0%1T10:00:00.000Z").arg(sira);
+            s.sablonOzeti = ozet;
+            s.zincir = zincirDegeri(onceki, s, false);
+            onceki = s.zincir;
+            elleEkle(db, s);
+        }
+        Denetim d = denetle(db);
+        QVERIFY2(d.saglam, qPrintable(d.neden));
+        QVERIFY(d.kimlik.isEmpty());
+        QList<Satir> yeni{satir(QStringLiteral("2026/1"))};
+        ekle(db, yeni, sablon);
+        QCOMPARE(yeni[0].sira, qint64(4));
+        const Satir baslangic = satirlar(db).at(1);
+        QCOMPARE(baslangic.tur, QStringLiteral("defter"));
+        QCOMPARE(baslangic.zincir, zincirDegeri(onceki, baslangic, true));
+        QCOMPARE(yeni[0].zincir, zincirDegeri(baslangic.zincir, yeni[0], true));
+        d = denetle(db);
+        QVERIFY2(d.saglam, qPrintable(d.neden));
+        QCOMPARE(d.kimlik, baslangic.kayitAnahtari);
+        // After the first row a row chained the old way is a forged one.
+        Satir eskice = satir(QStringLiteral("2026/2"));
+        eskice.sira = 5;
+        eskice.zaman = yeni[0].zaman;
+        eskice.sablonOzeti = ozet;
+        eskice.zincir = zincirDegeri(yeni[0].zincir, eskice, false);
+        elleEkle(db, eskice);
+        d = denetle(db);
+        QVERIFY(!d.saglam);
+        QCOMPARE(d.bozukSira, qint64(5));
+    }
+}
+
+void TstDefter::onayBekleyenler() {
+    // A run's petitions wait for its confirmation; a live run's are left alone by others.
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        const std::unique_ptr<Rapor> r = dilekce();
+        Birlestirme b(*r);
+        const auto ver = [&](DefterKaydi& defter, const QString& no) {
+            b.setKayit(kayit(1, no, QStringLiteral("Borçlu")));
+            defter.ekle(b, 1, QStringLiteral("DilekcePDF"));
+        };
+        DefterKaydi ilk(db, *r, 7);
+        ver(ilk, QStringLiteral("2026/1"));
+        ver(ilk, QStringLiteral("2026/2"));
+        ilk.yazVeVer([] {});
+        QList<Satir> s = satirlar(db);
+        QCOMPARE(s.size(), 5); // start, run, two petitions, confirmation
+        QCOMPARE(s[0].tur, QStringLiteral("onay"));
+        QCOMPARE(s[0].ilgili, s[3].sira);
+        QCOMPARE(s[3].tur, QStringLiteral("calisma"));
+        QCOMPARE(degerleriAc(s[3].degerler).value(2),
+                 (QPair<QString, QString>{"Satır", "2"}));
+        QVERIFY(denetle(db).askidakiler.isEmpty());
+
+        // Written, not yet in place.
+        DefterKaydi bekleyen(db, *r, 7);
+        ver(bekleyen, QStringLiteral("2026/3"));
+        bekleyen.yaz();
+        Denetim d = denetle(db);
+        QVERIFY2(d.saglam, qPrintable(d.neden));
+        QCOMPARE(d.askidaSayisi(), 1);
+        QCOMPARE(d.askidakiler[0].calisma, buCalisma());
+        QCOMPARE(d.askidakiler[0].satirlar[0].kayitAnahtari, QStringLiteral("2026/3"));
+        QVERIFY(askidaMetni(d.askidakiler[0]).contains(QStringLiteral("1 dilekçesi")));
+        // Another run meanwhile: this process lives, its petitions stay pending.
+        DefterKaydi baska(db, *r, 7);
+        ver(baska, QStringLiteral("2026/4"));
+        baska.yazVeVer([] {});
+        QVERIFY(baska.notlar().isEmpty());
+        QCOMPARE(denetle(db).askidaSayisi(), 1);
+        bekleyen.onayla();
+        d = denetle(db);
+        QVERIFY2(d.saglam, qPrintable(d.neden));
+        QCOMPARE(d.askidaSayisi(), 0);
+    }
+}
+
+void TstDefter::olenCalismalar_data() {
+    // A run's petitions written, then the run gone before confirming them; the next run on
+    // this machine settles them.
+    QTest::addColumn<QString>("calisma"); // "bitti", "numara başkasının", "yaşıyor", "başka makine"
+    QTest::addColumn<bool>("pdfYerinde");
+    QTest::addColumn<QString>("sonuc"); // "iptal", "onay", "bekler"
+    QTest::newRow("süreci bitmiş") << "bitti" << false << "iptal";
+    QTest::newRow("numarası başka bir sürecin") << "numara başkasının" << false << "iptal";
+    QTest::newRow("süreci bitmiş, PDF yerinde") << "bitti" << true << "onay";
+    QTest::newRow("süreç yaşıyor") << "yaşıyor" << false << "bekler";
+    QTest::newRow("başka makinede") << "başka makine" << false << "bekler";
+}
+
+void TstDefter::olenCalismalar() {
+    QFETCH(QString, calisma);
+    QFETCH(bool, pdfYerinde);
+    QFETCH(QString, sonuc);
+    // A process that has ended, for its number.
+    const pid_t biten = ::fork();
+    if (biten == 0)
+        ::_exit(0);
+    QCOMPARE(::waitpid(biten, nullptr, 0), biten);
+    for (QSqlDatabase db : veritabanlari()) {
+        init();
+        Calisma c = buCalisma();
+        if (calisma == u"bitti" || calisma == u"başka makine")
+            c.surec = biten;
+        if (calisma == u"numara başkasının")
+            c.baslangic = QStringLiteral("2001-02-03T04:05:06Z");
+        if (calisma == u"başka makine")
+            c.makine += QStringLiteral("-baska");
+        const QString pdf = dir_.filePath(QStringLiteral("olen.pdf"));
+        QFile::remove(pdf);
+        Satir s = satir(QStringLiteral("2026/9"));
+        s.makine = c.makine;
+        s.cikti = pdf;
+        if (pdfYerinde) {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF- bir dilekçe");
+            f.close();
+            s.pdfOzeti = Sha256::hexOzet("%PDF- bir dilekçe");
+        }
+        QList<Satir> olen{s};
+        const qint64 calismaSirasi = ekle(db, olen, QByteArray("şablon"), &c);
+        const std::unique_ptr<Rapor> r = dilekce();
+        Birlestirme b(*r);
+        b.setKayit(kayit(1, QStringLiteral("2026/10"), QStringLiteral("Borçlu")));
+        DefterKaydi sonraki(db, *r, 7);
+        sonraki.ekle(b, 1, QStringLiteral("DilekcePDF"));
+        sonraki.yazVeVer([] {});
+        const Denetim d = denetle(db);
+        QVERIFY2(d.saglam, qPrintable(d.neden));
+        const QList<Satir> tum = satirlar(db);
+        const bool iptal = std::any_of(tum.cbegin(), tum.cend(), [&](const Satir& x) {
+            return x.tur == QLatin1String("iptal") && x.ilgili == olen[0].sira;
+        });
+        const bool onay = std::any_of(tum.cbegin(), tum.cend(), [&](const Satir& x) {
+            return x.tur == QLatin1String("onay") && x.ilgili == calismaSirasi;
+        });
+        QCOMPARE(iptal, sonuc == QLatin1String("iptal"));
+        QCOMPARE(onay, sonuc == QLatin1String("onay"));
+        QCOMPARE(d.askidaSayisi(), sonuc == QLatin1String("bekler") ? 1 : 0);
+        QCOMPARE(sonraki.notlar().size(), sonuc == QLatin1String("bekler") ? 0 : 1);
+        if (sonuc != QLatin1String("bekler"))
+            QVERIFY2(sonraki.notlar().first().contains(QStringLiteral("süreç %1").arg(c.surec)),
+                     qPrintable(sonraki.notlar().first()));
     }
 }
 
@@ -572,8 +776,9 @@ void TstDefter::verilemeyenIptalEdilir() {
         defter.ekle(b, 1, QStringLiteral("/tmp/x.pdf"));
         QVERIFY_THROWS_EXCEPTION(
             RunTimeError, defter.yazVeVer([] { hataVer(HataNo::GeriAlinamadi, QString()); }));
-        QCOMPARE(satirlar(db).size(), 6);
+        QCOMPARE(eskidenYeniye(db).size(), 6);
         QCOMPARE(satirlar(db).first().tur, QStringLiteral("iptal"));
+        QVERIFY(denetle(db).askidakiler.isEmpty());
 
         // A register that cannot be written: the issue is not even tried.
         SablonDeposu::calistir(db, QStringLiteral("DROP TABLE tbldilekce_sablon_surum"));
@@ -676,14 +881,14 @@ void TstDefter::bozukDefterdenYenidenUretilmez() {
         const std::unique_ptr<Rapor> r = dilekce();
         ekle(db, yeni, SablonBicimi::yaz(*r));
         SablonDeposu::calistir(
-            db, QStringLiteral("UPDATE tbldilekce_defter SET kayit_anahtari = 'x' WHERE sira = 2"));
+            db, QStringLiteral("UPDATE tbldilekce_defter SET kayit_anahtari = 'x' WHERE sira = 3"));
         const QString pdf = dir_.filePath(QStringLiteral("bozuk.pdf"));
-        for (qint64 sira : {2, 3}) {
+        for (qint64 sira : {3, 4}) {
             try {
-                yenidenUret(db, yeni[sira - 1], pdf);
+                yenidenUret(db, yeni[sira - 2], pdf);
                 QFAIL("a row of a broken register was produced again");
             } catch (const RunTimeError& e) {
-                QVERIFY2(e.description().contains(QStringLiteral("defter 2. satırda bozuk")),
+                QVERIFY2(e.description().contains(QStringLiteral("defter 3. satırda bozuk")),
                          qPrintable(e.description()));
             }
             QVERIFY(!QFileInfo::exists(pdf));
@@ -736,7 +941,7 @@ void TstDefter::yenidenUretilen() {
         defter.yazVeVer([&pdf] { pdf.yerlestir(); });
         QFile f(ilk);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const Satir asil = satirlar(db).first();
+        const Satir asil = eskidenYeniye(db).last();
         QCOMPARE(asil.pdfOzeti,
                  QString::fromLatin1(
                      QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()));
@@ -751,7 +956,7 @@ void TstDefter::yenidenUretilen() {
                  QStringLiteral("05.01.2026 Dosya 2026/1234 borçlusu Şükrü Çağlar hakkında"));
         QCOMPARE(degerleriAc(asil.degerler).last(),
                  (QPair<QString, QString>{"Günün Tarihi", "05.01.2026"}));
-        const Satir yeniden = satirlar(db).first();
+        const Satir yeniden = eskidenYeniye(db).last();
         QCOMPARE(yeniden.tur, QStringLiteral("yeniden"));
         QCOMPARE(yeniden.ilgili, asil.sira);
         QCOMPARE(yeniden.sablonOzeti, asil.sablonOzeti);
@@ -876,7 +1081,7 @@ void TstDefter::yalnizEklenir() {
         QVERIFY2(q.lastError().text().contains(QStringLiteral("Dilekçe Defteri yalnızca büyür")),
                  qPrintable(q.lastError().text()));
     }
-    QCOMPARE(denetle(db).sayi, qint64(2));
+    QCOMPARE(denetle(db).sayi, qint64(3));
 
     SablonDeposu::calistir(db, QStringLiteral("DROP ROLE IF EXISTS defter_yazar"));
     SablonDeposu::calistir(db, QStringLiteral("CREATE ROLE defter_yazar LOGIN"));
@@ -890,7 +1095,7 @@ void TstDefter::yalnizEklenir() {
         ekle(yazar, ikinci, QByteArray("başka şablon"));
         const Denetim d = denetle(yazar);
         QVERIFY(d.saglam);
-        QCOMPARE(d.sayi, qint64(3));
+        QCOMPARE(d.sayi, qint64(4));
         QSqlQuery q(yazar);
         QVERIFY(!q.exec(QStringLiteral("UPDATE tbldilekce_defter SET cikti = 'x'")));
         yazar.close();

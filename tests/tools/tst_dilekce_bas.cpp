@@ -16,6 +16,7 @@
 #include "tests/support/TestVeritabani.h"
 #include "tests/support/TestYaziTipi.h"
 #include "tools/dilekce-bas/Calistir.h"
+#include "tools/dilekce-bas/Hazirlik.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -77,7 +79,8 @@ QString sha256(const QString& yol) {
         QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
 }
 
-// The register on a database: its rows, oldest first, and its check.
+// The register on a database: its petitions, cancellations and re-issues, oldest first
+// (not the rows of its own order: its start, runs and confirmations), and its check.
 struct Defter {
     QList<DilekceDefteri::Satir> satirlar;
     DilekceDefteri::Denetim denetim;
@@ -89,6 +92,10 @@ Defter defterOku(QSqlDatabase db) {
         return d;
     d.satirlar = DilekceDefteri::satirlar(db);
     std::reverse(d.satirlar.begin(), d.satirlar.end());
+    d.satirlar.removeIf([](const DilekceDefteri::Satir& s) {
+        return s.tur == QLatin1String("defter") || s.tur == QLatin1String("calisma") ||
+               s.tur == QLatin1String("onay");
+    });
     d.denetim = DilekceDefteri::denetle(db);
     return d;
 }
@@ -164,6 +171,8 @@ private slots:
     void defterYazilamazsaCiktiYok_data();
     void defterYazilamazsaCiktiYok();
     void defterZorunlu();
+    void yarimKalanKlasorDefterde_data();
+    void yarimKalanKlasorDefterde();
     void dortSurecTekZincir_data();
     void dortSurecTekZincir();
 
@@ -890,10 +899,12 @@ void TstDilekceBas::defterYazilir() {
     Defter d = sqliteDefteri(vt_);
     QVERIFY2(d.denetim.saglam, qPrintable(d.denetim.neden));
     QCOMPARE(d.satirlar.size(), once + 3);
+    // Confirmed once the file was in place.
+    QVERIFY(d.denetim.askidakiler.isEmpty());
     // The head the run left, for noting.
     QVERIFY2(s.hata.contains(QStringLiteral("Dilekçe Defteri başı: %1 satır. Baş: %2")
-                                 .arg(once + 3)
-                                 .arg(d.satirlar.last().zincir)),
+                                 .arg(d.denetim.sayi)
+                                 .arg(d.denetim.bas)),
              qPrintable(s.hata));
     const QStringList anahtarlar{"2026/1", "2026/2", "2026/3"};
     const QStringList borclular{"Ali Kaya", "Ayşe Öz", "Şükrü Çağlar"};
@@ -919,6 +930,7 @@ void TstDilekceBas::defterYazilir() {
     QVERIFY2(k.durum == 0, qPrintable(k.hata));
     d = sqliteDefteri(vt_);
     QCOMPARE(d.satirlar.size(), once + 6);
+    QVERIFY(d.denetim.askidakiler.isEmpty());
     for (int i = 0; i < 3; ++i) {
         const DilekceDefteri::Satir& r = d.satirlar[once + 3 + i];
         const QString dosya = QDir(klasor).absoluteFilePath(QStringLiteral("%1.pdf").arg(i + 1));
@@ -1003,6 +1015,63 @@ void TstDilekceBas::defterZorunlu() {
     // Into the administrator's register, not the one of the record given.
     QCOMPARE(sqliteDefteri(vt_).satirlar.size(), once);
     QCOMPARE(sqliteDefteri(defterKlasoru + QStringLiteral("/defter.db")).satirlar.size(), 3);
+}
+
+void TstDilekceBas::yarimKalanKlasorDefterde_data() {
+    // A folder run killed after a step of putting its files in place, its petitions already
+    // in the register: the next run there puts the folder back and cancels them, unless the
+    // run had finished.
+    QTest::addColumn<QString>("adim");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("iptal");
+    QTest::newRow("günlük yazılınca") << "gunluk" << -1 << true;
+    QTest::newRow("bir dosya yerinde") << "yerlesti" << 1 << true;
+    QTest::newRow("defterde onaylanınca") << "yerlesince" << -1 << true;
+    QTest::newRow("bitince") << "bitti" << -1 << false;
+}
+
+void TstDilekceBas::yarimKalanKlasorDefterde() {
+    QFETCH(QString, adim);
+    QFETCH(int, n);
+    QFETCH(bool, iptal);
+    QTemporaryDir d;
+    const QString klasor = d.filePath(QStringLiteral("cikti"));
+    const QStringList arg{"--sablon", sablon_, "--veri", yol("uc.csv"), "--klasor", klasor,
+                          "--is", "1", "--ayar", o_->windir() + QStringLiteral("/winh.stp")};
+    const qsizetype once = sqliteDefteri(vt_).satirlar.size();
+    const pid_t cocuk = ::fork();
+    if (cocuk == 0) {
+        Hazirlik::adimSonrasi = [&](const char* ad, qsizetype i) {
+            if (adim == QLatin1String(ad) && i == n)
+                ::_exit(0); // killed here
+        };
+        QString rapor;
+        QTextStream akis(&rapor);
+        ::calistir(secenekleriOku(arg), akis);
+        ::_exit(1); // never reached: the hook ends it
+    }
+    int durum = 0;
+    QCOMPARE(::waitpid(cocuk, &durum, 0), cocuk);
+    QVERIFY(WIFEXITED(durum) && WEXITSTATUS(durum) == 0);
+    const QList<DilekceDefteri::Satir> olen = sqliteDefteri(vt_).satirlar.mid(once);
+    QCOMPARE(olen.size(), 3);
+
+    const Sonuc s = calistir(arg);
+    QVERIFY2(s.durum == 0, qPrintable(s.hata));
+    QCOMPARE(s.hata.contains(QStringLiteral("geri alınan yerleştirmenin 3 dilekçesi iptal edildi")),
+             iptal);
+    const Defter sonra = sqliteDefteri(vt_);
+    QVERIFY2(sonra.denetim.saglam, qPrintable(sonra.denetim.neden));
+    QVERIFY(sonra.denetim.askidakiler.isEmpty());
+    qsizetype iptaller = 0;
+    for (const DilekceDefteri::Satir& r : sonra.satirlar)
+        iptaller += r.tur == QLatin1String("iptal") &&
+                    std::any_of(olen.cbegin(), olen.cend(),
+                                [&](const DilekceDefteri::Satir& o) { return o.sira == r.ilgili; });
+    QCOMPARE(iptaller, iptal ? 3 : 0);
+    QCOMPARE(sonra.satirlar.size(), once + (iptal ? 9 : 6));
+    QCOMPARE(QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"dilekce-1.pdf", "dilekce-2.pdf", "dilekce-3.pdf"}));
 }
 
 void TstDilekceBas::dortSurecTekZincir_data() {

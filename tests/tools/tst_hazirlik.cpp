@@ -51,6 +51,7 @@ private slots:
     void baskasininDosyasinaDokunulmaz();
     void yabanciHazirlikKlasoru_data();
     void yabanciHazirlikKlasoru();
+    void yerlesinceHatasiGeriAlir();
     void harfBuyuklugunuAyirmayanAd();
     void gunlukSirasi_data();
     void gunlukSirasi();
@@ -270,8 +271,10 @@ void TstHazirlik::yabanciHazirlikKlasoru() {
 
 void TstHazirlik::gunlukSirasi_data() {
     // A run killed right after each step of putting three files in place. The journal is on
-    // disk before the first file moves and goes only after the last: the next run finds the
-    // folder either as it was (and puts it back) or with every new file.
+    // disk before the first file moves and goes only after the last and the step after
+    // them (the register's confirmation): the next run finds the folder either as it was
+    // (puts it back and gets the journal's notes, to cancel the run's rows) or with every
+    // new file.
     QTest::addColumn<QString>("adim");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("gunlukVar");
@@ -280,6 +283,7 @@ void TstHazirlik::gunlukSirasi_data() {
     QTest::newRow("1. dosya yerinde") << "yerlesti" << 0 << true << false;
     QTest::newRow("2. dosya yerinde") << "yerlesti" << 1 << true << false;
     QTest::newRow("son dosya yerinde") << "yerlesti" << 2 << true << false;
+    QTest::newRow("yerleşince adımı bitince") << "yerlesince" << -1 << true << false;
     QTest::newRow("günlük silinince") << "bitti" << -1 << false << true;
 }
 
@@ -305,7 +309,8 @@ void TstHazirlik::gunlukSirasi() {
                 ::_exit(2);
             f.write("yeni " + QByteArray::number(i));
         }
-        h.yerlestir({QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("c.pdf")});
+        h.yerlestir({QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("c.pdf")},
+                    {QStringLiteral("defter kimlik 5 7")}, [] {});
         ::_exit(1); // never reached: the hook ends it
     }
     int durum = 0;
@@ -315,10 +320,37 @@ void TstHazirlik::gunlukSirasi() {
     QCOMPARE(kalan.size(), 1);
     QCOMPARE(QFile::exists(QDir(d.filePath(kalan.first())).filePath(QStringLiteral("gunluk"))),
              gunlukVar);
-    QStringList bildirimler;
-    Hazirlik::artiklariTemizle(d.path(), &bildirimler);
+    QStringList bildirimler, notlar;
+    Hazirlik::artiklariTemizle(d.path(), &bildirimler, [&](const QStringList& n) {
+        notlar += n;
+        return QStringList{QStringLiteral("iptal edildi")};
+    });
     const Gorunum yeni{{"a.pdf", "yeni 0"}, {"b.pdf", "yeni 1"}, {"c.pdf", "yeni 2"}};
     QCOMPARE(klasorGorunumu(d.path()), yeniHal ? yeni : eski);
+    QCOMPARE(notlar, gunlukVar ? QStringList{QStringLiteral("defter kimlik 5 7")} : QStringList{});
+    QCOMPARE(bildirimler.contains(QStringLiteral("iptal edildi")), gunlukVar);
+}
+
+void TstHazirlik::yerlesinceHatasiGeriAlir() {
+    // The step after the files are in place (the register's confirmation) fails: the folder
+    // is put back as it was and its error raised; the notes are nobody's business then.
+    QTemporaryDir d;
+    yaz(d.filePath(QStringLiteral("a.pdf")), "eski a");
+    const Gorunum eski = klasorGorunumu(d.path());
+    {
+        Hazirlik h(d.path());
+        yaz(h.dosyaYolu(0), "yeni a");
+        yaz(h.dosyaYolu(1), "yeni b");
+        try {
+            h.yerlestir({"a.pdf", "b.pdf"}, {QStringLiteral("defter kimlik 1 2")},
+                        [] { hataVer(HataNo::Defter, QStringLiteral("onay yazılamadı")); });
+            QFAIL("the failed step went unseen");
+        } catch (const RunTimeError& e) {
+            QCOMPARE(e.number(), int(HataNo::Defter));
+        }
+    }
+    QCOMPARE(klasorGorunumu(d.path()), eski);
+    QCOMPARE(hazirliklar(d.path()), QStringList{});
 }
 
 void TstHazirlik::harfBuyuklugunuAyirmayanAd() {

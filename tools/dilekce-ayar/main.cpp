@@ -130,6 +130,9 @@ int defteriDenetle(const QString& ayar, const std::optional<QString>& bas, bool 
                 qPrintable(d.bas.isEmpty() ? QStringLiteral("(boş)") : d.bas));
     for (const QString& uyari : d.uyarilar)
         std::printf("Uyarı: %s\n", qPrintable(uyari));
+    // Only told: settling them is for a run on their machine, and an auditor may only read.
+    for (const DilekceDefteri::Askida& a : d.askidakiler)
+        std::printf("Onay bekliyor: %s\n", qPrintable(DilekceDefteri::askidaMetni(a)));
     return 0;
 }
 } // namespace

@@ -486,7 +486,19 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
     if (!sonuc.tamamlandi)
         throw Kesinti{};
     ver(
-        sablonu, [&] { hakkinda(hedef, [&] { hazirlik->yerlestir(adlar); }); },
+        sablonu,
+        [&] {
+            hakkinda(hedef, [&] {
+                // Confirmed in the register before the journal goes: a run that dies
+                // before that is rolled back, its rows cancelled, by the next one here.
+                DefterKaydi* defter = sablonu.defter.get();
+                if (!defter)
+                    hazirlik->yerlestir(adlar);
+                else
+                    hazirlik->yerlestir(adlar, defter->gunlukNotlari(),
+                                        [defter] { defter->onayla(); });
+            });
+        },
         [&] {
             Birlestirme kayitli(sablon);
             for (qsizetype n = 0; n < dosyalar.size(); ++n) {
@@ -519,17 +531,15 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
         return Cikis::Kesildi;
     };
     try {
-        if (s.cikti == Secenekler::Cikti::Klasor) {
-            // What a run that died here left behind is put right before anything else.
-            QStringList bildirimler;
-            hakkinda(ciktiKonusu(s), [&] { Hazirlik::artiklariTemizle(s.klasor, &bildirimler); });
-            for (const QString& b : bildirimler)
-                bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
-        }
         const Sablon sablon = sablonuYukle(s, true);
         // However the run ends, once it wrote to the register its head is told, for noting.
         const auto basiBildir = qScopeGuard([&sablon] {
-            if (!sablon.defter || !sablon.defter->yazdi())
+            if (!sablon.defter)
+                return;
+            // Runs of this machine found dead and settled.
+            for (const QString& n : sablon.defter->notlar())
+                bildir(n);
+            if (!sablon.defter->yazdi())
                 return;
             try {
                 bildir(QStringLiteral("Dilekçe Defteri başı: ") +
@@ -538,6 +548,19 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
                 // The run's own outcome is what matters here.
             }
         });
+        if (s.cikti == Secenekler::Cikti::Klasor) {
+            // What a run that died here left behind is put right before anything is issued,
+            // its petitions cancelled in the register.
+            QStringList bildirimler;
+            hakkinda(ciktiKonusu(s), [&] {
+                Hazirlik::artiklariTemizle(s.klasor, &bildirimler, [&](const QStringList& n) {
+                    return gunluktekileriIptalEt(
+                        sablon.defter ? sablon.defter->veritabani() : QSqlDatabase(), n);
+                });
+            });
+            for (const QString& b : bildirimler)
+                bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
+        }
         const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
         if (s.cikti == Secenekler::Cikti::Klasor)
             klasoreBas(s, sablon, *okuyucu);

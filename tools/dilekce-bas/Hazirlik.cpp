@@ -20,7 +20,11 @@ namespace {
 const char* const Onek = ".dilekce-bas-";
 const char* const KilitAdi = "kilit";
 const char* const GunlukAdi = "gunluk";
-const char* const GunlukBasligi = "dilekce-bas yerleştirme günlüğü 1";
+const char* const GunlukBasligi = "dilekce-bas yerleştirme günlüğü 2";
+// An older run's, without notes: read the same way.
+const char* const EskiGunlukBasligi = "dilekce-bas yerleştirme günlüğü 1";
+// A line of a note for whoever rolls the placement back.
+const QByteArray NotOneki = "not\t";
 
 QByteArray yerel(const QString& yol) {
     return QFile::encodeName(yol);
@@ -195,8 +199,11 @@ void icindekileriSil(int ust, const QByteArray& ad, int derinlik = 2) {
 }
 
 // Writes the journal into the staging folder (by its descriptor) and puts it on disk.
-void gunlukYaz(int hazirlik, const QString& yol, const QList<Giris>& girisler) {
+void gunlukYaz(int hazirlik, const QString& yol, const QList<Giris>& girisler,
+               const QStringList& notlar) {
     QByteArray metin = QByteArray(GunlukBasligi) + '\n';
+    for (const QString& n : notlar)
+        metin += NotOneki + n.toUtf8() + '\n';
     for (qsizetype n = 0; n < girisler.size(); ++n)
         metin += QByteArray::number(n) + '\t' + QByteArray::number(girisler[n].kimlik.aygit) +
                  '\t' + QByteArray::number(girisler[n].kimlik.dugum) + '\t' +
@@ -238,6 +245,7 @@ bool duzAd(const QString& ad) {
 struct Gunluk {
     enum Durum { Yok, Gecerli, Gecersiz } durum = Yok;
     QList<Giris> girisler;
+    QStringList notlar;
     QString neden; // why it is not to be acted on
 };
 
@@ -283,13 +291,18 @@ Gunluk gunlukOku(int hazirlik) {
     if (!g.neden.isEmpty())
         return g;
     const QList<QByteArray> satirlar = metin.split('\n');
-    if (satirlar.isEmpty() || satirlar.first() != GunlukBasligi) {
+    if (satirlar.isEmpty() ||
+        (satirlar.first() != GunlukBasligi && satirlar.first() != EskiGunlukBasligi)) {
         g.neden = QStringLiteral("günlüğü bu programın bir günlüğü değil");
         return g;
     }
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
         if (satirlar[i].isEmpty())
             continue;
+        if (satirlar[i].startsWith(NotOneki)) {
+            g.notlar << QString::fromUtf8(satirlar[i].mid(NotOneki.size()));
+            continue;
+        }
         const QList<QByteArray> alanlar = satirlar[i].split('\t');
         bool sira = false, aygit = false, dugum = false;
         Giris giris;
@@ -332,7 +345,8 @@ QString yabanciMi(const struct stat& s) {
 
 } // namespace
 
-void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler) {
+void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler,
+                                const GeriAlindi& geriAlindi) {
     const Klasor hedef(
         ::open(yerel(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!hedef.acik())
@@ -404,6 +418,9 @@ void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler)
                            .arg(sonuc.alinan)
                            .arg(sonuc.konan)
                            .arg(ad);
+            // Before the journal goes: should this fail, the next run does it again.
+            if (geriAlindi && !gunluk.notlar.isEmpty())
+                *bildirimler += geriAlindi(gunluk.notlar);
         } else {
             bildirim =
                 QStringLiteral("yarıda kalmış bir çalıştırmanın hazırlık klasörü silindi (%1).")
@@ -480,7 +497,8 @@ QString Hazirlik::dosyaYolu(qsizetype n) const {
     return QStringLiteral("/proc/self/fd/%1/%2.pdf").arg(yeni_).arg(n);
 }
 
-void Hazirlik::yerlestir(const QStringList& adlar) {
+void Hazirlik::yerlestir(const QStringList& adlar, const QStringList& notlar,
+                         const std::function<void()>& yerlesince) {
     // The rendered files are on disk before any of them replaces an older one.
     if (::syncfs(hazirlik_) != 0)
         sistemHatasiVer(yol_, errno);
@@ -494,7 +512,7 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
         g.kimlik = {quint64(s.st_dev), quint64(s.st_ino)};
         girisler << g;
     }
-    gunlukYaz(hazirlik_, yol_, girisler);
+    gunlukYaz(hazirlik_, yol_, girisler, notlar);
     const auto adim = [](const char* ad, qsizetype n) {
         if (adimSonrasi)
             adimSonrasi(ad, n);
@@ -548,6 +566,22 @@ void Hazirlik::yerlestir(const QStringList& adlar) {
                 neden + QStringLiteral("; klasör önceki hâline getirildi"));
     }
     ::fsync(hedef_);
+    if (yerlesince) {
+        try {
+            yerlesince();
+        } catch (...) {
+            if (!geriKoy()) {
+                birak_ = true;
+                hataVer(HataNo::GeriAlinamadi,
+                        QStringLiteral("dosyalar yerleştikten sonraki adım yapılamadı ve önceki "
+                                       "dosyalar yerine konamadı; bir sonraki çalıştırma onları "
+                                       "%1 klasöründen geri alacak")
+                            .arg(yol_));
+            }
+            throw;
+        }
+        adim("yerlesince", -1);
+    }
     // The journal's removal is the moment the run is done: from here nothing goes back.
     if (::unlinkat(hazirlik_, GunlukAdi, 0) != 0) {
         const int hata = errno;

@@ -16,10 +16,16 @@
 // back from it before it does anything else.
 class Hazirlik {
 public:
+    // Given the notes of a journal whose placement was rolled back; returns what to tell.
+    using GeriAlindi = std::function<QStringList(const QStringList& notlar)>;
+
     // Puts back and removes what dead runs left in `klasor`: the staging folders whose lock
-    // nobody holds. What was done is told in `bildirimler`. Raises the file error when a
-    // dead run's files cannot be put back.
-    static void artiklariTemizle(const QString& klasor, QStringList* bildirimler);
+    // nobody holds. What was done is told in `bildirimler`; `geriAlindi` gets the notes of
+    // each rolled back placement before its journal goes (should it raise an error, the
+    // next run rolls back again and calls it again). Raises the file error when a dead
+    // run's files cannot be put back.
+    static void artiklariTemizle(const QString& klasor, QStringList* bildirimler,
+                                 const GeriAlindi& geriAlindi = {});
 
     // Makes this run's staging folder in `klasor` (which exists) and locks it.
     explicit Hazirlik(const QString& klasor);
@@ -33,12 +39,16 @@ public:
     QString dosyaYolu(qsizetype n) const;
 
     // Puts the rendered files in place under their names in the target folder, replacing
-    // older files of those names. All or nothing: on any failure the target folder is put
-    // back as it was and the file error raised.
-    void yerlestir(const QStringList& adlar);
+    // older files of those names, then calls `yerlesince` (whose error rolls the placement
+    // back too). All or nothing: on any failure the target folder is put back as it was and
+    // the error raised. `notlar` (lines without a line break) go into the journal, for a
+    // run that rolls this placement back after this one died.
+    void yerlestir(const QStringList& adlar, const QStringList& notlar = {},
+                   const std::function<void()>& yerlesince = {});
 
     // For tests: called after each step of a placement ("gunluk": the journal is on disk;
-    // "yerlesti", n: the n-th file is in place; "bitti": the journal is gone), so that a
+    // "yerlesti", n: the n-th file is in place; "yerlesince": `yerlesince` returned;
+    // "bitti": the journal is gone), so that a
     // run can be stopped exactly there.
     static inline std::function<void(const char* adim, qsizetype n)> adimSonrasi;
 
