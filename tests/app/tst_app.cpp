@@ -788,9 +788,10 @@ void TstApp::defterDenetimi() {
         QList<DilekceDefteri::Satir> satirlar(3);
         DilekceDefteri::ekle(db, satirlar, QByteArray("şablon"));
         bas = satirlar.last().zincir;
-        QCOMPARE(denetle({}, 0), QStringLiteral("Defter sağlam: 3 satır. Baş: %1\n").arg(bas));
-        SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter WHERE sira = 3"));
-        QCOMPARE(denetle({}, 0).left(22), QStringLiteral("Defter sağlam: 2 satır"));
+        // The register's first row and three rows.
+        QCOMPARE(denetle({}, 0), QStringLiteral("Defter sağlam: 4 satır. Baş: %1\n").arg(bas));
+        SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter WHERE sira = 4"));
+        QCOMPARE(denetle({}, 0).left(22), QStringLiteral("Defter sağlam: 3 satır"));
         // The head noted then is named, not a row that is no more.
         QVERIFY(denetle({QStringLiteral("--bas"), bas.toUpper()}, 2)
                     .startsWith(QStringLiteral("Defter bozuk: daha önce not edilen baş %1 "
@@ -804,7 +805,21 @@ void TstApp::defterDenetimi() {
         QVERIFY(basAraci.waitForFinished(20000));
         QCOMPARE(basAraci.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(basAraci.readAllStandardOutput()),
-                 QStringLiteral("Defter başı: 2 satır. Baş: %1\n").arg(satirlar[1].zincir));
+                 QStringLiteral("Defter başı: 3 satır. Baş: %1\n").arg(satirlar[1].zincir));
+        // A run's petitions not confirmed are reported, and the check writes nothing (an
+        // auditor may only read; settling them is for a run on their machine).
+        QList<DilekceDefteri::Satir> bekleyen(2);
+        const DilekceDefteri::Calisma calisma{QStringLiteral("oda-9"), 77,
+                                              QStringLiteral("2026-12-18T09:00:00Z")};
+        DilekceDefteri::ekle(db, bekleyen, QByteArray("şablon"), &calisma);
+        const QString rapor = denetle({}, 0);
+        QVERIFY2(rapor.endsWith(QStringLiteral("Onay bekliyor: 4. satırdaki çalıştırmanın "
+                                               "(oda-9, süreç 77, başlangıç "
+                                               "2026-12-18T09:00:00Z) 2 dilekçesi (5–6. "
+                                               "satırlar) onaylanmamış\n")),
+                 qPrintable(rapor));
+        QVERIFY(rapor.startsWith(QStringLiteral("Defter sağlam: 6 satır")));
+        QCOMPARE(DilekceDefteri::bas(db).sayi, qint64(6));
         // A head that is not one is a mistake of the call, not a broken register.
         QVERIFY(denetle({QStringLiteral("--bas"), QStringLiteral("12ab")}, 1)
                     .contains(QStringLiteral("geçersiz --bas")));

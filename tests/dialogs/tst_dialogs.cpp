@@ -770,7 +770,8 @@ void TstDialogs::defterPenceresi() {
             return a;
         };
         QCOMPARE(anahtarlar(), (QStringList{"2026/3", "2026/2", "2026/1"}));
-        QVERIFY2(d->lblBas->text().startsWith(QStringLiteral("Defter sağlam: 3 satır. Baş: ") +
+        // The register's first row is counted, not listed.
+        QVERIFY2(d->lblBas->text().startsWith(QStringLiteral("Defter sağlam: 4 satır. Baş: ") +
                                               DilekceDefteri::denetle(db).bas),
                  qPrintable(d->lblBas->text()));
         // A file register says that whoever may write the file may rewrite it.
@@ -800,7 +801,7 @@ void TstDialogs::defterPenceresi() {
         d->txtAnahtar->clear();
         d->cboSablon->setCurrentIndex(0);
         QCOMPARE(anahtarlar(), (QStringList{"2026/3", "2026/3", "2026/2", "2026/1"}));
-        QCOMPARE(d->grdSatirlar->item(0, 6)->text(), QStringLiteral("Yeniden (3)"));
+        QCOMPARE(d->grdSatirlar->item(0, 6)->text(), QStringLiteral("Yeniden (4)"));
 
         // The rows listed, as CSV.
         d->cboKullanici->setCurrentText(QStringLiteral("mehmet"));

@@ -88,10 +88,11 @@ class BaskiTesti(EkranTesti):
                           ("2. kayıt", os.environ["DILEKCE_TEST_YAZICI"], "", "dilekce")])
 
     def defter(self, o):
-        """The register's rows, oldest first: (key, output, PDF digest, kind)."""
+        """The register's petitions, oldest first: (key, output, PDF digest, kind)."""
         with sqlite3.connect(o.vt) as db:
             return db.execute("SELECT kayit_anahtari, cikti, pdf_ozeti, tur "
-                              "FROM tbldilekce_defter ORDER BY sira").fetchall()
+                              "FROM tbldilekce_defter WHERE tur IN ('dilekce', 'iptal', "
+                              "'yeniden') ORDER BY sira").fetchall()
 
     def test_kalibrasyon_tablosu(self):
         # Shift and scale as measured on a printer; the queue prints exactly, so the marks

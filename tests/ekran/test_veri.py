@@ -15,10 +15,11 @@ from ekran import EkranTesti, Oturum, bekle
 
 
 def defter(vt):
-    """The register's rows, oldest first: (key, output, PDF digest, kind, values)."""
+    """The register's petitions, oldest first: (key, output, PDF digest, kind, values)."""
     with sqlite3.connect(vt) as db:
         satirlar = db.execute("SELECT kayit_anahtari, cikti, pdf_ozeti, tur, degerler "
-                              "FROM tbldilekce_defter ORDER BY sira").fetchall()
+                              "FROM tbldilekce_defter WHERE tur IN ('dilekce', 'iptal', "
+                              "'yeniden') ORDER BY sira").fetchall()
     # The values: zlib behind a four-byte length, a JSON array of [name, value] pairs.
     return [(a, c, p, t, json.loads(zlib.decompress(d[4:]))) for a, c, p, t, d in satirlar]
 

@@ -400,10 +400,15 @@ void TstOnizleme::pdfDeftereYazilir() {
     QVERIFY(dosya.open(QIODevice::ReadOnly));
     const QString ozet = QString::fromLatin1(
         QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha256).toHex());
+    // Newest first: the confirmation once the file was in place, the petitions, their run,
+    // the register's first row.
     QList<DilekceDefteri::Satir> satirlar = DilekceDefteri::satirlar(db);
-    QCOMPARE(satirlar.size(), 3);
+    QCOMPARE(satirlar.size(), 6);
+    QCOMPARE(satirlar.first().tur, QStringLiteral("onay"));
+    QCOMPARE(satirlar.first().ilgili, satirlar[4].sira);
+    QCOMPARE(satirlar[4].tur, QStringLiteral("calisma"));
     QStringList anahtarlar;
-    for (const DilekceDefteri::Satir& s : satirlar) {
+    for (const DilekceDefteri::Satir& s : satirlar.mid(1, 3)) {
         anahtarlar.prepend(s.kayitAnahtari);
         QCOMPARE(s.cikti, QFileInfo(pdf).absoluteFilePath());
         QCOMPARE(s.pdfOzeti, ozet);
@@ -411,11 +416,12 @@ void TstOnizleme::pdfDeftereYazilir() {
     }
     QCOMPARE(anahtarlar, (QStringList{"A-1", "B-2", "C-3"}));
     QVERIFY(DilekceDefteri::denetle(db).saglam);
+    QVERIFY(DilekceDefteri::denetle(db).askidakiler.isEmpty());
 
     // Cancelled in the file dialog: no petition, no row.
     o.p.fileAnswers << std::nullopt;
     QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
-    QCOMPARE(DilekceDefteri::satirlar(db).size(), 3);
+    QCOMPARE(DilekceDefteri::satirlar(db).size(), 6);
 
     // A register that cannot be written: the user is told before choosing a file, and
     // nothing is written.
