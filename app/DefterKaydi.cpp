@@ -18,7 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSysInfo>
-#include <QTimeZone>
+#include <QThread>
 #include <cerrno>
 #include <limits>
 #include <pwd.h>
@@ -54,53 +54,80 @@ QString defterMakinesi() {
 }
 
 namespace {
-// When a process started, from /proc (its start in clock ticks after boot, and the boot's
-// time): ISO 8601 UTC to the second, empty when it cannot be read.
-QString surecBaslangici(qint64 surec) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(surec));
-    if (!stat.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray metin = stat.readAll();
+QByteArray okuTrim(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+}
+
+// A process's start in clock ticks after boot (field 22 of /proc/PID/stat), -1 when it
+// cannot be read (gone, or hidden from this user).
+qint64 baslangicTiki(qint64 surec) {
+    const QByteArray metin = okuTrim(QStringLiteral("/proc/%1/stat").arg(surec));
+    const qsizetype ad = metin.lastIndexOf(')');
+    if (ad < 0)
+        return -1;
     // The fields after the command's name, which is in parentheses and may hold anything.
-    const QList<QByteArray> alanlar = metin.mid(metin.lastIndexOf(')') + 2).split(' ');
+    const QList<QByteArray> alanlar = metin.mid(ad + 2).split(' ');
     constexpr int BaslangicAlani = 22 - 3; // field 22, counted from field 3
-    if (alanlar.size() <= BaslangicAlani)
-        return QString();
     bool tamam = false;
-    const qint64 tik = alanlar[BaslangicAlani].toLongLong(&tamam);
-    QFile sistem(QStringLiteral("/proc/stat"));
-    if (!tamam || !sistem.open(QIODevice::ReadOnly))
-        return QString();
-    for (const QByteArray& satir : sistem.readAll().split('\n'))
+    const qint64 tik = alanlar.value(BaslangicAlani).toLongLong(&tamam);
+    return tamam ? tik : -1;
+}
+
+// This machine, this boot and this process ID namespace: a process ID means the same
+// process only where all three are the same.
+QString makineKimligi() {
+    return QString::fromLatin1(okuTrim(QStringLiteral("/etc/machine-id")) + ' ' +
+                               okuTrim(QStringLiteral("/proc/sys/kernel/random/boot_id")) + ' ' +
+                               QFile::symLinkTarget(QStringLiteral("/proc/self/ns/pid"))
+                                   .section(QLatin1Char('/'), -1)
+                                   .toLatin1());
+}
+
+// When the process started, for people: the boot's time plus its start, ISO 8601 UTC.
+QString baslangicZamani(qint64 tik) {
+    for (const QByteArray& satir : okuTrim(QStringLiteral("/proc/stat")).split('\n'))
         if (satir.startsWith("btime ")) {
+            bool tamam = false;
             const qint64 acilis = satir.mid(6).trimmed().toLongLong(&tamam);
-            if (!tamam)
-                return QString();
-            return QDateTime::fromSecsSinceEpoch(acilis + tik / ::sysconf(_SC_CLK_TCK),
-                                                 Qt::UTC)
-                .toString(Qt::ISODate);
+            if (tamam && tik >= 0)
+                return QDateTime::fromSecsSinceEpoch(acilis + tik / ::sysconf(_SC_CLK_TCK),
+                                                     Qt::UTC)
+                    .toString(Qt::ISODate);
         }
     return QString();
 }
 } // namespace
 
 DilekceDefteri::Calisma buCalisma() {
-    static const DilekceDefteri::Calisma bu{defterMakinesi(), qint64(::getpid()),
-                                            surecBaslangici(::getpid())};
+    static const DilekceDefteri::Calisma bu = [] {
+        const qint64 tik = baslangicTiki(::getpid());
+        return DilekceDefteri::Calisma{defterMakinesi(), qint64(::getpid()),
+                                       baslangicZamani(tik),
+                                       makineKimligi() + QLatin1Char(' ') + QString::number(tik)};
+    }();
     return bu;
 }
 
 bool calismaOldu(const DilekceDefteri::Calisma& c) {
-    if (c.makine != defterMakinesi() || c.surec <= 0 || c.surec > std::numeric_limits<pid_t>::max())
+    // Proven only on this machine, in this process ID namespace: a machine of the same name
+    // (a copy of a virtual machine) or a container cannot see the run's process.
+    const QStringList kayitli = c.kimlik.split(QLatin1Char(' '));
+    const QStringList bu = makineKimligi().split(QLatin1Char(' '));
+    if (c.makine != defterMakinesi() || kayitli.size() != 4 || bu.size() != 3 ||
+        bu.contains(QString()) || kayitli[0] != bu[0] || kayitli[2] != bu[2] || c.surec <= 0 ||
+        c.surec > std::numeric_limits<pid_t>::max())
         return false;
+    // Started before the machine last booted: gone with that boot.
+    if (kayitli[1] != bu[1])
+        return true;
     if (::kill(pid_t(c.surec), 0) != 0 && errno == ESRCH)
         return true;
-    // The number may since belong to another process: told apart by when it started (the
-    // boot's time as the system gives it may move by a second).
-    const QDateTime simdiki =
-        QDateTime::fromString(surecBaslangici(c.surec), Qt::ISODate);
-    const QDateTime kayitli = QDateTime::fromString(c.baslangic, Qt::ISODate);
-    return simdiki.isValid() && kayitli.isValid() && qAbs(simdiki.secsTo(kayitli)) > 2;
+    // The number may since belong to another process, which started at another moment.
+    bool tamam = false;
+    const qint64 tik = kayitli[3].toLongLong(&tamam);
+    const qint64 simdiki = baslangicTiki(c.surec);
+    return tamam && simdiki >= 0 && simdiki != tik;
 }
 
 bool ciktisiYerinde(const DilekceDefteri::Satir& s) {
@@ -370,16 +397,37 @@ void DefterKaydi::yazVeVer(const std::function<void()>& ver) {
         iptalEt();
         throw;
     }
-    // Out, but not confirmed: never cancelled then. The next run on this machine confirms a
-    // PDF it finds in place.
+    // Out, but not confirmed: never cancelled then. Tried again a few times (a connection
+    // that dropped comes back); the next run on this machine confirms a PDF it finds in
+    // place.
     try {
-        onayla();
+        for (int deneme = 1;; ++deneme) {
+            try {
+                onayla();
+                break;
+            } catch (const RunTimeError&) {
+                if (deneme == 3)
+                    throw;
+                QThread::msleep(500 * deneme);
+                if (!db_.isOpen())
+                    db_.open();
+                // Written after all, its answer lost: not confirmed twice.
+                onaysiz_.removeIf([this](qint64 c) {
+                    try {
+                        return DilekceDefteri::adlandiranVar(db_, QStringLiteral("onay"), c);
+                    } catch (const RunTimeError&) {
+                        return false;
+                    }
+                });
+            }
+        }
     } catch (const RunTimeError& e) {
         hataVer(HataNo::Defter,
                 QStringLiteral("dilekçeler verildi, ama Dilekçe Defteri'ne onayları yazılamadı "
                                "(%1); satırları onay bekliyor: bu makinede deftere yazan bir "
                                "sonraki çalıştırma PDF dosyalarını yerinde bulursa onaylar, "
-                               "bulamazsa iptal eder")
+                               "bulamazsa (yazıcıya gidenler dahil) iptal eder; bunu deftere "
+                               "not edin")
                     .arg(e.description()));
     }
 }
@@ -421,25 +469,28 @@ QStringList gunluktekileriIptalEt(QSqlDatabase db, const QStringList& notlar) {
         const QString satirlar = QStringLiteral("%1–%2. satırlar").arg(ilk).arg(son);
         if (!db.isOpen())
             hataVer(HataNo::Defter,
-                    QStringLiteral("geri alınan yarım yerleştirmenin Dilekçe Defteri'ndeki "
-                                   "dilekçeleri (%1) iptal edilmeli, ama bu çalıştırma deftere "
-                                   "yazmıyor; --defter-yok olmadan çalıştırın")
+                    QStringLiteral("klasördeki dosyalar geri alındı, ama yarım kalan "
+                                   "yerleştirmenin Dilekçe Defteri'ndeki dilekçeleri (%1) iptal "
+                                   "edilmeli ve bu çalıştırma deftere yazmıyor; bu klasöre bir kez "
+                                   "--defter-yok olmadan çalıştırın")
                         .arg(satirlar));
         try {
             if (DilekceDefteri::kimlik(db) != alanlar[1])
                 hataVer(HataNo::Defter,
-                        QStringLiteral("geri alınan yarım yerleştirmenin dilekçeleri (%1) başka "
-                                       "bir Dilekçe Defteri'nde (kimliği %2); o deftere yazan "
-                                       "bir çalıştırma iptal etmeli")
+                        QStringLiteral("klasördeki dosyalar geri alındı, ama yarım kalan "
+                                       "yerleştirmenin dilekçeleri (%1) başka bir Dilekçe "
+                                       "Defteri'nde (kimliği %2); bu klasöre o deftere yazan "
+                                       "bir çalıştırma gerekir")
                             .arg(satirlar, alanlar[1]));
             DilekceDefteri::Satir ortak;
             ortak.kullanici = defterKullanicisi();
             ortak.makine = defterMakinesi();
             const qsizetype iptal = DilekceDefteri::araligiIptalEt(db, ilk, son, ortak).size();
-            bildirimler << QStringLiteral("Dilekçe Defteri: geri alınan yerleştirmenin %1 "
-                                          "dilekçesi iptal edildi (%2).")
-                               .arg(iptal)
-                               .arg(satirlar);
+            if (iptal > 0) // else cancelled by the run itself
+                bildirimler << QStringLiteral("Dilekçe Defteri: geri alınan yerleştirmenin %1 "
+                                              "dilekçesi iptal edildi (%2).")
+                                   .arg(iptal)
+                                   .arg(satirlar);
         } catch (const RunTimeError& e) {
             if (e.number() == HataNo::Defter)
                 throw;
@@ -482,6 +533,17 @@ QStringList yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol,
                 QStringLiteral("defter %1. satırda bozuk (%2); %3. satır yeniden üretilmez")
                     .arg(denetim.bozukSira)
                     .arg(denetim.neden)
+                    .arg(satir.sira));
+    // Only a petition that went out: not one cancelled, nor one whose run never confirmed it.
+    for (const DilekceDefteri::Askida& a : denetim.askidakiler)
+        for (const Satir& s : a.satirlar)
+            if (s.sira == satir.sira)
+                hataVer(HataNo::Defter, QStringLiteral("%1. satırdaki dilekçe onaylanmamış (onay "
+                                                       "bekliyor); yeniden üretilmez")
+                                            .arg(satir.sira));
+    if (DilekceDefteri::adlandiranVar(db, QStringLiteral("iptal"), satir.sira))
+        hataVer(HataNo::Defter,
+                QStringLiteral("%1. satırdaki dilekçe iptal edilmiş; yeniden üretilmez")
                     .arg(satir.sira));
     const QByteArray baytlar = DilekceDefteri::sablonSurumu(db, satir.sablonOzeti);
     if (baytlar.isEmpty())

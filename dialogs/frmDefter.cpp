@@ -215,7 +215,9 @@ void frmDefter::yukle() {
                              "edin ve denetimde kullanın.")
             : QString();
     lblBas->setText(
-        (d.saglam ? QStringLiteral("Defter sağlam: %1 satır. Baş: %2").arg(d.sayi).arg(d.bas)
+        (d.saglam ? QStringLiteral("Defter sağlam: %1 satır. Baş: %2").arg(d.sayi).arg(d.bas) +
+                        (d.kimlik.isEmpty() ? QString()
+                                            : QStringLiteral("\nDefter kimliği: ") + d.kimlik)
                   : QStringLiteral("Defter bozuk: %1. satır: %2").arg(d.bozukSira).arg(d.neden)) +
         (d.uyarilar.isEmpty() ? QString()
                               : QStringLiteral("\nUyarı: ") +

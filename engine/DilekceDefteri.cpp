@@ -541,6 +541,18 @@ Uc eklemeyeBasla(QSqlDatabase db, const Satir& ortak) {
     if (!son.isEmpty() && QDateTime::fromString(uc.zaman, Qt::ISODateWithMs) <
                               QDateTime::fromString(son.last().zaman, Qt::ISODateWithMs))
         uc.zaman = son.last().zaman;
+    if (!etiketli && !son.isEmpty() &&
+        SablonDeposu::calistir(db, QStringLiteral("SELECT 1 FROM tbldilekce_defter WHERE tur = "
+                                                  "'defter'"))
+            .next())
+        // A register begins once: its last row is changed, or an older version of the
+        // program wrote after the start (each version must then be updated).
+        hataVer(HataNo::Veritabani,
+                QStringLiteral("defterin son satırı (%1) başlangıç satırından sonraki biçimde "
+                               "değil: satır değiştirilmiş ya da programın eski bir sürümü "
+                               "yazmış; defter \"dilekce-ayar --defter-denetle\" ile "
+                               "denetlenmeli, eski sürümler güncellenmeli")
+                    .arg(son.last().sira));
     if (!etiketli) {
         Satir defter;
         defter.kullanici = ortak.kullanici;
@@ -556,6 +568,7 @@ Uc eklemeyeBasla(QSqlDatabase db, const Satir& ortak) {
 const QString kSurec = QStringLiteral("Süreç");
 const QString kBaslangic = QStringLiteral("Başlangıç");
 const QString kSatir = QStringLiteral("Satır");
+const QString kSurecKimligi = QStringLiteral("Süreç Kimliği");
 
 // The "calisma" row of a run whose `sayi` petitions follow it.
 Satir calismaSatiri(const Satir& ortak, const Calisma& c, qsizetype sayi) {
@@ -567,7 +580,8 @@ Satir calismaSatiri(const Satir& ortak, const Calisma& c, qsizetype sayi) {
     s.sablonOzeti = ortak.sablonOzeti;
     s.degerler = degerleriSakla({{kSurec, QString::number(c.surec)},
                                  {kBaslangic, c.baslangic},
-                                 {kSatir, QString::number(sayi)}});
+                                 {kSatir, QString::number(sayi)},
+                                 {kSurecKimligi, c.kimlik}});
     s.tur = QStringLiteral("calisma");
     return s;
 }
@@ -581,8 +595,9 @@ qint64 calismaOku(const Satir& s, Calisma* c) {
     c->makine = s.makine;
     c->surec = d.value(kSurec).toLongLong(&surec);
     c->baslangic = d.value(kBaslangic);
+    c->kimlik = d.value(kSurecKimligi);
     const qint64 n = d.value(kSatir).toLongLong(&sayi);
-    return surec && sayi && n > 0 && d.size() == 3 ? n : 0;
+    return surec && sayi && n > 0 && d.size() == 4 ? n : 0;
 }
 
 bool dilekceMi(const Satir& s) {
@@ -686,12 +701,59 @@ QList<Satir> araligiIptalEt(QSqlDatabase db, qint64 ilk, qint64 son, const Satir
     return iptal;
 }
 
+bool adlandiranVar(QSqlDatabase db, const QString& tur, qint64 sira) {
+    return SablonDeposu::calistir(
+               db, QStringLiteral("SELECT 1 FROM tbldilekce_defter WHERE tur = ? AND ilgili = ?"),
+               {tur, sira})
+        .next();
+}
+
 QString kimlik(QSqlDatabase db) {
     QSqlQuery q = SablonDeposu::calistir(
         db, QStringLiteral("SELECT kayit_anahtari FROM tbldilekce_defter WHERE tur = 'defter' "
                            "ORDER BY sira"));
     return q.next() ? q.value(0).toString() : QString();
 }
+
+namespace {
+// This machine's runs that `olu` says are dead with petitions neither confirmed nor
+// cancelled, as they stand now.
+QList<Askida> oluCalismalar(QSqlDatabase db, const QString& makine,
+                            const std::function<bool(const Calisma&)>& olu) {
+    QList<std::pair<Satir, qint64>> adaylar; // a run's row, and its number of petitions
+    {
+        QSqlQuery q = SablonDeposu::calistir(
+            db,
+            QStringLiteral("SELECT %1 FROM tbldilekce_defter c WHERE c.tur = 'calisma' AND "
+                           "c.makine = ? AND NOT EXISTS (SELECT 1 FROM tbldilekce_defter o "
+                           "WHERE o.tur = 'onay' AND o.ilgili = c.sira)")
+                .arg(kSutunlar),
+            {makine});
+        while (q.next()) {
+            Satir s;
+            satirOku(q, &s);
+            adaylar.append({std::move(s), 0});
+        }
+    }
+    QList<Askida> sonuc;
+    for (auto& [satir, n] : adaylar) {
+        Askida a;
+        a.calismaSirasi = satir.sira;
+        n = calismaOku(satir, &a.calisma);
+        if (n == 0 || !olu(a.calisma))
+            continue;
+        a.satirlar = iptalEdilmemisler(db, satir.sira + 1, satir.sira + n);
+        if (!a.satirlar.isEmpty()) // else all cancelled already
+            sonuc.append(std::move(a));
+    }
+    return sonuc;
+}
+
+bool ayniSatirlar(const QList<Satir>& a, const QList<Satir>& b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const Satir& x, const Satir& y) { return x.sira == y.sira; });
+}
+} // namespace
 
 QList<Kapanis> askidakileriKapat(QSqlDatabase db, const QString& makine,
                                  const std::function<bool(const Calisma&)>& olu,
@@ -700,43 +762,25 @@ QList<Kapanis> askidakileriKapat(QSqlDatabase db, const QString& makine,
     QList<Kapanis> sonuc;
     if (accessMi(db))
         return sonuc;
+    // Found and their files looked at before the lock, which other writers wait for: only
+    // what is still pending under the lock is then settled.
+    QList<Kapanis> adaylar;
+    for (Askida& a : oluCalismalar(db, makine, olu)) {
+        Kapanis k;
+        k.onaylandi = yerinde && std::all_of(a.satirlar.cbegin(), a.satirlar.cend(), yerinde);
+        k.askida = std::move(a);
+        adaylar.append(std::move(k));
+    }
+    if (adaylar.isEmpty())
+        return sonuc;
     kilitAltinda(db, [&] {
         sonuc.clear();
-        // This machine's runs not confirmed, then their petitions not cancelled.
-        QList<std::pair<qint64, Calisma>> adaylar;
-        QList<qint64> sayilar;
-        {
-            QSqlQuery q = SablonDeposu::calistir(
-                db,
-                QStringLiteral("SELECT %1 FROM tbldilekce_defter c WHERE c.tur = 'calisma' AND "
-                               "c.makine = ? AND NOT EXISTS (SELECT 1 FROM tbldilekce_defter o "
-                               "WHERE o.tur = 'onay' AND o.ilgili = c.sira)")
-                    .arg(kSutunlar),
-                {makine});
-            while (q.next()) {
-                Satir s;
-                Calisma c;
-                satirOku(q, &s);
-                if (const qint64 n = calismaOku(s, &c); n > 0) {
-                    adaylar.append({s.sira, c});
-                    sayilar.append(n);
-                }
-            }
-        }
-        for (qsizetype i = 0; i < adaylar.size(); ++i) {
-            const auto& [sira, calisma] = adaylar[i];
-            if (!olu(calisma))
-                continue;
-            Kapanis k;
-            k.askida.calismaSirasi = sira;
-            k.askida.calisma = calisma;
-            k.askida.satirlar = iptalEdilmemisler(db, sira + 1, sira + sayilar[i]);
-            if (k.askida.satirlar.isEmpty())
-                continue; // all cancelled already
-            k.onaylandi = yerinde && std::all_of(k.askida.satirlar.cbegin(),
-                                                 k.askida.satirlar.cend(), yerinde);
-            sonuc.append(std::move(k));
-        }
+        const QList<Askida> simdi = oluCalismalar(db, makine, olu);
+        for (const Kapanis& k : std::as_const(adaylar))
+            for (const Askida& a : simdi)
+                if (a.calismaSirasi == k.askida.calismaSirasi &&
+                    ayniSatirlar(a.satirlar, k.askida.satirlar))
+                    sonuc.append(k);
         if (sonuc.isEmpty())
             return;
         QList<Satir> yeni;
@@ -798,8 +842,16 @@ QString turHatasi(const Satir& s, const QHash<qint64, QString>& turler,
     const QString yanlisIlgili =
         QStringLiteral("ilgili satır (%1) yok ya da yanlış türde").arg(s.ilgili);
     const auto ilgiliYok = [&s] { return s.ilgili == 0; };
-    if (s.tur == QLatin1String("dilekce") || s.tur == QLatin1String("defter"))
+    if (s.tur == QLatin1String("dilekce"))
         return ilgiliYok() ? QString() : yanlisIlgili;
+    if (s.tur == QLatin1String("defter"))
+        return !ilgiliYok() ? yanlisIlgili
+               : !s.kayitAnahtari.isEmpty() &&
+                       degerleriAc(s.degerler) ==
+                           QList<QPair<QString, QString>>{
+                               {QStringLiteral("Biçim"), QString::fromLatin1(Bicim)}}
+                   ? QString()
+                   : QStringLiteral("başlangıç satırının kimliği ya da biçimi yok");
     if (s.tur == QLatin1String("iptal") || s.tur == QLatin1String("yeniden"))
         return ilgiliTur == QLatin1String("dilekce") || ilgiliTur == QLatin1String("yeniden")
                    ? QString()
@@ -890,7 +942,8 @@ Denetim denetle(QSqlDatabase db, const QString& beklenenBas) {
             if (etiketli)
                 bozuk(s.sira, QStringLiteral("defterin ikinci bir başlangıç satırı var"));
             etiketli = true;
-            d.kimlik = s.kayitAnahtari;
+            if (d.kimlik.isEmpty())
+                d.kimlik = s.kayitAnahtari;
         }
         if (const QString neden = turHatasi(s, turler, toplular, etiketli); !neden.isEmpty())
             bozuk(s.sira, neden);

@@ -56,7 +56,8 @@ struct VeriKaydi;
 // The "defter" row carries a random identity of the register (kayit_anahtari), so that no
 // other register's chain verifies as this one's. A "calisma" row names its run in degerler
 // (pairs "Süreç": the process ID, "Başlangıç": when the process started, "Satır": how many
-// petitions follow it) and its machine in makine.
+// petitions follow it, "Süreç Kimliği": what tells the process apart exactly) and its machine
+// in makine.
 namespace DilekceDefteri {
 
 struct Satir {
@@ -124,7 +125,10 @@ void tablolariHazirla(QSqlDatabase db);
 struct Calisma {
     QString makine;
     qint64 surec = 0;   // process ID
-    QString baslangic;  // when the process started, ISO 8601 UTC to the second
+    QString baslangic;  // when the process started, ISO 8601 UTC to the second (for people)
+    // What tells the process apart exactly, for proving it gone: the machine's ID, the boot's
+    // ID, the process ID namespace and the start in clock ticks after boot.
+    QString kimlik;
     bool operator==(const Calisma&) const = default;
 };
 
@@ -165,6 +169,9 @@ QByteArray sablonSurumu(QSqlDatabase db, const QString& ozet);
 // Appends, under the chain's lock, a cancellation for each petition numbered `ilk` to `son`
 // that none names yet, by the user and machine of `ortak`; returns them.
 QList<Satir> araligiIptalEt(QSqlDatabase db, qint64 ilk, qint64 son, const Satir& ortak);
+
+// Whether a row of the kind `tur` ("iptal", "onay") names the row `sira`.
+bool adlandiranVar(QSqlDatabase db, const QString& tur, qint64 sira);
 
 // The register's identity (its "defter" row's), empty where it has none.
 QString kimlik(QSqlDatabase db);

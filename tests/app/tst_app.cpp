@@ -788,8 +788,12 @@ void TstApp::defterDenetimi() {
         QList<DilekceDefteri::Satir> satirlar(3);
         DilekceDefteri::ekle(db, satirlar, QByteArray("şablon"));
         bas = satirlar.last().zincir;
-        // The register's first row and three rows.
-        QCOMPARE(denetle({}, 0), QStringLiteral("Defter sağlam: 4 satır. Baş: %1\n").arg(bas));
+        // The register's first row and three rows; its identity, for noting too.
+        const QString kimlik = DilekceDefteri::kimlik(db);
+        QCOMPARE(kimlik.size(), 36);
+        QCOMPARE(denetle({}, 0),
+                 QStringLiteral("Defter sağlam: 4 satır. Baş: %1\nDefter kimliği: %2\n")
+                     .arg(bas, kimlik));
         SablonDeposu::calistir(db, QStringLiteral("DELETE FROM tbldilekce_defter WHERE sira = 4"));
         QCOMPARE(denetle({}, 0).left(22), QStringLiteral("Defter sağlam: 3 satır"));
         // The head noted then is named, not a row that is no more.

@@ -654,6 +654,16 @@ void TstDefter::onayBekleyenler() {
         QCOMPARE(d.askidaSayisi(), 1);
         QCOMPARE(d.askidakiler[0].calisma, buCalisma());
         QCOMPARE(d.askidakiler[0].satirlar[0].kayitAnahtari, QStringLiteral("2026/3"));
+        // Not produced again: it never went out.
+        const QString yeniden = dir_.filePath(QStringLiteral("bekleyen.pdf"));
+        try {
+            yenidenUret(db, d.askidakiler[0].satirlar[0], yeniden);
+            QFAIL("a pending petition was produced again");
+        } catch (const RunTimeError& e) {
+            QVERIFY2(e.description().contains(QStringLiteral("onay bekliyor")),
+                     qPrintable(e.description()));
+        }
+        QVERIFY(!QFile::exists(yeniden));
         QVERIFY(askidaMetni(d.askidakiler[0]).contains(QStringLiteral("1 dilekçesi")));
         // Another run meanwhile: this process lives, its petitions stay pending.
         DefterKaydi baska(db, *r, 7);
@@ -671,14 +681,18 @@ void TstDefter::onayBekleyenler() {
 void TstDefter::olenCalismalar_data() {
     // A run's petitions written, then the run gone before confirming them; the next run on
     // this machine settles them.
-    QTest::addColumn<QString>("calisma"); // "bitti", "numara başkasının", "yaşıyor", "başka makine"
+    QTest::addColumn<QString>("calisma"); // what became of its process (see olenCalismalar)
     QTest::addColumn<bool>("pdfYerinde");
     QTest::addColumn<QString>("sonuc"); // "iptal", "onay", "bekler"
     QTest::newRow("süreci bitmiş") << "bitti" << false << "iptal";
     QTest::newRow("numarası başka bir sürecin") << "numara başkasının" << false << "iptal";
     QTest::newRow("süreci bitmiş, PDF yerinde") << "bitti" << true << "onay";
+    QTest::newRow("makine o zamandan beri açıldı") << "önceki açılış" << false << "iptal";
     QTest::newRow("süreç yaşıyor") << "yaşıyor" << false << "bekler";
     QTest::newRow("başka makinede") << "başka makine" << false << "bekler";
+    // A copy of the machine under the same name, a container: the process is not seen.
+    QTest::newRow("aynı adlı başka makinede") << "başka makine kimliği" << false << "bekler";
+    QTest::newRow("başka süreç ad alanında") << "başka ad alanı" << false << "bekler";
 }
 
 void TstDefter::olenCalismalar() {
@@ -692,11 +706,21 @@ void TstDefter::olenCalismalar() {
     QCOMPARE(::waitpid(biten, nullptr, 0), biten);
     for (QSqlDatabase db : veritabanlari()) {
         init();
+        // Its identity: machine ID, boot ID, process ID namespace, start in clock ticks.
         Calisma c = buCalisma();
-        if (calisma == u"bitti" || calisma == u"başka makine")
+        QStringList kimlik = c.kimlik.split(QLatin1Char(' '));
+        QCOMPARE(kimlik.size(), 4);
+        if (calisma == u"bitti" || calisma.startsWith(u"başka"))
             c.surec = biten;
         if (calisma == u"numara başkasının")
-            c.baslangic = QStringLiteral("2001-02-03T04:05:06Z");
+            kimlik[3] = QStringLiteral("1");
+        if (calisma == u"önceki açılış")
+            kimlik[1] = QStringLiteral("00000000-0000-0000-0000-000000000000");
+        if (calisma == u"başka makine kimliği")
+            kimlik[0] = QStringLiteral("0123456789abcdef0123456789abcdef");
+        if (calisma == u"başka ad alanı")
+            kimlik[2] = QStringLiteral("pid:[1]");
+        c.kimlik = kimlik.join(QLatin1Char(' '));
         if (calisma == u"başka makine")
             c.makine += QStringLiteral("-baska");
         const QString pdf = dir_.filePath(QStringLiteral("olen.pdf"));
@@ -770,6 +794,16 @@ void TstDefter::verilemeyenIptalEdilir() {
         QCOMPARE(s[0].kayitAnahtari, QStringLiteral("2026/1"));
         QCOMPARE(s[0].sablonKodu, qint64(7));
         QVERIFY(denetle(db).saglam);
+        // A cancelled petition is not produced again.
+        const QString yeniden = dir_.filePath(QStringLiteral("iptal.pdf"));
+        try {
+            yenidenUret(db, s[0], yeniden);
+            QFAIL("a cancelled petition was produced again");
+        } catch (const RunTimeError& e) {
+            QVERIFY2(e.description().contains(QStringLiteral("iptal edilmiş")),
+                     qPrintable(e.description()));
+        }
+        QVERIFY(!QFile::exists(yeniden));
 
         // Files that could not all be taken back are taken back by the next run: cancelled.
         b.setKayit(kayit(3, QStringLiteral("2026/3"), QStringLiteral("Borçlu")));

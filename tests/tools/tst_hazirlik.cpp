@@ -333,7 +333,8 @@ void TstHazirlik::gunlukSirasi() {
 
 void TstHazirlik::yerlesinceHatasiGeriAlir() {
     // The step after the files are in place (the register's confirmation) fails: the folder
-    // is put back as it was and its error raised; the notes are nobody's business then.
+    // is put back as it was and its error raised. What the step wrote before failing may
+    // stand, so the journal stays for the next run to act on its notes.
     QTemporaryDir d;
     yaz(d.filePath(QStringLiteral("a.pdf")), "eski a");
     const Gorunum eski = klasorGorunumu(d.path());
@@ -349,8 +350,21 @@ void TstHazirlik::yerlesinceHatasiGeriAlir() {
             QCOMPARE(e.number(), int(HataNo::Defter));
         }
     }
-    QCOMPARE(klasorGorunumu(d.path()), eski);
+    QCOMPARE(klasorGorunumu(d.path()).value(QStringLiteral("a.pdf")), QByteArray("eski a"));
+    QVERIFY(!QFile::exists(d.filePath(QStringLiteral("b.pdf"))));
+    QCOMPARE(hazirliklar(d.path()).size(), 1);
+    // A run that cannot act on the notes puts nothing back again and leaves them.
+    QStringList bildirimler, notlar;
+    Hazirlik::artiklariTemizle(d.path(), &bildirimler);
+    QCOMPARE(hazirliklar(d.path()).size(), 1);
+    Hazirlik::artiklariTemizle(d.path(), &bildirimler, [&](const QStringList& n) {
+        notlar = n;
+        return QStringList{};
+    });
+    QCOMPARE(notlar, QStringList{QStringLiteral("defter kimlik 1 2")});
     QCOMPARE(hazirliklar(d.path()), QStringList{});
+    QCOMPARE(klasorGorunumu(d.path()), eski);
+    QCOMPARE(bildirimler, QStringList{});
 }
 
 void TstHazirlik::harfBuyuklugunuAyirmayanAd() {

@@ -128,6 +128,8 @@ int defteriDenetle(const QString& ayar, const std::optional<QString>& bas, bool 
     }
     std::printf("Defter sağlam: %lld satır. Baş: %s\n", static_cast<long long>(d.sayi),
                 qPrintable(d.bas.isEmpty() ? QStringLiteral("(boş)") : d.bas));
+    if (!d.kimlik.isEmpty())
+        std::printf("Defter kimliği: %s\n", qPrintable(d.kimlik));
     for (const QString& uyari : d.uyarilar)
         std::printf("Uyarı: %s\n", qPrintable(uyari));
     // Only told: settling them is for a run on their machine, and an auditor may only read.

@@ -531,6 +531,20 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
         return Cikis::Kesildi;
     };
     try {
+        // What a run that died in the folder left behind is put back before anything else;
+        // its petitions are cancelled in the register once that is open.
+        const auto artiklar = [&s](const Hazirlik::GeriAlindi& geriAlindi) {
+            if (s.cikti != Secenekler::Cikti::Klasor)
+                return;
+            QStringList bildirimler;
+            const auto bildirilir = qScopeGuard([&] {
+                for (const QString& b : std::as_const(bildirimler))
+                    bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
+            });
+            hakkinda(ciktiKonusu(s),
+                     [&] { Hazirlik::artiklariTemizle(s.klasor, &bildirimler, geriAlindi); });
+        };
+        artiklar({});
         const Sablon sablon = sablonuYukle(s, true);
         // However the run ends, once it wrote to the register its head is told, for noting.
         const auto basiBildir = qScopeGuard([&sablon] {
@@ -548,19 +562,10 @@ int calistir(const Secenekler& s, QTextStream& cikti) {
                 // The run's own outcome is what matters here.
             }
         });
-        if (s.cikti == Secenekler::Cikti::Klasor) {
-            // What a run that died here left behind is put right before anything is issued,
-            // its petitions cancelled in the register.
-            QStringList bildirimler;
-            hakkinda(ciktiKonusu(s), [&] {
-                Hazirlik::artiklariTemizle(s.klasor, &bildirimler, [&](const QStringList& n) {
-                    return gunluktekileriIptalEt(
-                        sablon.defter ? sablon.defter->veritabani() : QSqlDatabase(), n);
-                });
-            });
-            for (const QString& b : bildirimler)
-                bildir(ciktiKonusu(s) + QStringLiteral(": ") + b);
-        }
+        artiklar([&](const QStringList& n) {
+            return gunluktekileriIptalEt(
+                sablon.defter ? sablon.defter->veritabani() : QSqlDatabase(), n);
+        });
         const std::unique_ptr<VeriOkuyucu> okuyucu = veriyiAc(s);
         if (s.cikti == Secenekler::Cikti::Klasor)
             klasoreBas(s, sablon, *okuyucu);

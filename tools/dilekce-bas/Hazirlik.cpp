@@ -413,21 +413,29 @@ void Hazirlik::artiklariTemizle(const QString& klasor, QStringList* bildirimler,
                         QStringLiteral("yarıda kalmış bir çalıştırmanın dosyaları yerine konamadı; "
                                        "klasördeki dosyalar ve %1 elle denetlenmeli")
                             .arg(QDir(klasor).filePath(ad)));
-            bildirim = QStringLiteral("yarıda kalmış bir çalıştırmanın yerleştirdiği %1 dosya geri "
-                                      "alındı, %2 eski dosya yerine kondu (%3).")
-                           .arg(sonuc.alinan)
-                           .arg(sonuc.konan)
-                           .arg(ad);
-            // Before the journal goes: should this fail, the next run does it again.
-            if (geriAlindi && !gunluk.notlar.isEmpty())
+            // Told once: taking it back again (the journal kept) moves nothing.
+            if (sonuc.alinan > 0 || sonuc.konan > 0)
+                bildirimler->append(
+                    QStringLiteral("yarıda kalmış bir çalıştırmanın yerleştirdiği %1 dosya geri "
+                                   "alındı, %2 eski dosya yerine kondu (%3).")
+                        .arg(sonuc.alinan)
+                        .arg(sonuc.konan)
+                        .arg(ad));
+            // Before the journal goes: should this fail, or be for later, the journal stays
+            // and a run does it again.
+            if (!gunluk.notlar.isEmpty()) {
+                if (!geriAlindi)
+                    continue;
                 *bildirimler += geriAlindi(gunluk.notlar);
+            }
         } else {
             bildirim =
                 QStringLiteral("yarıda kalmış bir çalıştırmanın hazırlık klasörü silindi (%1).")
                     .arg(ad);
         }
         icindekileriSil(hedef.fd(), yerelAd);
-        bildirimler->append(bildirim);
+        if (!bildirim.isEmpty())
+            bildirimler->append(bildirim);
     }
 }
 
@@ -570,6 +578,9 @@ void Hazirlik::yerlestir(const QStringList& adlar, const QStringList& notlar,
         try {
             yerlesince();
         } catch (...) {
+            // Whatever it wrote before failing may stand: the journal stays for the next
+            // run to act on its notes (doing so again is harmless).
+            birak_ = !notlar.isEmpty();
             if (!geriKoy()) {
                 birak_ = true;
                 hataVer(HataNo::GeriAlinamadi,
@@ -585,7 +596,7 @@ void Hazirlik::yerlestir(const QStringList& adlar, const QStringList& notlar,
     // The journal's removal is the moment the run is done: from here nothing goes back.
     if (::unlinkat(hazirlik_, GunlukAdi, 0) != 0) {
         const int hata = errno;
-        birak_ = !geriKoy();
+        birak_ = !geriKoy() || !notlar.isEmpty();
         sistemHatasiVer(yol_ + QStringLiteral("/gunluk"), hata);
     }
     ::fsync(hazirlik_);
