@@ -10,6 +10,7 @@
 #include "engine/ResimDeposu.h"
 #include "engine/RunTimeError.h"
 #include "engine/SablonBicimi.h"
+#include "engine/SablonDeposu.h"
 
 #include "engine/Yazdirma.h"
 
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QThread>
 #include <cerrno>
@@ -580,6 +582,18 @@ QStringList yenidenUret(QSqlDatabase db, const Satir& satir, const QString& yol,
     defter.yenidenEkle(satir, sablon->Sayfalar().Count(), QFileInfo(yol).absoluteFilePath(), ozet);
     defter.yazVeVer([&pdf] { pdf.yerlestir(); });
     return bugunku;
+}
+
+bool eskiHizalamaylaVerildi(QSqlDatabase db, const Satir& satir) {
+    const auto degerler = DilekceDefteri::degerleriAc(satir.degerler);
+    const bool satirli = std::any_of(degerler.cbegin(), degerler.cend(), [](const auto& d) {
+        return d.second.contains(u'\n') || d.second.contains(u'\r');
+    });
+    if (!satirli)
+        return false;
+    QSqlQuery q = SablonDeposu::calistir(
+        db, QStringLiteral("SELECT MIN(sira) FROM tbldilekce_defter WHERE tur = 'defter'"));
+    return !q.next() || q.value(0).isNull() || q.value(0).toLongLong() > satir.sira;
 }
 
 namespace {

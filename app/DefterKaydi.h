@@ -149,6 +149,11 @@ QString defterMakinesi();
 QStringList yenidenUret(QSqlDatabase db, const DilekceDefteri::Satir& satir, const QString& yol,
                         const std::function<bool(const QStringList&)>& bugunkuIzni = {});
 
+// Whether a row was issued before multi-line values hung under their first line (by a
+// version that wrote no start row to the register) and holds such a value: produced again,
+// those lines may lie elsewhere than on the petition issued.
+bool eskiHizalamaylaVerildi(QSqlDatabase db, const DilekceDefteri::Satir& satir);
+
 // The rows as CSV for a spreadsheet: UTF-8 with a byte-order mark, ";" between fields,
 // fields in double quotes where needed, the values as JSON.
 QByteArray defterCsv(const QList<DilekceDefteri::Satir>& satirlar);

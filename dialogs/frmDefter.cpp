@@ -207,6 +207,14 @@ void frmDefter::yukle() {
     secenekleriDoldur(cboSablon, sablonlar);
     secenekleriDoldur(cboKullanici, kullanicilar);
     const DilekceDefteri::Denetim d = DilekceDefteri::denetle(db_);
+    askida_.clear();
+    iptalEdilen_.clear();
+    for (const DilekceDefteri::Askida& a : d.askidakiler)
+        for (const Satir& s : a.satirlar)
+            askida_.insert(s.sira);
+    for (const Satir& s : std::as_const(satirlar_))
+        if (s.tur == QLatin1String("iptal"))
+            iptalEdilen_.insert(s.ilgili);
     // A file's owner can write it anew, chain and all: only a head noted elsewhere shows it.
     const QString dosyaUyarisi =
         db_.driverName() == QLatin1String("QSQLITE")
@@ -252,13 +260,21 @@ void frmDefter::suz() {
         hucreYaz(grdSatirlar, i,
                  {QString::number(s.sira),
                   yerelZaman(s).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), s.sablonAdi,
-                  s.kayitAnahtari, s.kullanici, s.makine, turAdi(s), QString::number(s.sayfaSayisi),
+                  s.kayitAnahtari, s.kullanici, s.makine, turVeDurum(s), QString::number(s.sayfaSayisi),
                   s.cikti});
     }
     grdSatirlar->resizeColumnsToContents();
     if (!gorunen_.isEmpty())
         grdSatirlar->selectRow(0);
     degerleriGoster();
+}
+
+QString frmDefter::turVeDurum(const Satir& s) const {
+    if (iptalEdilen_.contains(s.sira))
+        return turAdi(s) + QStringLiteral(", iptal edildi");
+    if (askida_.contains(s.sira))
+        return turAdi(s) + QStringLiteral(", onay bekliyor");
+    return turAdi(s);
 }
 
 const Satir* frmDefter::secili() const {
@@ -275,7 +291,9 @@ void frmDefter::degerleriGoster() {
     grdDegerler->setRowCount(int(degerler.size()));
     for (int i = 0; i < degerler.size(); ++i)
         hucreYaz(grdDegerler, i, {degerler[i].first, degerler[i].second});
-    cmdYenidenUret->setEnabled(s && s->tur != QLatin1String("iptal"));
+    // Only a petition that went out: not a cancellation, nor one cancelled or not confirmed.
+    cmdYenidenUret->setEnabled(s && s->tur != QLatin1String("iptal") &&
+                               !askida_.contains(s->sira) && !iptalEdilen_.contains(s->sira));
     cmdCsv->setEnabled(!gorunen_.isEmpty());
 }
 
@@ -291,6 +309,8 @@ void frmDefter::cmdYenidenUret_Click() {
                        .replace(QLatin1Char('/'), QLatin1Char('-')));
     if (yol.isEmpty())
         return;
+    // Asked before the re-issue, which may write the register's start row.
+    const bool eskiHizalama = eskiHizalamaylaVerildi(db_, satir);
     yenidenUret(db_, satir, yol, [](const QStringList& dosyalar) {
         return EvetHayirSor(QStringLiteral("Bu dilekçenin şablon sürümü şu resimleri içinde "
                                            "taşımıyor, yalnızca dosya yoluyla anıyor:\r\r") +
@@ -299,6 +319,11 @@ void frmDefter::cmdYenidenUret_Click() {
                                            "hâli kullanılsın mı? (Hayır: resimler eksik çizilir.)")) ==
                MesajSonucu::Evet;
     });
+    if (eskiHizalama)
+        Bildir(QStringLiteral("Bu dilekçe, çok satırlı değerlerin ilk satırlarının altına "
+                              "hizalandığı sürümden önce verildi: yeniden üretilen dilekçede bu "
+                              "değerlerin ikinci ve sonraki satırları asıl dilekçedekinden farklı "
+                              "yerde olabilir."));
     yukle();
 }
 

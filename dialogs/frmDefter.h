@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 
 class QCheckBox;
@@ -60,5 +61,10 @@ private:
 
     QSqlDatabase db_;
     Rapor* acik_;
+    // A row's kind, with its state where it did not go out as issued.
+    QString turVeDurum(const DilekceDefteri::Satir& s) const;
+
     QList<DilekceDefteri::Satir> satirlar_, gorunen_;
+    // Petitions whose run has not confirmed them, and petitions a cancellation names.
+    QSet<qint64> askida_, iptalEdilen_;
 };

@@ -107,9 +107,11 @@ Birlestirme::Birlestirme(const Rapor& sablon, QDate bugun)
     // tokens are the same in every petition and keep theirs.
     kaynak_ = [this](const Saha& s) {
         if (s.SahaTipi() != SahaTipleri::Metin)
-            return Boyama::GosterilenMetin{s.Icerik(), false};
+            return Boyama::GosterilenMetin{s.Icerik(), false, {}};
         const Jetonlar::Saklanan k = Jetonlar::sahaninJetonlari(s);
-        return Boyama::GosterilenMetin{doldur(k), !k.referanslar.isEmpty()};
+        Boyama::GosterilenMetin g{QString(), !k.referanslar.isEmpty(), {}};
+        g.metin = doldur(k, &g.asili);
+        return g;
     };
 }
 
@@ -291,10 +293,20 @@ QString Birlestirme::doluMetin(const Saha& saha) const {
     return kaynak_(saha).metin;
 }
 
-QString Birlestirme::doldur(const Jetonlar::Saklanan& k) const {
+QString Birlestirme::doldur(const Jetonlar::Saklanan& k, QList<QPair<int, int>>* asili) const {
     eslestir();
-    return Jetonlar::yerlestir(k.sablonMetin, k.referanslar,
-                               [this](const Jetonlar::Referans& r) { return deger(r.adi).metin; });
+    // Where each value lands in the filled text: the text before it, and the values before.
+    qsizetype yer = 0;
+    int bas = 1;
+    return Jetonlar::yerlestir(k.sablonMetin, k.referanslar, [&](const Jetonlar::Referans& r) {
+        yer += r.yeri - bas;
+        bas = r.yeri + 1;
+        QString metin = deger(r.adi).metin;
+        if (asili && (metin.contains(u'\n') || metin.contains(u'\r')))
+            asili->append({int(yer), int(metin.size())});
+        yer += metin.size();
+        return metin;
+    });
 }
 
 QList<Bulgu> Birlestirme::sutunBulgulari() const {

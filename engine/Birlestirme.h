@@ -112,7 +112,9 @@ private:
         QString cakisma; // two columns filling one parameter, in words
     };
     Deger deger(const QString& parametre) const;
-    QString doldur(const Jetonlar::Saklanan& saklanan) const;
+    // The text filled; `asili` receives the ranges of the values that hold line breaks.
+    QString doldur(const Jetonlar::Saklanan& saklanan,
+                   QList<QPair<int, int>>* asili = nullptr) const;
     const QString* sutun(const QString& ad) const;
     // The record's own name of a column (matched as `sutun` does), or a null text.
     QString sutunAdi(const QString& ad) const;

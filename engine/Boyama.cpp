@@ -80,6 +80,7 @@ QRectF kutu(const Saha& s) {
 struct Dizgi {
     struct Satir {
         double ust;
+        QRectF kutu; // the line's text
         QList<QGlyphRun> parcalar;
     };
     std::vector<Satir> satirlar;
@@ -94,11 +95,31 @@ struct DizgiAnahtari {
     int bicem; // bold, italic, underline
     int genislik;
     int hiza;
+    QList<QPair<int, int>> asili;
     bool operator==(const DizgiAnahtari&) const = default;
 };
 
 size_t qHash(const DizgiAnahtari& a, size_t tohum = 0) noexcept {
-    return qHashMulti(tohum, a.metin, a.yaziTipi, a.boy, a.bicem, a.genislik, a.hiza);
+    return qHashMulti(tohum, a.metin, a.yaziTipi, a.boy, a.bicem, a.genislik, a.hiza,
+                      a.asili.size());
+}
+
+// A text's paragraphs, between line breaks (CR LF, CR or LF): where each begins and how
+// long it is.
+QList<QPair<int, int>> paragraflar(const QString& t) {
+    QList<QPair<int, int>> sonuc;
+    int bas = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        sonuc.append({bas, i - bas});
+        if (c == u'\r' && i + 1 < t.size() && t.at(i + 1) == u'\n')
+            ++i;
+        bas = i + 1;
+    }
+    sonuc.append({bas, int(t.size()) - bas});
+    return sonuc;
 }
 
 // Cost is the text's length. Texts of the documents: about a thousand busy pages.
@@ -121,20 +142,24 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
                                 int(s.FontBold()) | int(s.FontItalic()) << 1 |
                                     int(s.FontUnderline()) << 2,
                                 qRound(genislik * 64),
-                                s.Alignment()};
+                                s.Alignment(),
+                                gosterilen.asili};
     if (Dizgi* d = onbellek.object(anahtar))
         return d;
     auto d = std::make_unique<Dizgi>();
     const QFont f = yaziTipi(s);
     QTextOption secenek(hiza(s.Alignment()));
     secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Paragraphs break at CR LF, CR or LF; the last line of each is not justified.
-    QString duz = metin;
-    duz.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    duz.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Paragraphs break at CR LF, CR or LF; the last line of each is not justified. A
+    // paragraph that begins inside a hanging value lies in that value's column (`sol`, its
+    // left edge), aligned there.
+    const QList<QPair<int, int>> ps = paragraflar(metin);
+    std::vector<double> sol(size_t(ps.size()), 0.0);
     double y = 0;
-    for (const QString& paragraf : duz.split(QLatin1Char('\n'))) {
-        QTextLayout dizgi(paragraf, f, yerlesimAygiti());
+    for (qsizetype i = 0; i < ps.size(); ++i) {
+        const auto [bas, uzunluk] = ps[i];
+        const double sutun = sol[size_t(i)];
+        QTextLayout dizgi(metin.mid(bas, uzunluk), f, yerlesimAygiti());
         dizgi.setTextOption(secenek);
         dizgi.setCacheEnabled(true);
         dizgi.beginLayout();
@@ -142,15 +167,27 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
             QTextLine satir = dizgi.createLine();
             if (!satir.isValid())
                 break;
-            satir.setLineWidth(genislik);
-            satir.setPosition(QPointF(0, y));
+            satir.setLineWidth(qMax(genislik - sutun, 1.0));
+            satir.setPosition(QPointF(sutun, y));
             y += satir.height();
         }
         dizgi.endLayout();
         // Underline and strike-out come with the glyph runs.
-        for (int i = 0; i < dizgi.lineCount(); ++i) {
-            const QTextLine satir = dizgi.lineAt(i);
-            d->satirlar.push_back({satir.y(), satir.glyphRuns()});
+        for (int n = 0; n < dizgi.lineCount(); ++n) {
+            const QTextLine satir = dizgi.lineAt(n);
+            d->satirlar.push_back({satir.y(), satir.naturalTextRect(), satir.glyphRuns()});
+        }
+        // The values that begin here and go on past this paragraph: where they begin is
+        // their column, unless they begin a line.
+        for (const auto& [deger, degerUzunlugu] : gosterilen.asili) {
+            if (deger < bas || deger > bas + uzunluk || deger + degerUzunlugu <= bas + uzunluk)
+                continue;
+            const QTextLine satir = dizgi.lineForTextPosition(deger - bas);
+            const double x = satir.isValid() && satir.textStart() != deger - bas
+                                 ? satir.cursorToX(deger - bas)
+                                 : sutun;
+            for (qsizetype j = i + 1; j < ps.size() && ps[j].first < deger + degerUzunlugu; ++j)
+                sol[size_t(j)] = x;
         }
     }
     d->yukseklik = y;
@@ -304,6 +341,16 @@ QColor renk(qint32 bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+QList<QRectF> satirKutulari(const Saha& s, const GosterilenMetin& metin) {
+    QList<QRectF> sonuc;
+    const double genislik = kutu(s).width() - 2 * MetinKenarBosluk;
+    if (genislik <= 0 || metin.metin.isEmpty())
+        return sonuc;
+    for (const Dizgi::Satir& satir : yerlestir(s, metin, genislik)->satirlar)
+        sonuc.append(satir.kutu);
+    return sonuc;
+}
+
 double metinYuksekligi(const Saha& s, const GosterilenMetin& metin) {
     const double genislik = kutu(s).width() - 2 * MetinKenarBosluk;
     if (genislik <= 0 || metin.metin.isEmpty())
@@ -337,7 +384,7 @@ void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin,
         p.drawLine(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()));
         break;
     case 4:
-        metinBoya(s, metin ? (*metin)(s) : GosterilenMetin{s.Icerik()}, p);
+        metinBoya(s, metin ? (*metin)(s) : GosterilenMetin{s.Icerik(), false, {}}, p);
         break;
     default:
         break;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -26,6 +28,10 @@ namespace Boyama {
 struct GosterilenMetin {
     QString metin;
     bool tekSeferlik = false;
+    // The filled values that hold line breaks, as ranges (start, length) of `metin`. One
+    // that does not begin its line hangs: its later lines lie in the column from where it
+    // began to the box's right edge.
+    QList<QPair<int, int>> asili;
 };
 using MetinKaynagi = std::function<GosterilenMetin(const Saha&)>;
 
@@ -49,6 +55,10 @@ QImage depodakiResim(const ResimDeposu& depo, const QString& ozet);
 
 // The height a text takes in a text field's box, in page pixels, laid out as it is painted.
 double metinYuksekligi(const Saha& saha, const GosterilenMetin& metin);
+// Where the text's lines lie, laid out as painted: each line's text (its natural extent: left
+// edge, top, width, height), in page pixels from the top left corner of the box's inner
+// area (inside the margin).
+QList<QRectF> satirKutulari(const Saha& saha, const GosterilenMetin& metin);
 
 // Text layouts are kept and reused while the text, the font, the box's width and the
 // alignment stay the same; this forgets them (those of the calling thread).

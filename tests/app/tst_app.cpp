@@ -814,7 +814,7 @@ void TstApp::defterDenetimi() {
         // auditor may only read; settling them is for a run on their machine).
         QList<DilekceDefteri::Satir> bekleyen(2);
         const DilekceDefteri::Calisma calisma{QStringLiteral("oda-9"), 77,
-                                              QStringLiteral("2026-12-18T09:00:00Z")};
+                                              QStringLiteral("2026-12-18T09:00:00Z"), QString()};
         DilekceDefteri::ekle(db, bekleyen, QByteArray("şablon"), &calisma);
         const QString rapor = denetle({}, 0);
         QVERIFY2(rapor.endsWith(QStringLiteral("Onay bekliyor: 4. satırdaki çalıştırmanın "

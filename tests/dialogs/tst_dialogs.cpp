@@ -93,6 +93,7 @@ private slots:
     void arkaPlanSayfalarda();
     void yaziciAyari();
     void defterPenceresi();
+    void defterDurumlari();
 };
 
 void TstDialogs::tekSayfaSilinmez() {
@@ -819,6 +820,52 @@ void TstDialogs::defterPenceresi() {
     QCOMPARE(acik.DefterAnahtari(), QStringLiteral("Föy No"));
     QCOMPARE(acik.Gecmis().undoText(), QStringLiteral("Defter Anahtarı"));
     QCOMPARE(o.p.texts(QStringLiteral("plain")), QStringList{});
+}
+
+void TstDialogs::defterDurumlari() {
+    // A petition cancelled and one whose run has not confirmed it are marked as such, and
+    // neither is produced again.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    QSqlDatabase db = Genel().VTBaglanti.db();
+    const auto satir = [](const QString& anahtar) {
+        DilekceDefteri::Satir s;
+        s.kullanici = QStringLiteral("ayse");
+        s.makine = QStringLiteral("oda-1");
+        s.sablonAdi = QStringLiteral("Haciz Talebi");
+        s.kayitAnahtari = anahtar;
+        s.degerler = DilekceDefteri::degerleriSakla({});
+        return s;
+    };
+    QList<DilekceDefteri::Satir> verilen{satir(QStringLiteral("2026/1")),
+                                         satir(QStringLiteral("2026/2"))};
+    const DilekceDefteri::Calisma calisma{QStringLiteral("oda-1"), 1,
+                                          QStringLiteral("2026-12-18T08:00:00Z"), QString()};
+    const qint64 run = DilekceDefteri::ekle(db, verilen, QByteArray("şablon"), &calisma);
+    QList<DilekceDefteri::Satir> sonra{satir(QStringLiteral("2026/1")),
+                                       satir(QStringLiteral("2026/3"))};
+    sonra[0].tur = QStringLiteral("iptal");
+    sonra[0].ilgili = verilen[0].sira;
+    DilekceDefteri::ekle(db, sonra, QByteArray("şablon"));
+    QVERIFY(run > 0);
+    modalCevapla([&](QWidget* w) {
+        auto* d = qobject_cast<frmDefter*>(w);
+        QVERIFY(d);
+        // Newest first: 2026/3, the cancellation, 2026/2 (pending), 2026/1 (cancelled).
+        QStringList turler;
+        for (int i = 0; i < d->grdSatirlar->rowCount(); ++i)
+            turler << d->grdSatirlar->item(i, 6)->text();
+        QCOMPARE(turler, (QStringList{"Dilekçe", QStringLiteral("İptal (%1)").arg(verilen[0].sira),
+                                      "Dilekçe, onay bekliyor", "Dilekçe, iptal edildi"}));
+        QVERIFY(d->lblBas->text().contains(QStringLiteral("Onay bekliyor: ")));
+        for (const auto& [satirNo, uretilir] : {std::pair{0, true}, std::pair{1, false},
+                                               std::pair{2, false}, std::pair{3, false}}) {
+            d->grdSatirlar->selectRow(satirNo);
+            QCOMPARE(d->cmdYenidenUret->isEnabled(), uretilir);
+        }
+        QTest::mouseClick(d->cmdKapat, Qt::LeftButton);
+    });
+    f.mnuDefter->trigger();
 }
 
 QTEST_MAIN(TstDialogs)

@@ -68,6 +68,9 @@ private slots:
     void denetim();
     void bulguMetinleri();
     void pdfEkranlaAyni();
+    void cokSatirliDegerAsilir_data();
+    void cokSatirliDegerAsilir();
+    void asiliDegerPdfte();
 };
 
 void TstBirlestirme::doluMetin_data() {
@@ -259,6 +262,117 @@ void TstBirlestirme::pdfEkranlaAyni() {
     // And the other way round: nothing printed that the screen does not show.
     const int fazla = murekkepFarki(baski, ekran, QRect(40, 40, 690, 250), &murekkep);
     QVERIFY2(fazla < murekkep / 20, qPrintable(QStringLiteral("%1 / %2").arg(fazla).arg(murekkep)));
+}
+
+void TstBirlestirme::cokSatirliDegerAsilir_data() {
+    // A value with line breaks that does not begin its line: its later lines lie in the
+    // column from where it began to the box's right edge, aligned there; one that begins
+    // its line is laid out as before.
+    QTest::addColumn<QString>("icerik");
+    QTest::addColumn<int>("hiza"); // 1 left, 2 centred, 3 right, 4 justified
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<bool>("asili");
+    const QString iki = QStringLiteral("Ali Veli\nAnkara Caddesi No 5");
+    QTest::newRow("sola, sekmeyle") << "BORÇLU\t: {Borçlu}" << 1 << iki << true;
+    QTest::newRow("ortada") << "BORÇLU : {Borçlu}" << 2 << iki << true;
+    QTest::newRow("sağa") << "BORÇLU : {Borçlu}" << 3 << iki << true;
+    QTest::newRow("iki yana, sarılan satır")
+        << "BORÇLU\t: {Borçlu}" << 4
+        << QStringLiteral("Ali Veli\r\nAnkara Caddesi No 5 Çankaya Ankara Türkiye uzun adres "
+                          "satırı burada sarılır ve sütunda kalır")
+        << true;
+    QTest::newRow("satır başında") << "{Borçlu}" << 1 << iki << false;
+    QTest::newRow("tek satırlık değer") << "BORÇLU\t: {Borçlu}" << 1
+                                        << QStringLiteral("Ali Veli") << false;
+}
+
+void TstBirlestirme::cokSatirliDegerAsilir() {
+    QFETCH(QString, icerik);
+    QFETCH(int, hiza);
+    QFETCH(QString, deger);
+    QFETCH(bool, asili);
+    auto r = sablon();
+    r->Parametreler().Add(40, QStringLiteral("Borçlu"), QString(), QStringLiteral("Borçlu"));
+    Saha& saha = metinSahasi(r->Sayfalar().Item(1), QStringLiteral("Taraflar"),
+                             QRect(60, 60, 420, 300), icerik);
+    saha.setAlignment(hiza);
+    Birlestirme b(*r, Bugun);
+    b.setKayit(kayit({{"Borçlu", deger}}));
+    const Boyama::GosterilenMetin metin = b.kaynak()(saha);
+    const QList<QRectF> satirlar = Boyama::satirKutulari(saha, metin);
+    const double genislik = 420 - 1 - 2 * Boyama::MetinKenarBosluk; // QRect's right is inclusive
+    QVERIFY(satirlar.size() >= 1);
+    // Where the value begins: the first line's text up to it, measured alone.
+    Boyama::GosterilenMetin once = metin;
+    once.asili.clear();
+    const qsizetype bas = metin.metin.indexOf(QStringLiteral("Ali"));
+    once.metin = metin.metin.left(bas) + QStringLiteral("|");
+    const QList<QRectF> onceki = Boyama::satirKutulari(saha, once);
+    const double sutun = asili ? (hiza == 1 || hiza == 4 ? onceki.first().right()
+                                                         : satirlar.first().left() +
+                                                               onceki.first().width())
+                               : 0;
+    // Every later line stays within the column and, aligned there, meets its edges.
+    for (qsizetype i = 1; i < satirlar.size(); ++i) {
+        const QRectF& s = satirlar[i];
+        QVERIFY2(s.left() >= sutun - 8 && s.right() <= genislik + 1.5,
+                 qPrintable(QStringLiteral("%1. satır %2..%3, sütun %4..%5")
+                                .arg(i + 1)
+                                .arg(s.left())
+                                .arg(s.right())
+                                .arg(sutun)
+                                .arg(genislik)));
+        if (!asili)
+            QCOMPARE(s.left() < 1, hiza == 1);
+    }
+    if (!asili || satirlar.size() < 2)
+        return;
+    const QRectF& ikinci = satirlar[1];
+    switch (hiza) {
+    case 2:
+        QVERIFY(qAbs(ikinci.center().x() - (sutun + genislik) / 2) < 8);
+        break;
+    case 3:
+        QVERIFY(qAbs(ikinci.right() - genislik) < 1.5);
+        break;
+    case 4: // a wrapped line is justified over the whole column
+        QVERIFY(satirlar.size() >= 3);
+        QVERIFY(qAbs(ikinci.right() - genislik) < 2);
+        [[fallthrough]];
+    default:
+        QVERIFY2(qAbs(ikinci.left() - sutun) < 8,
+                 qPrintable(QStringLiteral("%1 / %2").arg(ikinci.left()).arg(sutun)));
+    }
+}
+
+void TstBirlestirme::asiliDegerPdfte() {
+    // On paper too: the second debtor line starts under the first name, not at the edge.
+    auto r = sablon();
+    metinSahasi(r->Sayfalar().Item(1), QStringLiteral("Taraflar"), QRect(60, 60, 600, 200),
+                QStringLiteral("BORÇLU\t: {Borçlu Adı Soyadı (Yanyana)}"), 12);
+    Birlestirme b(*r, Bugun);
+    b.setKayit(kayit({{"Borçlu Adı Soyadı (Yanyana)", "Şükrü Öztürk\nİlknur Çağlar"}}));
+    QTemporaryDir d;
+    const QString yol = d.filePath(QStringLiteral("asili.pdf"));
+    {
+        Yazdirma::PdfDosyasi pdf(yol, QStringLiteral("Dilekçe"));
+        pdf.baski().ekle(*r, &b.kaynak());
+        pdf.tamamla();
+    }
+    QRectF ilk, ikinci, baslik;
+    for (const PdfKelimesi& k : pdfKelimeleri(yol)) {
+        if (k.metin == QStringLiteral("Şükrü"))
+            ilk = k.kutu;
+        else if (k.metin == QStringLiteral("İlknur"))
+            ikinci = k.kutu;
+        else if (k.metin == QStringLiteral("BORÇLU"))
+            baslik = k.kutu;
+    }
+    QVERIFY(!ilk.isNull() && !ikinci.isNull() && !baslik.isNull());
+    QVERIFY2(qAbs(ikinci.left() - ilk.left()) < 1,
+             qPrintable(QStringLiteral("%1 / %2").arg(ikinci.left()).arg(ilk.left())));
+    QVERIFY(ikinci.top() > ilk.bottom() - 1);
+    QVERIFY(ikinci.left() > baslik.right());
 }
 
 void TstBirlestirme::kullanilanKayit_data() {

@@ -359,7 +359,7 @@ void TstBoyama::windowsYuzleri() {
         s.setY2(400);
         s.setFontName(yazi);
         s.setFontSize(12);
-        return Boyama::metinYuksekligi(s, Boyama::GosterilenMetin{metin, false});
+        return Boyama::metinYuksekligi(s, Boyama::GosterilenMetin{metin, false, {}});
     };
     QCOMPARE(yukseklik(QStringLiteral("Times New Roman")),
              yukseklik(QStringLiteral("Liberation Serif")));

@@ -417,7 +417,8 @@ void TstDefter::herSutunHerTur() {
         init();
         // 1 the register's start, 2 a run, 3 its petition, 4 that petition's re-issue, 5 the
         // petition's cancellation, 6 the run's confirmation.
-        const Calisma calisma{QStringLiteral("oda-3"), 4321, QStringLiteral("2026-12-18T08:00:00Z")};
+        const Calisma calisma{QStringLiteral("oda-3"), 4321, QStringLiteral("2026-12-18T08:00:00Z"),
+                              QString()};
         QList<Satir> yeni{satir(QStringLiteral("2024/1")), satir(QStringLiteral("2024/1"))};
         yeni[1].tur = QStringLiteral("yeniden");
         yeni[1].ilgili = 3;
@@ -587,21 +588,34 @@ void TstDefter::eskiDefterBaslangicAlir() {
                                                   "sablon) VALUES (?, ?)"),
                                {ozet, qCompress(sablon, 9)});
         QString onceki;
+        const QByteArray cokSatirli =
+            degerleriSakla({{QStringLiteral("Borçlu"), QStringLiteral("Ayşe Öz\nAli Öz")}});
+        QList<Satir> eskiler;
         for (qint64 sira : {1, 2}) {
             Satir s = satir(QStringLiteral("2023/%1").arg(sira));
             s.sira = sira;
+            if (sira == 1)
+                s.degerler = cokSatirli;
             s.zaman = QStringLiteral("2023-05-0%1T10:00:00.000Z").arg(sira);
             s.sablonOzeti = ozet;
             s.zincir = zincirDegeri(onceki, s, false);
             onceki = s.zincir;
             elleEkle(db, s);
+            eskiler << s;
         }
+        // Issued before multi-line values hung under their first line: a re-issue says so
+        // for the row that has one.
+        QVERIFY(eskiHizalamaylaVerildi(db, eskiler[0]));
+        QVERIFY(!eskiHizalamaylaVerildi(db, eskiler[1]));
         Denetim d = denetle(db);
         QVERIFY2(d.saglam, qPrintable(d.neden));
         QVERIFY(d.kimlik.isEmpty());
         QList<Satir> yeni{satir(QStringLiteral("2026/1"))};
+        yeni[0].degerler = cokSatirli;
         ekle(db, yeni, sablon);
         QCOMPARE(yeni[0].sira, qint64(4));
+        QVERIFY(eskiHizalamaylaVerildi(db, eskiler[0]));
+        QVERIFY(!eskiHizalamaylaVerildi(db, yeni[0]));
         const Satir baslangic = satirlar(db).at(1);
         QCOMPARE(baslangic.tur, QStringLiteral("defter"));
         QCOMPARE(baslangic.zincir, zincirDegeri(onceki, baslangic, true));

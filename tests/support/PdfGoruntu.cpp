@@ -1,6 +1,7 @@
 #include "tests/support/PdfGoruntu.h"
 
 #include <QDir>
+#include <QXmlStreamReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -55,4 +56,32 @@ QStringList pdfMetni(const QString& pdf) {
     for (QString& s : sayfalar)
         s = s.simplified();
     return sayfalar;
+}
+
+QList<PdfKelimesi> pdfKelimeleri(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<PdfKelimesi> sonuc;
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return sonuc;
+    QXmlStreamReader x(p.readAllStandardOutput());
+    int sayfa = 0;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QLatin1String("page")) {
+            ++sayfa;
+        } else if (x.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = x.attributes();
+            PdfKelimesi k;
+            k.sayfa = sayfa;
+            k.kutu = QRectF(QPointF(a.value(QLatin1String("xMin")).toDouble(),
+                                    a.value(QLatin1String("yMin")).toDouble()),
+                            QPointF(a.value(QLatin1String("xMax")).toDouble(),
+                                    a.value(QLatin1String("yMax")).toDouble()));
+            k.metin = x.readElementText();
+            sonuc.append(k);
+        }
+    }
+    return sonuc;
 }
