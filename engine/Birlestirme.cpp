@@ -1,5 +1,6 @@
 #include "engine/Birlestirme.h"
 
+#include "engine/Dizilim.h"
 #include "engine/Jetonlar.h"
 #include "engine/Rapor.h"
 
@@ -73,9 +74,9 @@ QString Bulgu::aciklama() const {
         return QStringLiteral("\"%1\" parametresinin değeri boş (%2).")
             .arg(parametre, yerTarifi(sayfa, saha));
     case Sigmiyor:
-        return QStringLiteral("\"%1\" sahasının metni kutusuna sığmıyor (%2. sayfa): "
-                              "%3 piksel taşıyor.")
-            .arg(saha, QString::number(sayfa), QString::number(tasma));
+        return QStringLiteral("\"%1\" sahasının metni kesik basılırdı (%2. sayfa): %3. Kutu "
+                              "büyütülmeli ya da saha \"Uzayabilir\" yapılmalı.")
+            .arg(saha, QString::number(sayfa), neden);
     case BilinmeyenSutun:
         return QStringLiteral("\"%1\" sütunu şablonun hiçbir parametresine karşılık gelmiyor, "
                               "kullanılmıyor")
@@ -346,17 +347,13 @@ QList<Bulgu> Birlestirme::denetle(int neler) const {
                     const Durum d = deger(r.adi).durum;
                     if (d != Durum::Var)
                         bulgular.append({d == Durum::Yok ? Bulgu::DegerYok : Bulgu::BosDeger, i,
-                                         s.SahaAdi(), r.adi, 0, QString()});
+                                         s.SahaAdi(), r.adi, 0, QString(), QString()});
                 }
-            if (!(neler & Sigma))
-                continue;
-            const double kutu = std::abs(s.Y2() - s.Y1());
-            const double yukseklik = Boyama::metinYuksekligi(s, kaynak_(s));
-            // Half a pixel is rounding, not a line that no longer shows.
-            if (yukseklik > kutu + 0.5)
-                bulgular.append({Bulgu::Sigmiyor, i, s.SahaAdi(), QString(),
-                                 int(std::ceil(yukseklik - kutu)), QString()});
         }
+        if (neler & Sigma)
+            for (const Dizilim::Tasma& t : Dizilim::diz(sayfa, &kaynak_).tasmalar)
+                bulgular.append({Bulgu::Sigmiyor, i, t.saha->SahaAdi(), QString(),
+                                 t.kesilenSatir, QString(), t.neden});
     }
     return bulgular;
 }

@@ -18,17 +18,18 @@ struct Bulgu {
     enum Tur {
         DegerYok,       // the record has no value for a token's parameter (an error)
         BosDeger,       // the record's value is empty (a warning)
-        Sigmiyor,       // the filled text runs out of its box (a warning)
+        Sigmiyor,       // the filled text would be printed cut off (an error)
         BilinmeyenSutun // a column of the data fills no parameter (a warning)
     };
     Tur tur = DegerYok;
     int sayfa = 0;     // page number; 0 for BilinmeyenSutun
     QString saha;      // the field's name
     QString parametre; // the token's parameter; for BilinmeyenSutun the closest one, if any
-    int tasma = 0;     // Sigmiyor: how far the text runs below its box, in page pixels
+    int tasma = 0;     // Sigmiyor: the lines that would be cut off
     QString sutun;     // BilinmeyenSutun: the column
+    QString neden;     // Sigmiyor: how it does not fit, in words
 
-    bool hata() const { return tur == DegerYok; }
+    bool hata() const { return tur == DegerYok || tur == Sigmiyor; }
     // The finding in a sentence for the user.
     QString aciklama() const;
     // A short name of the kind, for machine-read reports.
@@ -71,13 +72,14 @@ public:
     enum Denetim {
         Sutunlar = 1, // columns that fill no parameter
         Degerler = 2, // tokens with no value or an empty one
-        Sigma = 4,    // filled texts that do not fit their box (lays the texts out)
+        Sigma = 4,    // filled texts that would be cut off (lays the pages out)
         Hepsi = 7
     };
     // The check of the current record: its columns that fill no parameter (in the file's
     // order; see sutunBulgulari), then tokens with no value or an empty one (once per
-    // parameter, at its first field) and text fields whose filled text does not fit in the
-    // box, measured with the layout of the painting, in page and field order.
+    // parameter, at its first field) and text fields whose filled text would be printed cut
+    // off, by the layout the printing uses (growing fields grown, pages continued), in page
+    // and field order.
     QList<Bulgu> denetle(int neler = Hepsi) const;
     // The record's columns that fill no parameter, with the parameter likely meant.
     QList<Bulgu> sutunBulgulari() const;

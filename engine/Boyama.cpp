@@ -17,6 +17,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTextLayout>
+#include <limits>
+#include <optional>
 
 namespace Boyama {
 
@@ -203,18 +205,20 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
     return p;
 }
 
-void metinBoya(const Saha& s, const GosterilenMetin& metin, QPainter& p) {
-    const QRectF alan = kutu(s);
+void metinBoya(const Saha& s, const QRectF& alan, double ust, double alt,
+               const GosterilenMetin& metin, QPainter& p) {
     const double genislik = alan.width() - 2 * MetinKenarBosluk;
     if (genislik <= 0 || alan.height() <= 0 || metin.metin.isEmpty())
         return;
     const Dizgi* d = yerlestir(s, metin, genislik);
     p.setClipRect(alan, Qt::IntersectClip);
     p.setPen(renk(s.Renk()));
-    const QPointF bas = alan.topLeft() + QPointF(MetinKenarBosluk, 0);
+    const QPointF bas = alan.topLeft() + QPointF(MetinKenarBosluk, -ust);
     for (const Dizgi::Satir& satir : d->satirlar) {
-        if (satir.ust >= alan.height())
-            break; // below the box: clipped away anyway
+        if (satir.ust < ust - 0.01)
+            continue; // shown on an earlier page
+        if (satir.ust >= alt - 0.01 || satir.ust - ust >= alan.height())
+            break; // on a later page, or below the box: clipped away anyway
         for (const QGlyphRun& parca : satir.parcalar)
             p.drawGlyphRun(bas, parca);
     }
@@ -305,8 +309,7 @@ ResimKaydi* sahaResmi(const Saha& s, const ResimDeposu* depo) {
     return depo ? depodanYukle(*depo, depo->yolunOzeti(s.ResimAdi())) : nullptr;
 }
 
-void resimBoya(const Saha& s, QPainter& p, const ResimDeposu* depo) {
-    const QRectF alan = kutu(s);
+void resimBoya(const Saha& s, const QRectF& alan, QPainter& p, const ResimDeposu* depo) {
     if (ResimKaydi* k = sahaResmi(s, depo)) {
         // On the screen at full size the picture is scaled once and then copied; printers,
         // PDF and zoomed views scale it as they draw.
@@ -365,6 +368,15 @@ void dizgiOnbelleginiBosalt() {
 
 void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin,
               const ResimDeposu* depo) {
+    const std::optional<GosterilenMetin> gosterilen =
+        metin && s.SahaTipi() == SahaTipleri::Metin ? std::optional((*metin)(s)) : std::nullopt;
+    sahaBoya(s, p, zoom, QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()), 0,
+             std::numeric_limits<double>::infinity(), gosterilen ? &*gosterilen : nullptr, depo);
+}
+
+void sahaBoya(const Saha& s, QPainter& p, float zoom, QPointF bir, QPointF iki, double metinUst,
+              double metinAlt, const GosterilenMetin* metin, const ResimDeposu* depo) {
+    const QRectF alan = QRectF(bir, iki).normalized();
     p.save();
     p.scale(zoom, zoom);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -372,19 +384,20 @@ void sahaBoya(const Saha& s, QPainter& p, float zoom, const MetinKaynagi* metin,
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     switch (s.SahaTipi()) {
     case 1:
-        resimBoya(s, p, depo);
+        resimBoya(s, alan, p, depo);
         break;
     case 2:
         p.setPen(cizimKalemi(s));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(kutu(s));
+        p.drawRect(alan);
         break;
     case 3:
         p.setPen(cizimKalemi(s));
-        p.drawLine(QPointF(s.X1(), s.Y1()), QPointF(s.X2(), s.Y2()));
+        p.drawLine(bir, iki);
         break;
     case 4:
-        metinBoya(s, metin ? (*metin)(s) : GosterilenMetin{s.Icerik(), false, {}}, p);
+        metinBoya(s, alan, metinUst, metinAlt,
+                  metin ? *metin : GosterilenMetin{s.Icerik(), false, {}}, p);
         break;
     default:
         break;

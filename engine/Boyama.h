@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -42,6 +43,13 @@ void sayfaBoya(const Sayfa& sayfa, QPainter& p, float zoom, const MetinKaynagi* 
 // Paints one field over what is there.
 void sahaBoya(const Saha& saha, QPainter& p, float zoom, const MetinKaynagi* metin = nullptr,
               const ResimDeposu* depo = nullptr);
+// Paints one field where a laid-out page puts it: its corners at `bir` and `iki` (for X1,Y1
+// and X2,Y2); of a text, the lines whose top lies from `metinUst` to before `metinAlt`
+// (pixels from the text's top), drawn from the top of the box.
+// `metin` is the text shown (none: the field's own).
+void sahaBoya(const Saha& saha, QPainter& p, float zoom, QPointF bir, QPointF iki,
+              double metinUst, double metinAlt, const GosterilenMetin* metin,
+              const ResimDeposu* depo);
 
 // Paints the page's underlay, faded to its lightness, over what is there; nothing when the
 // page has none or its picture cannot be read (then false).

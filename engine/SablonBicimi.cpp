@@ -163,6 +163,10 @@ void sahaYaz(Yazici& y, const Saha& s) {
     y.uyeMantiksal("Gorunur", s.Gorunur());
     y.uyeMetin("Icerik", s.Icerik());
     y.uyeMetin("SablonMetin", s.SablonMetin());
+    if (s.Uzayabilir())
+        y.uyeMantiksal("Uzayabilir", true);
+    if (s.HerSayfada())
+        y.uyeMantiksal("HerSayfada", true);
     y.uye("SahaParametreleri");
     const ::SahaParametreleri* sp = s.SahaParametreleriVarsa();
     if (!sp) {
@@ -226,6 +230,19 @@ void resimleriYaz(Yazici& y, const Rapor& r) {
 }
 } // namespace
 
+// Whether the template uses what came with growing fields: a file that does is of that
+// version, which older designers refuse instead of printing it cut off.
+bool uzamaVar(const Rapor& r) {
+    for (const Sayfa& sayfa : r.Sayfalar()) {
+        if (sayfa.AltKenar() != Sayfa::VarsayilanAltKenar)
+            return true;
+        for (const Saha& s : sayfa.Sahalar())
+            if (s.Uzayabilir() || s.HerSayfada())
+                return true;
+    }
+    return false;
+}
+
 QByteArray bas(const Rapor& r) {
     Yazici y;
     y.ac('{');
@@ -233,8 +250,8 @@ QByteArray bas(const Rapor& r) {
     const bool resimli = r.ResimTasiyor();
     // Whatever the first version does not know makes the file one of the newer version,
     // which an older designer refuses as such instead of misreading it.
-    const bool yeni = resimli || !r.DefterAnahtari().isEmpty();
-    y.uyeSayi("surum", yeni ? Surum : IlkSurum, 1);
+    const bool yeni = resimli || !r.DefterAnahtari().isEmpty() || uzamaVar(r);
+    y.uyeSayi("surum", uzamaVar(r) ? UzamaSurumu : yeni ? ResimSurumu : IlkSurum, 1);
     y.uyeSayi("RaporKodu", r.RaporKodu(), 1);
     y.uyeMetin("RaporAdi", r.RaporAdi(), 1);
     y.uyeSayi("Duzen", r.Duzen(), 1);
@@ -271,6 +288,8 @@ QByteArray sayfa(const Sayfa& s, const QString& anahtar) {
     y.uyeSayi("Orientation", s.Orientation());
     y.uyeSayi("Genislik", s.Genislik());
     y.uyeSayi("Yukseklik", s.Yukseklik());
+    if (s.AltKenar() != Sayfa::VarsayilanAltKenar)
+        y.uyeSayi("AltKenar", s.AltKenar());
     if (const ArkaPlan& a = s.ArkaPlan(); a.varMi()) {
         y.uye("ArkaPlan");
         y.ac('{');
@@ -593,10 +612,10 @@ struct Baglam {
     const ResimDeposu* resimler = nullptr;
 };
 
-// The members that came with the picture-carrying version: refused in older files,
-// optional in newer ones.
-void yeniUye(Uyeler& u, const Baglam& b, int sira) {
-    if (b.surum < Surum)
+// The members that came with a version (by default the picture-carrying one): refused in
+// older files, optional in newer ones.
+void yeniUye(Uyeler& u, const Baglam& b, int sira, int surum = ResimSurumu) {
+    if (b.surum < surum)
         u.sinirla(sira);
     else
         u.istegeBagli(sira);
@@ -634,6 +653,7 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar, const Baglam& b) {
     qint32 tip = 0, alignment = 0, renk = 0, etiket = 0;
     qint16 x1 = 0, y1 = 0, x2 = 0, y2 = 0, fontSize = 0, drawWidth = 0;
     bool bold = false, italic = false, underline = false, gorunur = false;
+    bool uzayabilir = false, herSayfada = false;
     QString ad, fontName, resimAdi, resimOzeti, icerik, sablon;
     // The references, read before the field exists; "nothing" when the member is null.
     std::unique_ptr<::SahaParametreleri> referanslar;
@@ -657,9 +677,13 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar, const Baglam& b) {
                                                 "Icerik",
                                                 "SablonMetin",
                                                 "SahaParametreleri",
-                                                "ResimOzeti"};
+                                                "ResimOzeti",
+                                                "Uzayabilir",
+                                                "HerSayfada"};
     Uyeler u(o, kAdlar);
     yeniUye(u, b, 20);
+    yeniUye(u, b, 21, UzamaSurumu);
+    yeniUye(u, b, 22, UzamaSurumu);
     o.nesne([&](QByteArrayView uye) {
         switch (u.sira(uye)) {
         case 0:
@@ -725,10 +749,16 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar, const Baglam& b) {
                 sahaParametreleriOku(o, *referanslar);
             }
             break;
-        default:
+        case 20:
             resimOzeti = o.metin();
             if (!b.resimler->varMi(resimOzeti))
                 o.hata("resim şablonda yok");
+            break;
+        case 21:
+            uzayabilir = o.mantiksal();
+            break;
+        default:
+            herSayfada = o.mantiksal();
             break;
         }
     });
@@ -738,6 +768,8 @@ void sahaOku(Okuyucu& o, Sahalar& sahalar, const Baglam& b) {
     if (referanslar)
         s.setSahaParametreleri(std::move(referanslar));
     s.setResimOzeti(resimOzeti);
+    s.setUzayabilir(uzayabilir);
+    s.setHerSayfada(herSayfada);
 }
 
 ArkaPlan arkaPlanOku(Okuyucu& o, const Baglam& b) {
@@ -810,14 +842,17 @@ void resimOku(Okuyucu& o, ResimDeposu& depo) {
 void sayfaOku(Okuyucu& o, Rapor& r, const Baglam& b) {
     qint16 no = 0, genislik = 0, yukseklik = 0;
     qint32 yon = 0;
+    qint32 altKenar = Sayfa::VarsayilanAltKenar;
     QString anahtar;
     ArkaPlan arkaPlan;
     // The page is added when its fields begin, so they can be added straight to it.
     Sayfa* sayfa = nullptr;
-    static constexpr QByteArrayView kAdlar[] = {"Anahtar",   "SayfaNo", "Orientation", "Genislik",
-                                                "Yukseklik", "Sahalar", "ArkaPlan"};
+    static constexpr QByteArrayView kAdlar[] = {"Anahtar",   "SayfaNo", "Orientation",
+                                                "Genislik",  "Yukseklik", "Sahalar",
+                                                "ArkaPlan",  "AltKenar"};
     Uyeler u(o, kAdlar);
     yeniUye(u, b, 6);
+    yeniUye(u, b, 7, UzamaSurumu);
     o.nesne([&](QByteArrayView uye) {
         const int i = u.sira(uye);
         if (sayfa && i != 5)
@@ -841,10 +876,15 @@ void sayfaOku(Okuyucu& o, Rapor& r, const Baglam& b) {
         case 6:
             arkaPlan = arkaPlanOku(o, b);
             break;
+        case 7:
+            // Hundredths of a millimetre: up to a metre.
+            altKenar = qint32(o.tamsayi(0, 100000));
+            break;
         default:
             u.tamamMiHaric(5);
             sayfa = &r.Sayfalar().Add(no, yon, genislik, yukseklik, anahtar);
             sayfa->setArkaPlan(arkaPlan);
+            sayfa->setAltKenar(altKenar);
             o.dizi([&] { sahaOku(o, sayfa->Sahalar(), b); });
             break;
         }
@@ -908,8 +948,8 @@ std::unique_ptr<Rapor> oku(const QByteArray& veri) {
                 if (surum > Surum)
                     hataVer(HataNo::SablonSurumu, QStringLiteral("sürüm %1").arg(surum));
                 baglam.surum = surum;
-                // The pictures: only in the newer version, and there always.
-                if (surum < Surum)
+                // The pictures: only in the newer versions, and there always.
+                if (surum < ResimSurumu)
                     u.sinirla(7);
                 break;
             }
@@ -926,7 +966,7 @@ std::unique_ptr<Rapor> oku(const QByteArray& veri) {
                 o.dizi([&] { parametreOku(o, *rapor); });
                 break;
             case 6:
-                if (baglam.surum >= Surum && !u.okunduMu(7))
+                if (baglam.surum >= ResimSurumu && !u.okunduMu(7))
                     o.hata("Resimler sayfalardan önce gelmeli");
                 o.dizi([&] { sayfaOku(o, *rapor, baglam); });
                 break;

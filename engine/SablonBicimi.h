@@ -47,8 +47,12 @@ namespace SablonBicimi {
 inline constexpr const char* Isim = "DilekceSablonu";
 // The version written; templates without pictures are written as the first version, so
 // that a designer that knows only that one still opens them.
-inline constexpr int Surum = 2;
+inline constexpr int Surum = 3;
 inline constexpr int IlkSurum = 1;
+// The version that brought pictures inside the file (and the register's key parameter).
+inline constexpr int ResimSurumu = 2;
+// The version that brought growing fields, fields on every page and the bottom margin.
+inline constexpr int UzamaSurumu = 3;
 // Largest picture (a picture field's, an underlay) accepted, in bytes as stored.
 inline constexpr qint64 EnBuyukResim = 8ll * 1024 * 1024;
 // Largest template accepted, in bytes.

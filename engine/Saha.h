@@ -86,6 +86,14 @@ public:
     bool Gorunur() const { return gorunur_; }
     void setGorunur(bool v) { gorunur_ = v; }
 
+    // A text field whose box grows downward as far as its filled text needs, pushing what
+    // lies below it down (and onto continuation pages).
+    bool Uzayabilir() const { return uzayabilir_; }
+    void setUzayabilir(bool v) { uzayabilir_ = v; }
+    // A field repeated at its place on every continuation page of its page (a letterhead).
+    bool HerSayfada() const { return herSayfada_; }
+    void setHerSayfada(bool v) { herSayfada_ = v; }
+
 private:
     friend class Sahalar;
     qint32 sahaTipi_ = 0;
@@ -101,6 +109,7 @@ private:
     std::unique_ptr<::SahaParametreleri> parametreler_;
     qint32 etiket_ = 0;
     bool gorunur_ = true;
+    bool uzayabilir_ = false, herSayfada_ = false;
 };
 
 // The fields of a page, in drawing order, keyed by name.

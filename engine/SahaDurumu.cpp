@@ -32,6 +32,8 @@ SahaDurumu SahaDurumu::al(const Saha& s) {
     }
     d.Etiket = s.Etiket();
     d.Gorunur = s.Gorunur();
+    d.Uzayabilir = s.Uzayabilir();
+    d.HerSayfada = s.HerSayfada();
     return d;
 }
 
@@ -64,6 +66,8 @@ void SahaDurumu::uygula(Saha& s) const {
     }
     s.setEtiket(Etiket);
     s.setGorunur(Gorunur);
+    s.setUzayabilir(Uzayabilir);
+    s.setHerSayfada(HerSayfada);
 }
 
 Saha& SahaDurumu::ekle(Sahalar& sahalar) const {

@@ -32,6 +32,7 @@ struct SahaDurumu {
     QList<SahaReferansi> referanslar;
     qint32 Etiket = 0;
     bool Gorunur = true;
+    bool Uzayabilir = false, HerSayfada = false;
 
     static SahaDurumu al(const Saha& s);
     // Gives the field these values (its name excepted: a field keeps the name it was added

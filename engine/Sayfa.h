@@ -43,6 +43,11 @@ public:
     void setYukseklik(qint64 v);
     const ::ArkaPlan& ArkaPlan() const { return arkaPlan_; }
     void setArkaPlan(const ::ArkaPlan& v) { arkaPlan_ = v; }
+    // The bottom margin in hundredths of a millimetre: content that grown fields push past it
+    // continues on a new page.
+    static constexpr qint32 VarsayilanAltKenar = 2000;
+    qint32 AltKenar() const { return altKenar_; }
+    void setAltKenar(qint32 v) { altKenar_ = v; }
 
 private:
     friend class Rapor;
@@ -52,6 +57,7 @@ private:
     qint16 genislik_ = 0;
     qint16 yukseklik_ = 0;
     ::ArkaPlan arkaPlan_;
+    qint32 altKenar_ = VarsayilanAltKenar;
 };
 
 class Sayfalar : public Koleksiyon<Sayfa> {

@@ -1,5 +1,7 @@
 #include "engine/Yazdirma.h"
 
+#include "engine/Dizilim.h"
+
 #include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
@@ -69,40 +71,45 @@ void Baski::ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk,
     const ::Sayfalar& sayfalar = rapor.Sayfalar();
     if (sayfalar.Count() == 0 || ilk > son || ilk > sayfalar.Count() || son < 1)
         hataVer(HataNo::GecersizCagri, QStringLiteral("yazdırılacak sayfa yok"));
-    for (int no = qMax(ilk, 1); no <= qMin(son, sayfalar.Count()); ++no) {
-        const Sayfa& s = sayfalar.Item(no);
-        // A calibration is measured on the paper as it comes out of the printer: a landscape
-        // page goes on it turned here (a quarter turn counter-clockwise, as printers turn
-        // landscape pages), so that the correction acts on the paper's own edges.
-        QPageLayout duzen = sayfaDuzeni(s);
-        const bool dondur = !kalibrasyon_.bosMu() && duzen.orientation() == QPageLayout::Landscape;
-        if (dondur)
-            duzen.setOrientation(QPageLayout::Portrait);
-        // The layout of a page is set before it begins: the first before the painter starts.
-        aygit_.setPageLayout(duzen);
-        if (!boya_) {
-            boya_ = std::make_unique<QPainter>();
-            if (!boya_->begin(&aygit_))
-                hataVer(aygitHatasi(aygit_), QStringLiteral("yazdırma başlatılamadı"));
-        } else if (!aygit_.newPage()) {
-            hataVer(aygitHatasi(aygit_), QStringLiteral("yeni sayfa açılamadı"));
-        }
-        QPainter& p = *boya_;
-        p.save();
-        // Page pixels are 1/96 inch on every device.
-        p.scale(aygit_.logicalDpiX() / 96.0, aygit_.logicalDpiY() / 96.0);
-        if (!kalibrasyon_.bosMu())
-            p.setTransform(kalibrasyon_.duzeltme(), true);
-        if (dondur) {
-            p.translate(0, s.Genislik());
-            p.rotate(-90);
-        }
-        if (s.ArkaPlan().yazdir)
-            Boyama::arkaPlanBoya(s, p, 1.0f, rapor.Resimler());
-        Boyama::sayfaBoya(s, p, 1.0f, metin, &rapor.Resimler());
-        p.restore();
-        ++sayfa_;
+    for (int no = qMax(ilk, 1); no <= qMin(son, sayfalar.Count()); ++no)
+        // A petition's page may continue on pages of its own, each printed like it.
+        for (const Dizilim::DizilmisSayfa& d : Dizilim::diz(sayfalar.Item(no), metin).sayfalar)
+            sayfaEkle(rapor, d);
+}
+
+void Baski::sayfaEkle(const Rapor& rapor, const Dizilim::DizilmisSayfa& d) {
+    const Sayfa& s = *d.sayfa;
+    // A calibration is measured on the paper as it comes out of the printer: a landscape
+    // page goes on it turned here (a quarter turn counter-clockwise, as printers turn
+    // landscape pages), so that the correction acts on the paper's own edges.
+    QPageLayout duzen = sayfaDuzeni(s);
+    const bool dondur = !kalibrasyon_.bosMu() && duzen.orientation() == QPageLayout::Landscape;
+    if (dondur)
+        duzen.setOrientation(QPageLayout::Portrait);
+    // The layout of a page is set before it begins: the first before the painter starts.
+    aygit_.setPageLayout(duzen);
+    if (!boya_) {
+        boya_ = std::make_unique<QPainter>();
+        if (!boya_->begin(&aygit_))
+            hataVer(aygitHatasi(aygit_), QStringLiteral("yazdırma başlatılamadı"));
+    } else if (!aygit_.newPage()) {
+        hataVer(aygitHatasi(aygit_), QStringLiteral("yeni sayfa açılamadı"));
     }
+    QPainter& p = *boya_;
+    p.save();
+    // Page pixels are 1/96 inch on every device.
+    p.scale(aygit_.logicalDpiX() / 96.0, aygit_.logicalDpiY() / 96.0);
+    if (!kalibrasyon_.bosMu())
+        p.setTransform(kalibrasyon_.duzeltme(), true);
+    if (dondur) {
+        p.translate(0, s.Genislik());
+        p.rotate(-90);
+    }
+    if (s.ArkaPlan().yazdir)
+        Boyama::arkaPlanBoya(s, p, 1.0f, rapor.Resimler());
+    Dizilim::boya(d, p, 1.0f, &rapor.Resimler());
+    p.restore();
+    ++sayfa_;
 }
 
 void Baski::bitir() {

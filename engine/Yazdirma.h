@@ -14,6 +14,9 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 class Rapor;
+namespace Dizilim {
+struct DizilmisSayfa;
+}
 
 // Printing: every page of a document at true size (page pixels at 96 per inch), each page
 // in its own size and orientation, painted by the same code as the screen.
@@ -38,8 +41,9 @@ public:
     Baski(const Baski&) = delete;
     Baski& operator=(const Baski&) = delete;
 
-    // Paints every page of the document, its texts from the source when one is given.
-    // A document without pages is an error.
+    // Paints every page of the document, its texts from the source when one is given
+    // (laid out: grown texts, and the pages they continue on). A document without pages
+    // is an error.
     void ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin = nullptr);
     // Only the pages numbered ilk..son (1-based, both included) of the document.
     void ekle(const Rapor& rapor, const Boyama::MetinKaynagi* metin, int ilk, int son);
@@ -48,6 +52,8 @@ public:
     int sayfaSayisi() const { return sayfa_; }
 
 private:
+    void sayfaEkle(const Rapor& rapor, const Dizilim::DizilmisSayfa& d);
+
     QPagedPaintDevice& aygit_;
     std::unique_ptr<class QPainter> boya_;
     Kalibrasyon kalibrasyon_;

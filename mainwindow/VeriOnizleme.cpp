@@ -10,6 +10,7 @@
 #include "components/MesajKutusu.h"
 #include "components/Platform.h"
 #include "engine/Birlestirme.h"
+#include "engine/Dizilim.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
 #include "engine/Yazdirma.h"
@@ -27,6 +28,18 @@
 #include <QToolButton>
 
 namespace {
+// A record whose petition would lack a value or have a text cut off is not issued.
+void verilebilirMi(const Birlestirme& b) {
+    for (const Bulgu& bulgu : b.denetle(Birlestirme::Degerler | Birlestirme::Sigma))
+        if (bulgu.hata())
+            hataVer(HataNo::DegerEksik, QStringLiteral("%1. kayıt: ").arg(b.kayit().sira) +
+                                            bulgu.aciklama());
+}
+
+int sayfaSayisi(const Rapor& rapor, const Birlestirme& b) {
+    return int(Dizilim::diz(rapor, &b.kaynak()).sayfalar.size());
+}
+
 
 QToolButton* yaziDugmesi(QWidget* ebeveyn, const char* ad, const QString& yazi,
                          const QString& ipucu) {
@@ -308,11 +321,11 @@ bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik, DefterKayd
         baski.ekle(rapor);
         return true;
     }
-    const int sayfa = rapor.Sayfalar().Count();
     if (!chkTumKayitlar->isChecked()) {
+        verilebilirMi(*birlestirme_);
         baski.ekle(rapor, &birlestirme_->kaynak());
         if (defter)
-            defter->ekle(*birlestirme_, sayfa, cikti);
+            defter->ekle(*birlestirme_, sayfaSayisi(rapor, *birlestirme_), cikti);
         return true;
     }
     // Every record with a merge of its own: the one on screen stays as it is.
@@ -327,9 +340,10 @@ bool VeriOnizleme::bas(Yazdirma::Baski& baski, const QString& baslik, DefterKayd
         if (ilerleme.wasCanceled())
             return false;
         b.setKayit(kayitlar_[size_t(i)]);
+        verilebilirMi(b);
         baski.ekle(rapor, &b.kaynak());
         if (defter)
-            defter->ekle(b, sayfa, cikti);
+            defter->ekle(b, sayfaSayisi(rapor, b), cikti);
     }
     ilerleme.setValue(kayitSayisi());
     return true;

@@ -202,17 +202,22 @@ void TstBirlestirme::denetim() {
 }
 
 void TstBirlestirme::bulguMetinleri() {
-    QCOMPARE((Bulgu{Bulgu::DegerYok, 1, "DosyaNo", "İcra Dosya No", 0, {}}.aciklama()),
+    QCOMPARE((Bulgu{Bulgu::DegerYok, 1, "DosyaNo", "İcra Dosya No", 0, {}, {}}.aciklama()),
              QStringLiteral("\"İcra Dosya No\" parametresinin değeri yok (1. sayfa, \"DosyaNo\" "
                             "sahası)."));
-    QCOMPARE((Bulgu{Bulgu::BosDeger, 2, "A", "Föy No", 0, {}}.aciklama()),
+    QCOMPARE((Bulgu{Bulgu::BosDeger, 2, "A", "Föy No", 0, {}, {}}.aciklama()),
              QStringLiteral("\"Föy No\" parametresinin değeri boş (2. sayfa, \"A\" sahası)."));
-    QCOMPARE((Bulgu{Bulgu::Sigmiyor, 1, "Govde", QString(), 18, {}}.aciklama()),
-             QStringLiteral("\"Govde\" sahasının metni kutusuna sığmıyor (1. sayfa): 18 piksel "
-                            "taşıyor."));
-    QVERIFY((Bulgu{Bulgu::DegerYok, 1, "", "", 0, {}}.hata()));
-    QVERIFY(!(Bulgu{Bulgu::Sigmiyor, 1, "", "", 1, {}}.hata()));
-    QCOMPARE((Bulgu{Bulgu::BilinmeyenSutun, 0, "", "Föy No", 0, "FöyNo"}.aciklama()),
+    QCOMPARE((Bulgu{Bulgu::Sigmiyor, 1, "Govde", QString(), 2, {},
+                    QStringLiteral("metin kutuya sığmıyor: 2 satır kesilir")}
+                  .aciklama()),
+             QStringLiteral("\"Govde\" sahasının metni kesik basılırdı (1. sayfa): metin kutuya "
+                            "sığmıyor: 2 satır kesilir. Kutu büyütülmeli ya da saha "
+                            "\"Uzayabilir\" yapılmalı."));
+    // A value missing and a text cut off: either makes a wrong petition.
+    QVERIFY((Bulgu{Bulgu::DegerYok, 1, "", "", 0, {}, {}}.hata()));
+    QVERIFY((Bulgu{Bulgu::Sigmiyor, 1, "", "", 1, {}, {}}.hata()));
+    QVERIFY(!(Bulgu{Bulgu::BosDeger, 1, "", "", 0, {}, {}}.hata()));
+    QCOMPARE((Bulgu{Bulgu::BilinmeyenSutun, 0, "", "Föy No", 0, "FöyNo", {}}.aciklama()),
              QStringLiteral("\"FöyNo\" sütunu şablonun hiçbir parametresine karşılık gelmiyor, "
                             "kullanılmıyor (\"Föy No\" parametresi mi demek istendi?)."));
 }

@@ -143,6 +143,8 @@ private slots:
     void aktifNesneKaldirilinca();
     void dosyaGidisDonus();
     void dosyaBicimAdiVeSurumuIleBaslar();
+    void uzamaBicimi_data();
+    void uzamaBicimi();
     void bozukDosyalar_data();
     void bozukDosyalar();
     void kesikDosyalar();
@@ -265,6 +267,45 @@ void TstEngine::dosyaGidisDonus() {
     QCOMPARE(SablonBicimi::yaz(okunan), SablonBicimi::yaz(*r));
 }
 
+void TstEngine::uzamaBicimi_data() {
+    // Growing fields, fields on every page and the bottom margin: kept in the file, which is
+    // then of the version that knows them (older designers refuse it rather than print it
+    // cut off); a template that uses none of them is written as before.
+    QTest::addColumn<QString>("ne");
+    QTest::addColumn<QByteArray>("uye");
+    QTest::newRow("uzayabilir") << "uzayabilir" << QByteArray("\"Uzayabilir\": true");
+    QTest::newRow("her sayfada") << "her sayfada" << QByteArray("\"HerSayfada\": true");
+    QTest::newRow("alt kenar") << "alt kenar" << QByteArray("\"AltKenar\": 1500");
+}
+
+void TstEngine::uzamaBicimi() {
+    QFETCH(QString, ne);
+    QFETCH(QByteArray, uye);
+    auto r = zenginRapor();
+    const QByteArray once = SablonBicimi::yaz(*r);
+    Sayfa& sayfa = r->Sayfalar().Item(1);
+    Saha& saha = sayfa.Sahalar().Item(1);
+    if (ne == u"uzayabilir")
+        saha.setUzayabilir(true);
+    else if (ne == u"her sayfada")
+        saha.setHerSayfada(true);
+    else
+        sayfa.setAltKenar(1500);
+    const QByteArray veri = SablonBicimi::yaz(*r);
+    QVERIFY(veri.contains("\"surum\": 3,"));
+    QCOMPARE(veri.count(uye), 1);
+    const auto okunan = SablonBicimi::oku(veri);
+    QCOMPARE(SablonBicimi::yaz(*okunan), veri);
+    QCOMPARE(okunan->Sayfalar().Item(1).Sahalar().Item(1).Uzayabilir(), ne == u"uzayabilir");
+    QCOMPARE(okunan->Sayfalar().Item(1).Sahalar().Item(1).HerSayfada(), ne == u"her sayfada");
+    QCOMPARE(okunan->Sayfalar().Item(1).AltKenar(), ne == u"alt kenar" ? 1500 : 2000);
+    // Taken back, the file is the one it was, byte for byte.
+    saha.setUzayabilir(false);
+    saha.setHerSayfada(false);
+    sayfa.setAltKenar(Sayfa::VarsayilanAltKenar);
+    QCOMPARE(SablonBicimi::yaz(*r), once);
+}
+
 void TstEngine::dosyaBicimAdiVeSurumuIleBaslar() {
     const QByteArray veri = SablonBicimi::yaz(*zenginRapor());
     QVERIFY(veri.startsWith("{\n  \"bicim\": \"DilekceSablonu\",\n  \"surum\": 1,\n"));
@@ -290,8 +331,13 @@ void TstEngine::bozukDosyalar_data() {
     QTest::newRow("dizi") << QByteArray("[1,2,3]") << G;
     QTest::newRow("başka JSON") << QByteArray("{\"a\": 1}") << G;
     QTest::newRow("yanlış biçim adı") << degistir("DilekceSablonu", "BaskaBicim") << G;
-    QTest::newRow("yeni sürüm") << degistir("\"surum\": 1", "\"surum\": 3")
+    QTest::newRow("yeni sürüm") << degistir("\"surum\": 1", "\"surum\": 4")
                                 << int(HataNo::SablonSurumu);
+    // What came with growing fields, in a file of an older version.
+    QTest::newRow("sürüm 1 uzayabilir")
+        << degistir("\"SablonMetin\": ", "\"Uzayabilir\": true, \"SablonMetin\": ") << G;
+    QTest::newRow("sürüm 1 alt kenar")
+        << degistir("\"Yukseklik\": ", "\"AltKenar\": 1500, \"Yukseklik\": ") << G;
     // The picture-carrying version always lists its pictures.
     QTest::newRow("sürüm 2 resimsiz") << degistir("\"surum\": 1", "\"surum\": 2") << G;
     QTest::newRow("sürüm metin") << degistir("\"surum\": 1", "\"surum\": \"1\"") << G;

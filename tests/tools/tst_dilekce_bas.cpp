@@ -149,6 +149,8 @@ private slots:
     void bozukKayitHicbirSeyYazmaz();
     void denetim_data();
     void denetim();
+    void kesikMetinReddedilir_data();
+    void kesikMetinReddedilir();
     void denetimJson();
     void kullanim_data();
     void kullanim();
@@ -327,11 +329,12 @@ void TstDilekceBas::denetim_data() {
         << QStringList{"2. kayıt (3. satır), uyarı: \"Borçlu Adı Soyadı (Yanyana)\" "
                        "parametresinin değeri boş (1. sayfa, \"Govde\" sahası).",
                        "2 kayıt denetlendi: 0 hata, 1 uyarı."};
-    QTest::newRow("sığmayan metin uyarıdır")
-        << ("22,30\n1,\"" + QByteArray("uzun ad ").repeated(60) + "\"\n") << 1
-        << QStringList{"1. kayıt (2. satır), uyarı: \"Govde\" sahasının metni kutusuna sığmıyor "
-                       "(1. sayfa): 73 piksel taşıyor.",
-                       "1 kayıt denetlendi: 0 hata, 1 uyarı."};
+    QTest::newRow("kesik basılacak metin hatadır")
+        << ("22,30\n1,\"" + QByteArray("uzun ad ").repeated(60) + "\"\n") << 2
+        << QStringList{"1. kayıt (2. satır), hata: \"Govde\" sahasının metni kesik basılırdı "
+                       "(1. sayfa): metin kutuya sığmıyor: 4 satır kesilir. Kutu büyütülmeli ya "
+                       "da saha \"Uzayabilir\" yapılmalı.",
+                       "1 kayıt denetlendi: 1 hata, 0 uyarı."};
     QTest::newRow("değeri olmayan hatadır")
         << QByteArray("22\n1\n") << 2
         << QStringList{"1. kayıt (2. satır), hata: \"Borçlu Adı Soyadı (Yanyana)\" "
@@ -345,6 +348,31 @@ void TstDilekceBas::denetim_data() {
     QTest::newRow("kayıtsız veri hatadır") << QByteArray("22,30\n") << 2
                                            << QStringList{"0 kayıt denetlendi: veri dosyasında "
                                                           "kayıt yok."};
+}
+
+void TstDilekceBas::kesikMetinReddedilir_data() {
+    QTest::addColumn<QString>("cikti");
+    QTest::newRow("pdf") << "--pdf";
+    QTest::newRow("klasor") << "--klasor";
+}
+
+void TstDilekceBas::kesikMetinReddedilir() {
+    // A record whose text would be printed cut off: refused, naming record, page and field
+    // and the lines cut; nothing is written, the other records' petitions neither.
+    QFETCH(QString, cikti);
+    QTemporaryDir d;
+    yaz(d.filePath(QStringLiteral("v.csv")),
+        "22,30\n1,Ali\n2,\"" + QByteArray("uzun ad ").repeated(60) + "\"\n");
+    const QString hedef = d.filePath(QStringLiteral("cikti"));
+    const Sonuc s = calistir(
+        {"--sablon", sablon_, "--veri", d.filePath(QStringLiteral("v.csv")), cikti, hedef});
+    QCOMPARE(s.durum, 2);
+    QVERIFY2(s.hata.contains(QStringLiteral("2. kayıt")) &&
+                 s.hata.contains(QStringLiteral("\"Govde\" sahasının metni kesik basılırdı (1. "
+                                                "sayfa): metin kutuya sığmıyor: 4 satır kesilir")),
+             qPrintable(s.hata));
+    QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"v.csv"});
 }
 
 void TstDilekceBas::denetim() {

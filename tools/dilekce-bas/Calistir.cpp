@@ -6,6 +6,7 @@
 #include "app/KisiselAyar.h"
 #include "engine/Birlestirme.h"
 #include "engine/DilekceDefteri.h"
+#include "engine/Dizilim.h"
 #include "engine/Dosyalar.h"
 #include "engine/Rapor.h"
 #include "engine/RunTimeError.h"
@@ -199,8 +200,8 @@ QList<Dosyalar::Girdi> girdiler(const Secenekler& s, const Sablon& sablon) {
            sablon.girdiler;
 }
 
-// A record whose petition would lack a value: refused, for a petition with a gap is a
-// wrong one. (An empty value given on purpose is only a warning.)
+// A record whose petition would lack a value or have a text cut off: refused, for such a
+// petition is a wrong one. (An empty value given on purpose is only a warning.)
 void eksiksizMi(const Secenekler& s, const VeriKaydi& k, const QList<Bulgu>& bulgular) {
     for (const Bulgu& b : bulgular)
         if (b.hata())
@@ -208,9 +209,17 @@ void eksiksizMi(const Secenekler& s, const VeriKaydi& k, const QList<Bulgu>& bul
                 hataVer(HataNo::DegerEksik,
                         QStringLiteral("%1. kayıt (%2. satır): ").arg(k.sira).arg(k.satir) +
                             b.aciklama() +
-                            QStringLiteral(" Verinin bu parametre için bir sütunu olmalı (boş "
-                                           "kalacaksa boş bir sütun); ayrıntı için --denetle."));
+                            (b.tur == Bulgu::DegerYok
+                                 ? QStringLiteral(" Verinin bu parametre için bir sütunu olmalı "
+                                                  "(boş kalacaksa boş bir sütun); ayrıntı için "
+                                                  "--denetle.")
+                                 : QStringLiteral(" Ayrıntı için --denetle.")));
             });
+}
+
+// The pages a record's petition takes, continuation pages included.
+int sayfaSayisi(const Rapor& sablon, const Birlestirme& b) {
+    return int(Dizilim::diz(sablon, &b.kaynak()).sayfalar.size());
 }
 
 // The next record, its columns matched to the template's parameters.
@@ -365,7 +374,7 @@ void akisla(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu) {
             ++bulgulu;
         hakkinda(hedef, [&] { cikti->ekle(sablon, b); });
         if (sablonu.defter)
-            sablonu.defter->ekle(b, sablon.Sayfalar().Count(), ciktiAdi);
+            sablonu.defter->ekle(b, sayfaSayisi(sablon, b), ciktiAdi);
         ++sayi;
         ilerleme.kayit(okuyucu.ilerleme());
     }
@@ -420,7 +429,7 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
     const Rapor& sablon = *sablonu.rapor;
     const QString hedef = ciktiKonusu(s);
     // Every record is read and checked before anything is rendered; whether its texts fit
-    // is checked where they are laid out for painting.
+    // is checked where they are laid out for painting (a text cut off stops the run).
     std::vector<VeriKaydi> kayitlar;
     std::vector<unsigned char> bosDegerli;
     Birlestirme b(sablon);
@@ -503,7 +512,7 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
             Birlestirme kayitli(sablon);
             for (qsizetype n = 0; n < dosyalar.size(); ++n) {
                 kayitli.setKayit(kayitlar[size_t(dosyalar[n].kayit)]);
-                sablonu.defter->ekle(kayitli, sablon.Sayfalar().Count(),
+                sablonu.defter->ekle(kayitli, sayfaSayisi(sablon, kayitli),
                                      QDir(s.klasor).absoluteFilePath(adlar[n]),
                                      sonuc.ozetler[size_t(n)]);
             }
@@ -512,7 +521,7 @@ void klasoreBas(const Secenekler& s, const Sablon& sablonu, VeriOkuyucu& okuyucu
     bildir(QStringLiteral("%1 dilekçe: %2").arg(adlar.size()).arg(s.klasor));
     qint64 bulgulu = 0;
     for (qsizetype n = 0; n < dosyalar.size(); ++n)
-        bulgulu += bosDegerli[size_t(dosyalar[n].kayit)] || sonuc.sigmayan[size_t(n)];
+        bulgulu += bosDegerli[size_t(dosyalar[n].kayit)];
     bulguluKayitlariBildir(bulgulu);
 }
 

@@ -45,7 +45,6 @@ Sonuc bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
     const QByteArray sablonBaytlari = SablonBicimi::yaz(*is.sablon);
     std::atomic<qsizetype> sonraki{0}, bitti{0};
     Sonuc sonuc;
-    sonuc.sigmayan.assign(size_t(is.dosyaSayisi), 0);
     sonuc.ozetler.resize(size_t(is.dosyaSayisi));
     std::atomic<bool> dur{false};
     std::mutex kilit;
@@ -64,7 +63,9 @@ Sonuc bas(const Is& is, const std::function<bool(qsizetype)>& bekle) {
                     break;
                 try {
                     b.setKayit((*is.kayitlar)[size_t(is.kayit(n))]);
-                    sonuc.sigmayan[size_t(n)] = !b.denetle(Birlestirme::Sigma).isEmpty();
+                    // A text that would be cut off: the record is refused, the run stops.
+                    for (const Bulgu& bulgu : b.denetle(Birlestirme::Sigma))
+                        hataVer(HataNo::DegerEksik, bulgu.aciklama());
                     sonuc.ozetler[size_t(n)] = pdfYaz(is.yol(n), *sablon, b, is.baslik);
                 } catch (const RunTimeError& e) {
                     throw RunTimeError(e.number(),

@@ -29,9 +29,6 @@ struct Is {
 
 struct Sonuc {
     bool tamamlandi = false; // false: stopped by `bekle`
-    // For each file, whether its filled texts run out of their boxes (the check lays the
-    // texts out on the thread that then paints them).
-    std::vector<unsigned char> sigmayan;
     // Each file's SHA-256 (lowercase hex), for the register.
     std::vector<QString> ozetler;
 };
