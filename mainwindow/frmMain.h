@@ -140,6 +140,8 @@ public:
     // Aligns, sizes or spaces the selected fields (Hizalama::Tur as an int).
     void secimiHizala(int tur);
     void mnuOneGetir_Click();
+    void mnuUzayabilir_Click();
+    void mnuHerSayfada_Click();
     void mnuArkayaGonder_Click();
     // The grid's switches: shown, snapped to; kept in the user's options.
     void mnuIzgaraGoster_Click();
@@ -250,6 +252,8 @@ public:
     QMenu* mnuHizala = nullptr;
     QList<QAction*> hizalaKomutlari; // in Hizalama::Tur order
     QAction* mnuOneGetir = nullptr;
+    QAction* mnuUzayabilir = nullptr;
+    QAction* mnuHerSayfada = nullptr;
     QAction* mnuArkayaGonder = nullptr;
     QAction* mnuIzgaraGoster = nullptr;
     QAction* mnuIzgarayaTuttur = nullptr;

@@ -116,6 +116,15 @@ void frmMain::duzenMenusunuOlustur() {
     mnuArkayaGonder = komut(mnuDuzen, "mnuArkayaGonder", QStringLiteral("A&rkaya Gönder"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down));
     mnuDuzen->addSeparator();
+    mnuUzayabilir = komut(mnuDuzen, "mnuUzayabilir", QStringLiteral("U&zayabilir"));
+    mnuUzayabilir->setToolTip(QStringLiteral("Metin sahası, doldurulan metni ne kadar yer "
+                                             "isterse aşağı doğru uzar; altındakileri iter"));
+    mnuHerSayfada = komut(mnuDuzen, "mnuHerSayfada", QStringLiteral("Her Sayfa&da"));
+    mnuHerSayfada->setToolTip(QStringLiteral("Saha, dilekçenin devam sayfalarında da aynı "
+                                             "yerde basılır (antet gibi)"));
+    for (QAction* a : {mnuUzayabilir, mnuHerSayfada})
+        a->setCheckable(true);
+    mnuDuzen->addSeparator();
     mnuIzgaraGoster = komut(mnuDuzen, "mnuIzgaraGoster", QStringLiteral("&Izgarayı Göster"),
                             QKeySequence(Qt::CTRL | Qt::Key_G));
     mnuIzgarayaTuttur = komut(mnuDuzen, "mnuIzgarayaTuttur", QStringLiteral("Izgaraya T&uttur"),
@@ -135,6 +144,8 @@ void frmMain::duzenMenusunuOlustur() {
     mnuTuval->addAction(mnuTumunuSec);
     mnuTuval->addMenu(mnuHizala);
     mnuTuval->addActions({mnuOneGetir, mnuArkayaGonder});
+    mnuTuval->addSeparator();
+    mnuTuval->addActions({mnuUzayabilir, mnuHerSayfada});
     // In the fields' own pop-up menus as a submenu, after what they hold.
     for (QMenu* m : {mnuPopUp, mnuPopUp2}) {
         m->addSeparator();
@@ -151,6 +162,8 @@ void frmMain::duzenKomutlariniBagla() {
     BAGLA(mnuTumunuSec, &QAction::triggered, mnuTumunuSec_Click);
     BAGLA(mnuOneGetir, &QAction::triggered, mnuOneGetir_Click);
     BAGLA(mnuArkayaGonder, &QAction::triggered, mnuArkayaGonder_Click);
+    BAGLA(mnuUzayabilir, &QAction::triggered, mnuUzayabilir_Click);
+    BAGLA(mnuHerSayfada, &QAction::triggered, mnuHerSayfada_Click);
     BAGLA(mnuIzgaraGoster, &QAction::triggered, mnuIzgaraGoster_Click);
     BAGLA(mnuIzgarayaTuttur, &QAction::triggered, mnuIzgarayaTuttur_Click);
     for (qsizetype i = 0; i < hizalaKomutlari.size(); ++i)
@@ -291,9 +304,34 @@ void frmMain::duzenKomutlariniGuncelle() {
     }
     mnuHizala->setEnabled(n > 0);
     cmdHizala->setEnabled(n > 0);
+    // Ticked as the active field is; growing is for text fields.
+    const Saha* aktif = duzenlenebilir ? r.AktifSaha() : nullptr;
+    mnuUzayabilir->setEnabled(!turdekiler(r.Secim(), {SahaTipleri::Metin}).isEmpty() &&
+                              duzenlenebilir);
+    mnuUzayabilir->setChecked(aktif && aktif->Uzayabilir());
+    mnuHerSayfada->setEnabled(n > 0);
+    mnuHerSayfada->setChecked(aktif && aktif->HerSayfada());
 }
 
 // ---------------------------------------------------------------- commands
+
+void frmMain::mnuUzayabilir_Click() {
+    const Saha* a = Genel().AktifRapor->AktifSaha();
+    const bool yeni = !(a && a->Uzayabilir());
+    secilenlerde(QStringLiteral("Uzayabilir"), {SahaTipleri::Metin},
+                 [yeni](Saha& s) { s.setUzayabilir(yeni); });
+    duzenKomutlariniGuncelle();
+}
+
+void frmMain::mnuHerSayfada_Click() {
+    const Saha* a = Genel().AktifRapor->AktifSaha();
+    const bool yeni = !(a && a->HerSayfada());
+    secilenlerde(QStringLiteral("Her Sayfada"),
+                 {SahaTipleri::Metin, SahaTipleri::Resim, SahaTipleri::Dortgen,
+                  SahaTipleri::Cizgi},
+                 [yeni](Saha& s) { s.setHerSayfada(yeni); });
+    duzenKomutlariniGuncelle();
+}
 
 void frmMain::secilenlerde(const QString& metin, std::initializer_list<qint32> tipler,
                            const std::function<void(Saha&)>& islem) {

@@ -99,6 +99,8 @@ void TstDuzen::komutlar_data() {
     QTest::newRow("renk") << QList<int>{0, 2, 3} << "renk" << 4;
     QTest::newRow("çizim kalınlığı") << QList<int>{1, 2, 3} << "kalinlik" << 4;
     QTest::newRow("kenardaki sahayı çoğalt") << QList<int>{3} << "kenardaCogalt" << 5;
+    QTest::newRow("uzayabilir metinlere") << QList<int>{1, 2, 0} << "uzayabilir" << 4;
+    QTest::newRow("her sayfada hepsine") << QList<int>{2, 0, 3} << "herSayfada" << 4;
 }
 
 void TstDuzen::komutlar() {
@@ -179,6 +181,13 @@ void TstDuzen::komutlar() {
         f.cboDrawWidth_Click();
     } else if (komut == "kenardaCogalt") {
         f.mnuCogalt->trigger();
+    } else if (komut == "uzayabilir") {
+        QVERIFY(f.mnuUzayabilir->isEnabled() && !f.mnuUzayabilir->isChecked());
+        f.mnuUzayabilir->trigger();
+        QVERIFY(f.mnuUzayabilir->isChecked());
+    } else if (komut == "herSayfada") {
+        f.mnuHerSayfada->trigger();
+        QVERIFY(f.mnuHerSayfada->isChecked());
     }
     const Sahalar& sahalar = b.r.AktifSayfa()->Sahalar();
     QCOMPARE(sahalar.Count(), sahaSayisi);
@@ -284,6 +293,15 @@ void TstDuzen::komutlar() {
         QCOMPARE(b.d->DrawWidth(), qint16(3));
         QCOMPARE(b.m2->DrawWidth(), qint16(1)); // a text field's is not a line width
     }
+    if (komut == "uzayabilir") {
+        // Text fields only; the file is then of the version that knows it.
+        QVERIFY(b.m1->Uzayabilir() && b.m2->Uzayabilir() && !b.d->Uzayabilir());
+        QCOMPARE(b.r.Gecmis().undoText(), QStringLiteral("Uzayabilir"));
+        QVERIFY(sonra.contains("\"surum\": 3"));
+    }
+    if (komut == "herSayfada")
+        QVERIFY(b.d->HerSayfada() && b.m1->HerSayfada() && b.c->HerSayfada() &&
+                !b.m2->HerSayfada());
     if (komut == "kenardaCogalt") {
         const Saha& kopya = sahalar.Item(5);
         QVERIFY(kopya.X1() != b.c->X1() || kopya.Y1() != b.c->Y1());
