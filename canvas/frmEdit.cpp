@@ -234,7 +234,7 @@ void frmEdit::sayfaCiz(bool boyutlandir, bool isaretleriCiz) {
                 cerceveleriCiz(p, *sayfa, QRect());
             aktifIsaretiCiz(p);
         }
-        rapor_->SayfayiCiz(*sayfa, p, g.ZoomOrani, metinKaynagi_);
+        rapor_->SayfayiCiz(*sayfa, p, g.ZoomOrani, metinKaynagi_, devam_);
     }
     gosterilen_ = sayfa;
     secimKutulari_ = secimKutulari();
@@ -492,6 +492,11 @@ void frmEdit::bolgeyiYenidenCiz(const QRect& bolge) {
     const QRect alan = bolge.intersected(pic->goruntu().rect());
     if (!sayfa || alan.isEmpty())
         return;
+    // A petition's page is laid out as a whole: its fields may lie elsewhere than designed.
+    if (metinKaynagi_) {
+        sayfaCiz(false, false);
+        return;
+    }
     const float z = g.ZoomOrani;
     {
         QPainter p(&pic->goruntu());

@@ -79,7 +79,15 @@ public:
     void setGuncellemeErtele(bool ertele) { ertele_ = ertele; }
     // Where text fields take their text from (a petition's filled texts in the preview);
     // null for their own text. Not owned; the caller redraws.
-    void setMetinKaynagi(const Boyama::MetinKaynagi* kaynak) { metinKaynagi_ = kaynak; }
+    void setMetinKaynagi(const Boyama::MetinKaynagi* kaynak) {
+        metinKaynagi_ = kaynak;
+        devam_ = 0;
+    }
+    const Boyama::MetinKaynagi* metinKaynagi() const { return metinKaynagi_; }
+    // Which laid-out page of the active page the preview shows: 0 the page itself, then
+    // its continuation pages (with a text source only). The caller redraws.
+    int devam() const { return devam_; }
+    void setDevam(int devam) { devam_ = devam; }
 
     // Redraws the active page; Boyutlandir first sizes and places the canvas,
     // IsaretleriCiz draws the marks even while the canvas is disabled (preview).
@@ -212,6 +220,7 @@ private:
     const Sayfa* gosterilen_ = nullptr; // the page the picture shows
     bool ertele_ = false;
     const Boyama::MetinKaynagi* metinKaynagi_ = nullptr;
+    int devam_ = 0;
     QMetaObject::Connection baglantilar_[6];
     // While the document builds a combined step, what is to be redrawn is gathered and
     // drawn once when the step is complete.

@@ -1,5 +1,7 @@
 #include "engine/Rapor.h"
 
+#include "engine/Dizilim.h"
+
 #include "engine/Boyama.h"
 #include "engine/ResimDosyasi.h"
 #include "engine/RunTimeError.h"
@@ -583,8 +585,18 @@ void Rapor::Duzenle(int) {
 }
 
 void Rapor::SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom,
-                       const Boyama::MetinKaynagi* metin) const {
-    Boyama::sayfaBoya(sayfa, yuzey, zoom, metin, &resimler_);
+                       const Boyama::MetinKaynagi* metin, int devam) const {
+    if (!metin) {
+        Boyama::sayfaBoya(sayfa, yuzey, zoom, nullptr, &resimler_);
+        return;
+    }
+    const Dizilim::Sonuc d = Dizilim::diz(sayfa, metin);
+    Dizilim::boya(d.sayfalar.at(qBound(0, devam, int(d.sayfalar.size()) - 1)), yuzey, zoom,
+                  &resimler_);
+}
+
+int Rapor::DizilmisSayfaSayisi(const Sayfa& sayfa, const Boyama::MetinKaynagi* metin) const {
+    return metin ? int(Dizilim::diz(sayfa, metin).sayfalar.size()) : 1;
 }
 
 void Rapor::SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom,

@@ -182,9 +182,13 @@ public:
     bool Mevcutmu(bool veritabaninda, qint32 kod, int secenek);
 
     // Paint a page, or one field, at page pixels times the zoom, over what is there; the
-    // texts from the source when one is given (a petition's filled texts).
+    // texts from the source when one is given (a petition's filled texts). With a source
+    // the page is laid out as it prints (grown, continued): `devam` picks the laid-out
+    // page (0 the page itself, then its continuation pages).
     void SayfayiCiz(const Sayfa& sayfa, QPainter& yuzey, float zoom,
-                    const Boyama::MetinKaynagi* metin = nullptr) const;
+                    const Boyama::MetinKaynagi* metin = nullptr, int devam = 0) const;
+    // How many pages the page takes when laid out with the source's texts.
+    int DizilmisSayfaSayisi(const Sayfa& sayfa, const Boyama::MetinKaynagi* metin) const;
     void SahayiCiz(const Saha& saha, QPainter& yuzey, float zoom,
                    const Boyama::MetinKaynagi* metin = nullptr) const;
     // Paints the page's underlay (faded) over what is there; false when there is none to

@@ -622,7 +622,7 @@ void frmMain::ArrangeControlsForParam(Saha* saha) {
 void frmMain::sayfaEtiketiniGoster() {
     const Rapor& r = *Genel().AktifRapor;
     const int no = r.AktifSayfa() ? r.AktifSayfa()->SayfaNo() : 0;
-    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
+    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()) + devamEki());
 }
 
 void frmMain::gecmisKomutlariniOlustur() {

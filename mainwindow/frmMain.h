@@ -141,6 +141,12 @@ public:
     void secimiHizala(int tur);
     void mnuOneGetir_Click();
     void mnuUzayabilir_Click();
+    // The laid-out pages of the active page in the preview (1 without case data), and a
+    // move to one of them; false when there is none such.
+    int devamSayisi() const;
+    // The page label's word on them: " (devam n / m)" where the page continues.
+    QString devamEki() const;
+    bool devamaGit(int devam);
     void mnuHerSayfada_Click();
     void mnuArkayaGonder_Click();
     // The grid's switches: shown, snapped to; kept in the user's options.

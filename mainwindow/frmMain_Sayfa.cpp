@@ -44,12 +44,39 @@ void frmMain::sayfayaGit(int no) {
     // resizing and the tool bar and the page label follow.
     Rapor& r = *Genel().AktifRapor;
     const Sayfa& sayfa = r.Sayfalar().Item(no);
+    tuval_->setDevam(0);
     r.setAktifKonum(AktifKonum{no, sayfa.Sahalar().Count() ? 1 : 0, {}});
-    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()));
+    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(no).arg(r.Sayfalar().Count()) + devamEki());
+}
+
+QString frmMain::devamEki() const {
+    const int devam = devamSayisi();
+    return devam > 1 ? QStringLiteral(" (devam %1 / %2)").arg(tuval_->devam()).arg(devam - 1)
+                     : QString();
+}
+
+int frmMain::devamSayisi() const {
+    const Rapor& r = *Genel().AktifRapor;
+    const Boyama::MetinKaynagi* metin = tuval_->metinKaynagi();
+    return metin && r.AktifSayfa() ? r.DizilmisSayfaSayisi(*r.AktifSayfa(), metin) : 1;
+}
+
+bool frmMain::devamaGit(int devam) {
+    // A petition's page that continues: its continuation pages come before the next page.
+    if (devam < 0 || devam >= devamSayisi())
+        return false;
+    tuval_->setDevam(devam);
+    tuval_->SayfaCiz(false, false);
+    const Rapor& r = *Genel().AktifRapor;
+    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(r.aktifKonum().sayfa).arg(r.Sayfalar().Count()) +
+                        devamEki());
+    return true;
 }
 
 // The buttons go by the pages' places in the document: their numbers may have gaps.
 void frmMain::cmdNext_Click() {
+    if (devamaGit(tuval_->devam() + 1))
+        return;
     const Rapor& r = *Genel().AktifRapor;
     const int sira = r.aktifKonum().sayfa;
     if (sira < 1 || sira >= r.Sayfalar().Count())
@@ -58,6 +85,8 @@ void frmMain::cmdNext_Click() {
 }
 
 void frmMain::cmdPrev_Click() {
+    if (devamaGit(tuval_->devam() - 1))
+        return;
     const Rapor& r = *Genel().AktifRapor;
     const int sira = r.aktifKonum().sayfa;
     if (sira < 2)
@@ -87,6 +116,10 @@ void frmMain::cmdPreview_Click() {
 
 void frmMain::onizlemeyiCiz() {
     tuval_->SayfaCiz(false, false);
+    // A record's page may continue on pages of its own.
+    const Rapor& r = *Genel().AktifRapor;
+    lblSayfaNo->setText(QStringLiteral("%1 / %2").arg(r.aktifKonum().sayfa).arg(r.Sayfalar().Count()) +
+                        devamEki());
     if (!tuval_->isEnabled() && chkBorder2->isChecked())
         tuval_->SahalarinEtrafinaCerceveCiz(false);
 }

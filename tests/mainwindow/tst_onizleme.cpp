@@ -36,6 +36,7 @@ private slots:
     void bozukSayfaNumarasiBildirilir();
     void veriDosyasiyla();
     void veriDosyasiBozuk();
+    void devamSayfalari();
     void kayitlarPdfOlarak();
     void pdfDeftereYazilir();
 };
@@ -250,6 +251,55 @@ void TstOnizleme::veriDosyasiyla() {
     QVERIFY(!v.veriVar());
     QVERIFY(!Genel().Degisti());
     QCOMPARE(o.p.unexpected, QStringList{});
+}
+
+void TstOnizleme::devamSayfalari() {
+    // A record whose growing field pushes the page on: the preview shows the laid-out page
+    // and its continuation page, reached by the page buttons; a record whose text would be
+    // cut off (the field no longer growing) is shown with its error and not issued.
+    TestOrtami o;
+    frmMain& f = o.baslatVeYeniBelge();
+    Saha& saha = jetonluSaha(o, QStringLiteral("{Föy No}"));
+    saha.setY1(900);
+    saha.setY2(940);
+    saha.setUzayabilir(true);
+    o.sahaEkle(2, 80, 960, 520, 1000, QStringLiteral("Alt"));
+    VeriOnizleme& v = f.Veri();
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    const QString csv = o.yol(QStringLiteral("uzun.csv"));
+    QByteArray satirlar;
+    for (int i = 1; i <= 12; ++i)
+        satirlar += "Borçlu " + QByteArray::number(i) + "\n";
+    dosyaYaz(csv, "Föy No\n\"" + satirlar.chopped(1) + "\"\n");
+    o.p.fileAnswers << csv;
+    QTest::mouseClick(v.cmdVeriDosyasi, Qt::LeftButton);
+    QCOMPARE(v.lblDenetim->text(), QStringLiteral("Sorun yok"));
+    QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("1 / 1 (devam 0 / 1)"));
+    const QImage ilk = f.Tuval().pic->goruntu().copy();
+    QTest::mouseClick(f.cmdNext, Qt::LeftButton);
+    QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("1 / 1 (devam 1 / 1)"));
+    QVERIFY(f.Tuval().pic->goruntu() != ilk);
+    QTest::mouseClick(f.cmdNext, Qt::LeftButton); // the last: nothing
+    QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("1 / 1 (devam 1 / 1)"));
+    QTest::mouseClick(f.cmdPrev, Qt::LeftButton);
+    QCOMPARE(f.Tuval().pic->goruntu(), ilk);
+
+    // Not growing any more: the text would be cut off, an error shown and nothing written.
+    QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+    saha.setUzayabilir(false);
+    QTest::mouseClick(f.cmdPreview, Qt::LeftButton);
+    QVERIFY2(v.lblDenetim->toolTip().contains(QStringLiteral("kesik basılırdı")),
+             qPrintable(v.lblDenetim->toolTip()));
+    QCOMPARE(f.lblSayfaNo->text(), QStringLiteral("1 / 1"));
+    const QString pdf = o.yol(QStringLiteral("kesik.pdf"));
+    o.p.fileAnswers << pdf;
+    QTest::mouseClick(v.cmdPdf, Qt::LeftButton);
+    QVERIFY(!QFile::exists(pdf));
+    QStringList cagrilar;
+    for (const auto& c : o.p.calls)
+        cagrilar << c.kind + QLatin1Char(':') + c.text;
+    QVERIFY2(cagrilar.join(QLatin1Char(' ')).contains(QStringLiteral("kesik basılırdı")),
+             qPrintable(cagrilar.join(QLatin1Char('|'))));
 }
 
 void TstOnizleme::veriDosyasiBozuk() {
