@@ -7,18 +7,19 @@
 namespace {
 
 // A text field whose wording may hold tokens; the stored forms are derived from it.
-void metin(Sayfa& s, const QString& ad, int x1, int y1, int x2, int y2, const QString& icerik,
-           qint32 hiza = 1, int boy = 11, bool kalin = false) {
+Saha& metin(Sayfa& s, const QString& ad, int x1, int y1, int x2, int y2, const QString& icerik,
+            qint32 hiza = 1, int boy = 11, bool kalin = false) {
     const Jetonlar::Saklanan k = Jetonlar::sakla(icerik);
     Saha& saha =
         s.Sahalar().Add(4, 0, x1, y1, x2, y2, QStringLiteral("Times New Roman"), boy, kalin, false,
                         false, 1, hiza, icerik, k.sablonMetin, 0, ad, QString(), true);
     saha.setSahaParametreleri(Jetonlar::sahaParametreleri(k));
+    return saha;
 }
 
-void cizgi(Sayfa& s, const QString& ad, int x1, int y1, int x2, int y2) {
-    s.Sahalar().Add(3, 0, x1, y1, x2, y2, QString(), 0, false, false, false, 1, 1, QString(),
-                    QString(), 0, ad, QString(), true);
+Saha& cizgi(Sayfa& s, const QString& ad, int x1, int y1, int x2, int y2) {
+    return s.Sahalar().Add(3, 0, x1, y1, x2, y2, QString(), 0, false, false, false, 1, 1,
+                           QString(), QString(), 0, ad, QString(), true);
 }
 
 void parametreler(Rapor& r, std::initializer_list<std::pair<int, const char*>> liste) {
@@ -29,17 +30,22 @@ void parametreler(Rapor& r, std::initializer_list<std::pair<int, const char*>> l
 Sayfa& antetliSayfa(Rapor& r, const QString& muhatap) {
     Sayfa& s = r.Sayfalar().Add(1, 1, 794, 1123, QString());
     // Boxes leave room for the line height of the common serif faces.
+    // The letterhead repeats on every continuation page.
     metin(s, QStringLiteral("Antet"), 60, 40, 734, 110,
           QStringLiteral("{Antet}\n{Büro Adresi}\nTel: {Büro Telefonu 1}  Faks: {Büro Faksı 1}"), 2,
-          11, true);
-    cizgi(s, QStringLiteral("AntetCizgisi"), 60, 116, 734, 116);
+          11, true)
+        .setHerSayfada(true);
+    cizgi(s, QStringLiteral("AntetCizgisi"), 60, 116, 734, 116).setHerSayfada(true);
     metin(s, QStringLiteral("Muhatap"), 60, 140, 734, 165, muhatap, 2, 13, true);
     metin(s, QStringLiteral("DosyaNo"), 454, 185, 734, 209,
           QStringLiteral("Dosya No: {İcra Dosya No}"), 3);
+    // Any number of debtors: the parties grow and push the rest down, onto a second page
+    // when needed.
     metin(s, QStringLiteral("Taraflar"), 60, 225, 734, 330,
           QStringLiteral(
               "ALACAKLI\t: {Alacaklı Adı}\n\t  {Alacaklı Adresi}\nVEKİLİ\t: {Avukat Adı Soyadı}\n"
-              "BORÇLU\t: {Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)}"));
+              "BORÇLU\t: {Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)}"))
+        .setUzayabilir(true);
     return s;
 }
 
@@ -69,7 +75,7 @@ std::unique_ptr<Rapor> dilekce(qint32 kod, const QString& ad, const QString& kon
     Sayfa& s = antetliSayfa(*r, QStringLiteral("{İcra Müdürlüğü} MÜDÜRLÜĞÜ'NE"));
     if (!konu.isEmpty())
         metin(s, QStringLiteral("Konu"), 60, 345, 734, 369, QStringLiteral("KONU\t: ") + konu);
-    metin(s, QStringLiteral("Govde"), 60, 390, 734, 520, govde, 4);
+    metin(s, QStringLiteral("Govde"), 60, 390, 734, 520, govde, 4).setUzayabilir(true);
     imza(s);
     return r;
 }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -149,6 +150,8 @@ private slots:
     void bozukKayitHicbirSeyYazmaz();
     void denetim_data();
     void denetim();
+    void hazirSablonBorcluSayisi_data();
+    void hazirSablonBorcluSayisi();
     void kesikMetinReddedilir_data();
     void kesikMetinReddedilir();
     void denetimJson();
@@ -348,6 +351,68 @@ void TstDilekceBas::denetim_data() {
     QTest::newRow("kayıtsız veri hatadır") << QByteArray("22,30\n") << 2
                                            << QStringList{"0 kayıt denetlendi: veri dosyasında "
                                                           "kayıt yok."};
+}
+
+void TstDilekceBas::hazirSablonBorcluSayisi_data() {
+    // The ready-made "Haciz Talebi" with 1, 3 and 30 debtors, each a name line and an
+    // address line: 1, 1 and 2 pages, every debtor line printed, the letterhead on each.
+    QTest::addColumn<int>("borclu");
+    QTest::addColumn<int>("sayfa");
+    QTest::newRow("1 borçlu") << 1 << 1;
+    QTest::newRow("3 borçlu") << 3 << 1;
+    QTest::newRow("30 borçlu") << 30 << 2;
+}
+
+void TstDilekceBas::hazirSablonBorcluSayisi() {
+    QFETCH(int, borclu);
+    QFETCH(int, sayfa);
+    QTemporaryDir d;
+    const std::unique_ptr<Rapor> r = hazirSablon(1);
+    // The test's own font: nothing depends on the machine's.
+    for (Sayfa& s : r->Sayfalar())
+        for (Saha& saha : s.Sahalar())
+            if (saha.SahaTipi() == SahaTipleri::Metin)
+                saha.setFontName(testYaziTipi());
+    const QString sablon = d.filePath(QStringLiteral("haciz.vyx"));
+    SablonBicimi::dosyayaYaz(*r, sablon);
+    QStringList borclular;
+    for (int i = 1; i <= borclu; ++i)
+        borclular << QStringLiteral("BRC%1 Yılmaz").arg(i) << QStringLiteral("ADR%1 Sokak No %1").arg(i);
+    QJsonObject kayit{{"Antet", "ANTETBURO"},
+                      {"Büro Adresi", "Kızılay Ankara"},
+                      {"Büro Telefonu 1", "0312"},
+                      {"Büro Faksı 1", "0313"},
+                      {"İcra Müdürlüğü", "Ankara 5. İcra"},
+                      {"İcra Dosya No", "2026/12"},
+                      {"Alacaklı Adı", "Banka A.Ş."},
+                      {"Alacaklı Adresi", "Levent İstanbul"},
+                      {"Avukat Adı Soyadı", "Av. Deniz Kaya"},
+                      {"Borçlu Adı Soyadı + Borçlu Adresi (Altalta, Adres Altta)",
+                       borclular.join(QLatin1Char('\n'))}};
+    yaz(d.filePath(QStringLiteral("dosya.json")),
+        QJsonDocument(QJsonArray{kayit}).toJson());
+    const QString pdf = d.filePath(QStringLiteral("haciz.pdf"));
+    const Sonuc s = calistir({"--sablon", sablon, "--veri", d.filePath(QStringLiteral("dosya.json")),
+                              "--pdf", pdf, "--defter-yok"});
+    QVERIFY2(s.durum == 0, qPrintable(s.hata));
+    QSet<QString> bulunan;
+    QMap<int, int> antet;
+    int enSonSayfa = 0;
+    for (const PdfKelimesi& k : pdfKelimeleri(pdf)) {
+        bulunan.insert(k.metin);
+        enSonSayfa = qMax(enSonSayfa, k.sayfa);
+        if (k.metin == QLatin1String("ANTETBURO"))
+            ++antet[k.sayfa];
+    }
+    QCOMPARE(enSonSayfa, sayfa);
+    QCOMPARE(antet.size(), sayfa);
+    for (int i = 1; i <= borclu; ++i) {
+        QVERIFY2(bulunan.contains(QStringLiteral("BRC%1").arg(i)), qPrintable(QString::number(i)));
+        QVERIFY2(bulunan.contains(QStringLiteral("ADR%1").arg(i)), qPrintable(QString::number(i)));
+    }
+    // The body and the signature went along.
+    QVERIFY(bulunan.contains(QStringLiteral("saygılarımızla")));
+    QVERIFY(bulunan.contains(QStringLiteral("Vekili")));
 }
 
 void TstDilekceBas::kesikMetinReddedilir_data() {
