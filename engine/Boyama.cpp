@@ -151,7 +151,8 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
     auto d = std::make_unique<Dizgi>();
     const QFont f = yaziTipi(s);
     QTextOption secenek(hiza(s.Alignment()));
-    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Words are never broken: one wider than its box shows as such (the check refuses it).
+    secenek.setWrapMode(QTextOption::WordWrap);
     // Paragraphs break at CR LF, CR or LF; the last line of each is not justified. A
     // paragraph that begins inside a hanging value lies in that value's column (`sol`, its
     // left edge), aligned there.
@@ -160,7 +161,7 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
     double y = 0;
     for (qsizetype i = 0; i < ps.size(); ++i) {
         const auto [bas, uzunluk] = ps[i];
-        const double sutun = sol[size_t(i)];
+        double sutun = sol[size_t(i)];
         QTextLayout dizgi(metin.mid(bas, uzunluk), f, yerlesimAygiti());
         dizgi.setTextOption(secenek);
         dizgi.setCacheEnabled(true);
@@ -172,24 +173,25 @@ Dizgi* yerlestir(const Saha& s, const GosterilenMetin& gosterilen, double genisl
             satir.setLineWidth(qMax(genislik - sutun, 1.0));
             satir.setPosition(QPointF(sutun, y));
             y += satir.height();
+            // A hanging value that begins on this line, not at its start: the lines after it
+            // (wrapped ones too) lie in the column from where it began.
+            const int son = satir.textStart() + satir.textLength();
+            for (const auto& [deger, degerUzunlugu] : gosterilen.asili) {
+                const int yer = deger - bas;
+                const bool sonSatir = son >= uzunluk;
+                if (yer <= satir.textStart() || yer > son || (yer == son && !sonSatir) ||
+                    deger + degerUzunlugu <= bas + son)
+                    continue;
+                sutun = satir.cursorToX(yer);
+                for (qsizetype j = i + 1; j < ps.size() && ps[j].first < deger + degerUzunlugu; ++j)
+                    sol[size_t(j)] = sutun;
+            }
         }
         dizgi.endLayout();
         // Underline and strike-out come with the glyph runs.
         for (int n = 0; n < dizgi.lineCount(); ++n) {
             const QTextLine satir = dizgi.lineAt(n);
             d->satirlar.push_back({satir.y(), satir.naturalTextRect(), satir.glyphRuns()});
-        }
-        // The values that begin here and go on past this paragraph: where they begin is
-        // their column, unless they begin a line.
-        for (const auto& [deger, degerUzunlugu] : gosterilen.asili) {
-            if (deger < bas || deger > bas + uzunluk || deger + degerUzunlugu <= bas + uzunluk)
-                continue;
-            const QTextLine satir = dizgi.lineForTextPosition(deger - bas);
-            const double x = satir.isValid() && satir.textStart() != deger - bas
-                                 ? satir.cursorToX(deger - bas)
-                                 : sutun;
-            for (qsizetype j = i + 1; j < ps.size() && ps[j].first < deger + degerUzunlugu; ++j)
-                sol[size_t(j)] = x;
         }
     }
     d->yukseklik = y;

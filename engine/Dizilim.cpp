@@ -24,6 +24,7 @@ struct Oge {
     double kayma = 0;              // how far it moves down
     double yeniAlt = 0;            // its bottom after moving (and growing or stretching)
     bool metin = false, uzayabilir = false, cerceve = false, herSayfada = false;
+    bool kenarda = false; // designed within the bottom margin
     QList<QRectF> satirlar;        // a text's lines, from the text's top
 
     std::optional<Boyama::GosterilenMetin> gosterilen; // a text's filled text
@@ -90,8 +91,10 @@ public:
         kaydir();
         devamUstu_ = altKenarPikseli(sayfa);
         bool tekrar = false;
+        // The repeated fields above the margin decide where flowing content begins; a
+        // repeated footer does not.
         for (const Oge& o : ogeler_)
-            if (o.herSayfada) {
+            if (o.herSayfada && !o.kenarda) {
                 devamUstu_ = tekrar ? qMax(devamUstu_, o.alt) : o.alt;
                 tekrar = true;
             }
@@ -123,9 +126,12 @@ private:
             o.ust = qMin(s.Y1(), s.Y2());
             o.alt = qMax(s.Y1(), s.Y2());
             o.metin = s.SahaTipi() == SahaTipleri::Metin;
-            o.uzayabilir = o.metin && s.Uzayabilir();
             o.cerceve = cerceveMi(s);
             o.herSayfada = s.HerSayfada();
+            // What lies within the bottom margin (a footer) stays as designed, and so does
+            // what repeats on every page: neither grows.
+            o.kenarda = o.ust >= sinir_ - Pay;
+            o.uzayabilir = o.metin && s.Uzayabilir() && !o.herSayfada && !o.kenarda;
             if (o.metin && metin) {
                 o.gosterilen = (*metin)(s);
                 metniOlc(o, *o.gosterilen);
@@ -195,8 +201,7 @@ private:
         for (Oge* g : std::as_const(buyuyenler))
             g->kayma = itme(*g);
         for (Oge& o : ogeler_) {
-            // What was designed within the bottom margin (a footer) stays where it is.
-            if (o.ust >= sinir_ - Pay)
+            if (o.kenarda)
                 continue;
             if (o.buyume <= 0)
                 o.kayma = itme(o);
@@ -217,7 +222,10 @@ private:
         double kesim = Sonsuz;
         for (const Parca& p : std::as_const(sayfa)) {
             const Oge& o = *p.oge;
-            if ((devam == 0 && !o.tasindi()) || o.herSayfada || o.cerceve || p.alt <= sinir_ + Pay)
+            // A frame that begins above the margin is cut there; one pushed wholly below it
+            // moves like any field.
+            if ((devam == 0 && !o.tasindi()) || o.herSayfada || o.kenarda ||
+                (o.cerceve && p.ust < sinir_ - Pay) || p.alt <= sinir_ + Pay)
                 continue;
             if (o.uzayabilir) {
                 const double satir = ilkSigmayanSatir(o, p.ust, sinir_, p.metinUst);
@@ -229,8 +237,8 @@ private:
         }
         if (kesim == Sonsuz)
             return {};
-        // Nothing moves up on a continuation page: what starts at its top does not fit a
-        // whole page.
+        // Nothing moves up on a continuation page: what starts at its top has a line that
+        // does not fit even a whole page (a growing text may otherwise go on over pages).
         if (devam > 0 && kesim <= devamUstu_ + Pay) {
             for (const Parca& p : std::as_const(sayfa))
                 if (p.ust <= devamUstu_ + Pay && p.alt > sinir_ + Pay && !p.oge->cerceve &&
@@ -243,7 +251,7 @@ private:
         QList<Parca> kalan, sonraki;
         for (const Parca& p : std::as_const(sayfa)) {
             const Oge& o = *p.oge;
-            const bool akar = (devam > 0 || o.tasindi()) && !o.herSayfada;
+            const bool akar = (devam > 0 || o.tasindi()) && !o.herSayfada && !o.kenarda;
             if (!akar || p.alt <= kesim + Pay) {
                 kalan.append(p);
                 continue;
@@ -254,7 +262,7 @@ private:
             }
             // Across the cut: a text breaks between lines, a frame is closed at the margin
             // and begins again at the top of the flowing content.
-            if (o.metin) {
+            if (o.uzayabilir) {
                 const double satir = satirBasi(o, p.metinUst + (kesim - p.ust));
                 if (satir == Sonsuz || satir >= p.metinAlt) {
                     kalan.append(p);
@@ -266,6 +274,9 @@ private:
             } else if (o.cerceve) {
                 kalan.append({&o, p.ust, qMin(p.alt, sinir_), 0, Sonsuz});
                 sonraki.append({&o, devamUstu_, p.alt + kayma, 0, Sonsuz});
+            } else if (p.alt <= sinir_ + Pay) {
+                // Beside the cut and within the margin: it fits where it is, whole.
+                kalan.append(p);
             } else {
                 sonraki.append({&o, p.ust + kayma, p.alt + kayma, p.metinUst, p.metinAlt});
             }

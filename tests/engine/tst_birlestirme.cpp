@@ -280,11 +280,18 @@ void TstBirlestirme::cokSatirliDegerAsilir_data() {
     const QString iki = QStringLiteral("Ali Veli\nAnkara Caddesi No 5");
     QTest::newRow("sola, sekmeyle") << "BORÇLU\t: {Borçlu}" << 1 << iki << true;
     QTest::newRow("ortada") << "BORÇLU : {Borçlu}" << 2 << iki << true;
-    QTest::newRow("sağa") << "BORÇLU : {Borçlu}" << 3 << iki << true;
+    // Right-aligned, the value begins near the right edge: a narrow column, short words.
+    QTest::newRow("sağa") << "BORÇLU : {Borçlu}" << 3 << QStringLiteral("Ali Veli\nNo 5") << true;
     QTest::newRow("iki yana, sarılan satır")
         << "BORÇLU\t: {Borçlu}" << 4
         << QStringLiteral("Ali Veli\r\nAnkara Caddesi No 5 Çankaya Ankara Türkiye uzun adres "
                           "satırı burada sarılır ve sütunda kalır")
+        << true;
+    // The first line of the value wraps: its wrapped lines hang in the column too.
+    QTest::newRow("ilk satırı sarılan")
+        << "BORÇLU\t: {Borçlu}" << 1
+        << QStringLiteral("Ali Veli Kırkbeşinci Uzunadlı Soyadı Oğulları Ticaret Limited Şirketi "
+                          "Ankara Şubesi\nAnkara")
         << true;
     QTest::newRow("satır başında") << "{Borçlu}" << 1 << iki << false;
     QTest::newRow("tek satırlık değer") << "BORÇLU\t: {Borçlu}" << 1

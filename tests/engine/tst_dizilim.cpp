@@ -82,6 +82,7 @@ private slots:
     void yanYanaVeUstUste();
     void sayfaDevamEder_data();
     void sayfaDevamEder();
+    void kesimdekiSahalar();
     void kesikMetinHatadir_data();
     void kesikMetinHatadir();
     void pdfteHerSatirVar();
@@ -229,6 +230,57 @@ void TstDizilim::sayfaDevamEder() {
         QCOMPARE(kutu(d.sayfalar.first(), QStringLiteral("Cerceve")).bottom(), sinir);
 }
 
+void TstDizilim::kesimdekiSahalar() {
+    // At a page cut: a picture and a fixed text pushed by the parties above, lying across the
+    // growing body's bottom edge and still within the margin, stay on the page, whole; a
+    // frame pushed wholly below the margin moves whole; a footer within the margin
+    // (repeated on every page) neither moves, grows nor decides where the continuation
+    // page's content begins.
+    auto r = sablon();
+    Sayfa& s = r->Sayfalar().Item(1);
+    metin(s, QStringLiteral("Antet"), 60, 20, 700, 80, QStringLiteral("ANTET")).setHerSayfada(true);
+    metin(s, QStringLiteral("Ust"), 60, 100, 700, 120, QStringLiteral("{Yan}"), true);
+    metin(s, QStringLiteral("Govde"), 60, 600, 400, 640, QStringLiteral("{Taraflar}"), true);
+    cizim(s, 1, QStringLiteral("Resim"), 450, 620, 560, 990);
+    metin(s, QStringLiteral("Yan"), 580, 620, 700, 990, QStringLiteral("sabit metin"));
+    cizim(s, 2, QStringLiteral("AltCerceve"), 60, 700, 400, 760);
+    metin(s, QStringLiteral("Icinde"), 70, 710, 390, 750, QStringLiteral("çerçevede"));
+    Saha& altlik = metin(s, QStringLiteral("Altlik"), 60, 1080, 700, 1100,
+                         QStringLiteral("sayfa altı"), true);
+    altlik.setHerSayfada(true);
+    Birlestirme b(*r, Bugun);
+    VeriKaydi k;
+    k.degerler.insert(QStringLiteral("Yan"), satirlar(3));
+    // Enough lines for the body to pass the margin by a few lines.
+    k.degerler.insert(QStringLiteral("Taraflar"), satirlar(28));
+    k.sira = 1;
+    b.setKayit(k);
+    const Dizilim::Sonuc d = Dizilim::diz(s, &b.kaynak());
+    QVERIFY2(d.tasmalar.isEmpty(), qPrintable(d.tasmalar.value(0).neden));
+    QCOMPARE(d.sayfalar.size(), 2);
+    const Dizilim::DizilmisSayfa& ilk = d.sayfalar.first();
+    const Dizilim::DizilmisSayfa& ikinci = d.sayfalar.last();
+    const double itme = kutu(ilk, QStringLiteral("Ust")).height() - 20;
+    QVERIFY(itme > 0);
+    // Pushed by the parties only, across the body's edge: whole, on the first page.
+    QCOMPARE(kutu(ilk, QStringLiteral("Resim")), QRectF(450, 620 + itme, 110, 370));
+    QCOMPARE(kutu(ilk, QStringLiteral("Yan")), QRectF(580, 620 + itme, 120, 370));
+    QVERIFY(parcalar(ikinci, QStringLiteral("Resim")).isEmpty());
+    QVERIFY(parcalar(ikinci, QStringLiteral("Yan")).isEmpty());
+    // The body is cut between lines: the first page's part ends above the margin.
+    QCOMPARE(parcalar(ilk, QStringLiteral("Govde")).size(), 1);
+    QCOMPARE(parcalar(ikinci, QStringLiteral("Govde")).size(), 1);
+    // The frame below the body went, whole, to the next page with its text inside.
+    QVERIFY(parcalar(ilk, QStringLiteral("AltCerceve")).isEmpty());
+    const QRectF cerceve = kutu(ikinci, QStringLiteral("AltCerceve"));
+    QCOMPARE(cerceve.height(), 60.0);
+    QCOMPARE(kutu(ikinci, QStringLiteral("Icinde")).top() - cerceve.top(), 10.0);
+    // The footer: where it was on both pages; the content below the letterhead.
+    QCOMPARE(kutu(ilk, QStringLiteral("Altlik")), QRectF(60, 1080, 640, 20));
+    QCOMPARE(kutu(ikinci, QStringLiteral("Altlik")), QRectF(60, 1080, 640, 20));
+    QCOMPARE(parcalar(ikinci, QStringLiteral("Govde")).first().kutu().top(), 80.0);
+}
+
 void TstDizilim::kesikMetinHatadir_data() {
     // A text that would be printed cut off is reported, with the lines cut: a box that does
     // not grow and is too small; a growing one never is, unless a line does not fit a page.
@@ -238,6 +290,8 @@ void TstDizilim::kesikMetinHatadir_data() {
     QTest::newRow("sığıyor") << false << 1 << 0;
     QTest::newRow("iki satır kesilir") << false << 3 << -1;
     QTest::newRow("uzayabilir") << true << 40 << 0;
+    // A word wider than the box is never broken: it would lie outside it.
+    QTest::newRow("kutudan geniş kelime") << false << 0 << -1;
 }
 
 void TstDizilim::kesikMetinHatadir() {
@@ -250,7 +304,8 @@ void TstDizilim::kesikMetinHatadir() {
                        QStringLiteral("{Taraflar}"), uzayabilir);
     Birlestirme b(*r, Bugun);
     VeriKaydi k;
-    k.degerler.insert(QStringLiteral("Taraflar"), satirlar(satir));
+    const QString deger = satir > 0 ? satirlar(satir) : QStringLiteral("IBAN").repeated(40);
+    k.degerler.insert(QStringLiteral("Taraflar"), deger);
     k.sira = 3;
     b.setKayit(k);
     const QList<Dizilim::Tasma> t = Dizilim::diz(s, &b.kaynak()).tasmalar;
@@ -259,11 +314,16 @@ void TstDizilim::kesikMetinHatadir() {
         QVERIFY(b.denetle(Birlestirme::Sigma).isEmpty());
         return;
     }
+    QCOMPARE(t.size(), 1);
+    if (satir == 0) {
+        QCOMPARE(t.first().neden, QStringLiteral("bir satır kutunun genişliğine sığmıyor"));
+        QVERIFY(b.denetle(Birlestirme::Sigma).first().hata());
+        return;
+    }
     int beklenen = 0;
     for (const QRectF& l : Boyama::satirKutulari(
              saha, Boyama::GosterilenMetin{satirlar(satir), true, {}}))
         beklenen += l.bottom() > 25.5;
-    QCOMPARE(t.size(), 1);
     QCOMPARE(t.first().kesilenSatir, beklenen);
     QVERIFY(beklenen > 0);
     // The check names it as an error, with the lines cut.
